@@ -1,0 +1,84 @@
+#include "app/PlayerApp.h"
+
+#include <string>
+
+#include "app/PlayerWindow.h"
+#include "platform/system/Utf8.h"
+#include "platform/ui/Host.h"
+
+namespace tarvik {
+namespace {
+
+constexpr size_t kOptionBufferSize = 80;  // the option word, zero included
+
+// The next blank-separated word of text from pos, as a formatted scan's %s reads it.
+std::string_view NextWord(std::string_view text, size_t& pos) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (pos < text.size() && blank(text[pos])) ++pos;
+  size_t start = pos;
+  while (pos < text.size() && !blank(text[pos])) ++pos;
+  return text.substr(start, pos - start);
+}
+
+struct ModeOption {
+  std::string_view word;
+  char letter;  // 0: accepted, no effect
+};
+
+constexpr ModeOption kModeOptions[] = {
+    {"/stop", 0},  {"/intro", 'i'}, {"/super", 's'}, {"/mute", 0},
+    {"/mouse", 'm'}, {"/debug", 'd'}, {"/audio", 'a'},
+};
+
+}  // namespace
+
+void PlayerApp::ReadCommandLine(std::string_view commandLine) {
+  PlayerState& state = State();
+  size_t pos = 0;
+  std::string_view firstWord = NextWord(commandLine, pos);
+  if (firstWord.empty()) return;
+  // Words longer than their buffers are cut, never split inside a character.
+  std::string option(platform::sys::Utf8Prefix(firstWord, kOptionBufferSize - 1));
+  platform::sys::CopyToBuffer(state.captionText, NextWord(commandLine, pos));
+
+  if (option == "/play") {
+    PlayerWindow::CountCdDrives(state.driveCount, state.firstDriveIndex);
+    std::string_view named(state.captionText.data());
+    for (int i = 0; i < state.driveCount; ++i) {
+      std::string root{static_cast<char>('A' + state.firstDriveIndex + i), ':', '\\'};
+      if (root == named) state.startupDiscRequest = static_cast<uint32_t>(i) | kStartupRequestFlag;
+    }
+  }
+  for (const ModeOption& mode : kModeOptions) {
+    if (option == mode.word && mode.letter != 0) state.modeLetter[0] = mode.letter;
+  }
+}
+
+bool PlayerApp::InitInstance(std::string_view commandLine) {
+  using platform::sys::MutexResult;
+  platform::sys::NamedMutex probe;
+  MutexResult guard = platform::sys::AcquireNamedMutex(kInstanceMutexName, probe);
+  if (guard == MutexResult::HeldElsewhere) return false;  // silently: the other copy runs on
+  instanceMutex = probe;  // a failure to take it leaves the program running without a guard
+
+  PlayerState& state = State();
+  state.startupDiscRequest = 0;
+  state.modeLetter = {' ', '\0'};
+  ReadCommandLine(commandLine);
+  state.playIndex = 0;
+  state.playCount = 0;
+
+  platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
+  {
+    PlayerWindow window;
+    window.DoModal();
+  }
+  return true;
+}
+
+int PlayerApp::ExitInstance() {
+  platform::sys::ReleaseNamedMutex(instanceMutex);
+  return 0;
+}
+
+}  // namespace tarvik

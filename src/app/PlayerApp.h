@@ -1,0 +1,27 @@
+#pragma once
+// The application: refuses to run a second copy, reads the command line into the player
+// state, and runs the player window modally; the program's life is that one modal run.
+
+#include <string_view>
+
+#include "platform/system/InstanceGuard.h"
+
+namespace tarvik {
+
+inline constexpr std::string_view kApplicationTitle = "Tarvik Windows Application";
+inline constexpr std::string_view kInstanceMutexName = "hPrevInstance";
+
+class PlayerApp {
+ public:
+  // False: another copy runs, the program ends at once. True after the window has ended.
+  bool InitInstance(std::string_view commandLine);
+  int ExitInstance();
+
+  // Step 4 of the start: the option word and the drive of "/play" into the player state.
+  static void ReadCommandLine(std::string_view commandLine);
+
+ private:
+  platform::sys::NamedMutex instanceMutex;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,157 @@
+// The player window's shell: construction, initialisation, the frame, the tick timer, the
+// system commands and keyboard shortcuts, the exit and the clean-up.
+
+#include "app/PlayerWindow.h"
+
+#include "config/MciEntries.h"
+#include "config/MessageTexts.h"
+#include "platform/mci/Mci.h"
+#include "platform/ui/Host.h"
+
+namespace tarvik {
+
+using platform::ui::CurrentHost;
+
+PlayerWindow::PlayerWindow() {
+  shell.icon = kAppIconId;
+  engine.resumeRequest = 0;
+  engine.indexAdvanced = 0;
+  engine.lastStartedTrack = 255;
+  engine.lastStartedDisc = 255;
+  State().skippedBack = 0;
+  layout = MakePanelLayout();
+  LoadSettings();
+}
+
+PlayerWindow::~PlayerWindow() = default;
+
+int PlayerWindow::DoModal() {
+  platform::ui::WindowOptions options;
+  options.caption = "TARVIK";
+  options.clientWidth = kPanelWidth;
+  options.clientHeight = kPanelHeight;
+  options.startMinimized = State().startupDiscRequest != 0;
+  return CurrentHost().RunModal(*this, options);
+}
+
+void PlayerWindow::OnCreate(platform::ui::Window& window) { window_ = &window; }
+
+bool PlayerWindow::OnInitDialog() {
+  buttons = ButtonFields{};  // every held flag, lamp, hover and drag state cleared
+  engine.skipRequest = 0;
+  engine.enteredTrack = 0;
+  engine.trackEntryState = 0;
+  engine.playFromPosition = 0;
+  State().playBlink = 0;
+  shell.iconState = -1;
+  shell.startupPending = 0;
+  EnableControls(0);
+  engine.changerPresent = 0;
+  buttons.totalTimeMode = 0;
+  State().volumeState = VolumeNormal;
+  StartTimer();
+  shell.startupPending = 1;
+  if (State().startupDiscRequest != 0) {
+    shell.icon = kAppIconId;
+    if (window_) {
+      window_->SetIcon(shell.icon);
+      window_->Minimize();
+    }
+    shell.iconState = 1;
+  } else {
+    FitWindowToPanel();
+  }
+  ReadAuxVolume();
+  return true;
+}
+
+void PlayerWindow::FitWindowToPanel(int) {
+  shell.icon = kAppIconId;
+  if (!window_) return;
+  window_->SetIcon(shell.icon);
+  window_->ShowFramed(kPanelWidth, kPanelHeight);
+  window_->Invalidate();
+}
+
+int PlayerWindow::StartTimer() {
+  bool started = window_ && window_->SetTimer(kTickTimerId, static_cast<unsigned>(settings.timerInterval));
+  if (started) {
+    shell.timerId = kTickTimerId;
+    return 0;
+  }
+  ShowMessage(MessageText(MsgTimerFailed));
+  return -1;
+}
+
+void PlayerWindow::ExitPlayer() {
+  FitWindowToPanel();
+  RestoreMciEntries();
+  SaveAuxMode();
+  if (window_) window_->EndModal(platform::ui::IDOK);
+}
+
+void PlayerWindow::DisplayPause(int) {
+  // The display animations hand their pause here; the panel never waits.
+}
+
+void PlayerWindow::OnSysCommand(unsigned command, unsigned param) {
+  SetArrowCursor();
+  if (command == platform::ui::SC_CLOSE) ExitPlayer();
+  if (command == platform::ui::SC_KEYMENU) OnKeyShortcut(param);
+}
+
+void PlayerWindow::OnKeyShortcut(unsigned param) {
+  switch (static_cast<char>(param & 0xFF)) {
+    case '<': case 'l': PressPrevious(); break;
+    case '>': case 'r': PressNext(); break;
+    case 'M': case 'm': PressMute(); break;
+    case 'P': case 'p': PressPlay(); break;
+    case 'S': case 's': PressStop(); break;
+    case '[': case 'd': PressDiscDown(); break;
+    case ']': case 'u': PressDiscUp(); break;
+    default: break;
+  }
+}
+
+bool PlayerWindow::OnQueryOpen() {
+  shell.iconState = 0;
+  return true;
+}
+
+void PlayerWindow::OnCommand(int) {
+  // Enter and Escape do not close the player.
+}
+
+void PlayerWindow::OnChar(unsigned) {
+  // Typed characters are swallowed.
+}
+
+void PlayerWindow::OnDestroy() {
+  if (window_) window_->KillTimer(kTickTimerId);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    State().currentDevice = State().deviceId[slot];
+    platform::mci::MCI_GENERIC_PARMS params;
+    platform::mci::mciSendCommand(static_cast<platform::mci::MCIDEVICEID>(State().currentDevice),
+                                  platform::mci::MCI_CLOSE, 0, &params);
+  }
+  window_ = nullptr;
+}
+
+bool PlayerWindow::IsMinimized() const { return window_ && window_->IsMinimized(); }
+
+void PlayerWindow::SetWaitCursor() {
+  if (window_) window_->SetCursor(platform::ui::StandardCursor::Wait);
+}
+
+void PlayerWindow::SetArrowCursor() {
+  if (window_) window_->SetCursor(platform::ui::StandardCursor::Arrow);
+}
+
+int PlayerWindow::ShowMessage(std::string_view text, bool okCancel) {
+  return CurrentHost().MessageBox(text, okCancel ? platform::ui::MessageBoxButtons::OkCancel
+                                                 : platform::ui::MessageBoxButtons::Ok);
+}
+
+void PlayerWindow::Beep() { CurrentHost().Beep(); }
+
+}  // namespace tarvik

@@ -1,0 +1,208 @@
+#pragma once
+// The player's one window: a front panel of 325 x 146 pixels painted from bitmaps, whose
+// operations are spread over the subsystem folders (the tick in engine/, the LCD, buttons
+// and volume in panel/, the device operations in device/, painting and the shell in app/).
+// Short-lived objects of this class that never get a window reach the device operations for
+// the program and title dialogs; drawing then does nothing.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/PanelLayout.h"
+#include "engine/PlayerState.h"
+#include "platform/ui/Window.h"
+
+namespace tarvik {
+
+inline constexpr unsigned kTickTimerId = 1;
+inline constexpr uint16_t kAppIconId = 2;
+inline constexpr int kDialogTemplatePlayer = 102;
+
+// LCD parts for ShowLcd: a small bit set, or the whole value LcdDashes.
+enum LcdParts : int {
+  LcdSeconds = 1,
+  LcdMinutes = 2,
+  LcdTrack = 4,
+  LcdDashes = 8,
+};
+
+// Fields of the window itself.
+struct ShellFields {
+  uint16_t icon = 0;        // icon resource shown in the caption and while minimised
+  unsigned timerId = 0;
+  int iconState = -1;       // -1 framed; 0 frame again at next paint; 1 minimised by the player
+  int startupPending = 0;   // 1 until the first tick has taken the inventory
+};
+
+// Settings of [Config].
+struct Settings {
+  int timerInterval = 200;
+  int totalDspTime = 10000;
+  int skipTime = 10;
+  int skipWaitTime = 16384;
+  int auxInSelected = 0;  // 0 CD input, 1 auxiliary input
+};
+
+// The engine's per-window fields.
+struct EngineFields {
+  int trackEntryState = 0;
+  int enteredTrack = 0;
+  int startDelay = 0;
+  int skipRequest = 0;
+  int resumeRequest = 0;
+  int playFromPosition = 0;
+  int indexAdvanced = 0;
+  int lastStartedTrack = 255;
+  int lastStartedDisc = 255;
+  int lcdCovered = 0;
+  int changerPresent = 0;
+};
+
+// Held, enable and lamp flags of the panel's buttons, and the pointer's state.
+struct ButtonFields {
+  int volUpHeld = 0, volDownHeld = 0, balanceHeld = 0;
+  int rewHeld = 0, ffHeld = 0, nextHeld = 0, prevHeld = 0, playHeld = 0, stopHeld = 0;
+  int powerHeld = 0, cdInHeld = 0, auxInHeld = 0, iconHeld = 0, ejectHeld = 0;
+  int repeatHeld = 0, programHeld = 0, shuffleHeld = 0, allDiscHeld = 0;
+  int discUpHeld = 0, discDownHeld = 0;
+  std::array<int, kTrackButtonCount> trackHeld{};
+  int muteHeld = 0, aboutHeld = 0, timeHeld = 0;
+
+  int volumeEnabled = 0, balanceEnabled = 0, rewEnabled = 0, ffEnabled = 0;
+  int nextEnabled = 0, prevEnabled = 0, playEnabled = 0, stopEnabled = 0;
+  int powerEnabled = 0, cdInEnabled = 0, auxInEnabled = 0, ejectEnabled = 0;
+
+  int repeatOn = 0, programOn = 0, shuffleOn = 0, allDiscOn = 0;
+  int totalTimeMode = 0;  // 1 TOTAL TIME, 0 SINGLE TIME
+
+  int dragging = 0;
+  Point dragAnchor;
+  int hoverCode = 0;
+  int labelCursorShown = 0;
+};
+
+class PlayerWindow : public platform::ui::WindowEvents {
+ public:
+  PlayerWindow();
+  ~PlayerWindow() override;
+  PlayerWindow(const PlayerWindow&) = delete;
+  PlayerWindow& operator=(const PlayerWindow&) = delete;
+
+  // Runs the window modally (creates it, runs it until ExitPlayer, destroys it).
+  int DoModal();
+  platform::ui::Window* window() const { return window_; }
+
+  // --- Shell (app/) ---
+  void FitWindowToPanel(int unused = 0);
+  int StartTimer();
+  void ExitPlayer();
+  void DisplayPause(int duration);
+  void OnKeyShortcut(unsigned param);
+  int DrawBitmapAt(int x, int y, uint16_t bitmapId);
+  int DrawBitmapAt(Point p, uint16_t bitmapId) { return DrawBitmapAt(p.x, p.y, bitmapId); }
+  bool IsMinimized() const;
+  void SetWaitCursor();
+  void SetArrowCursor();
+  // A message box with the application title, the exclamation icon and OK (or OK and Cancel).
+  int ShowMessage(std::string_view text, bool okCancel = false);
+  void Beep();
+  std::string_view MessageText(int n) const;
+
+  // --- Configuration (config/) ---
+  void LoadSettings();
+  void SaveAuxMode();
+
+  // --- Device (device/) ---
+  int ReadMode();
+  int ReadMediaPresent(int slot);
+  int ReadTrackCount(int slot);
+  int ReadStartPosition(int slot);
+  int ReadDiscLength();
+  int ReadTrackStartMsf(unsigned track, int byTrack);
+  int ReadTrackStartTmsf(unsigned track, int byTrack);
+  int RefreshPosition();
+  int PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack,
+                unsigned endMin, unsigned endSec, int flags);
+  int SeekToPosition();
+  int StopDevice();
+  void Pause();
+  void EjectOrLoad();
+  int CloseSlot(int slot);
+  static void CountCdDrives(int& count, int& firstIndex);
+  void TakeInventory();
+  int OpenDisc();
+  int MeasureTrack(unsigned track);
+  int SelectDisc(int slot);
+  int ReloadDisc(int slot);
+  int ChangeDisc(int direction);
+
+  // --- Engine (engine/) ---
+  int EnableControls(int on);
+  void ModeReset();
+  void RunSequencer();
+  void PlayPause();
+  void StopPlay();
+  void PressPlay();
+  void PressStop();
+  void PressNext();
+  void PressPrevious();
+  void PressMute();
+  void PressDiscUp();
+  void PressDiscDown();
+  int BuildDiscOrder();
+  int BuildAllDiscsOrder();
+  int ShuffleList(int n);
+  int BuildShuffledDisc();
+  int BuildShuffledAllDiscs();
+  void SelectEntry(int index, int quiet);
+  int EnterDigit(int buttonIndex);
+  void SkipNext();
+  void SkipPrevious();
+  void SearchForwardStep();
+  void SearchBackStep();
+
+  // --- Panel (panel/) ---
+  void ShowLcd(int parts);
+  void ShowLcdValues(int parts, unsigned track, unsigned minutes, unsigned seconds);
+  void RefreshIndicators();
+  void DrawVolumeMeter(unsigned volume, unsigned balance);
+  void LcdWipeIn();
+  void LcdWipeOut(int kind);
+  void UpdateCaption();
+  void HitTestHover(Point p);
+  void ShowLabelCursor(int code);
+  uint32_t ReadAuxVolume();
+  void SendVolume(unsigned balance);
+  int SendVolumeWord(uint32_t word);
+  void VolumeStep(int direction);
+  void BalanceStep(int direction);
+
+  // --- Window messages ---
+  void OnCreate(platform::ui::Window& window) override;
+  bool OnInitDialog() override;
+  void OnPaint() override;
+  void OnTimer(unsigned timerId) override;
+  void OnLeftButtonDown(unsigned flags, Point p) override;
+  void OnLeftButtonUp(unsigned flags, Point p) override;
+  void OnLeftButtonDoubleClick(unsigned flags, Point p) override;
+  void OnMouseMove(unsigned flags, Point p) override;
+  void OnRightButtonDown(unsigned flags, Point p) override;
+  void OnRightButtonUp(unsigned flags, Point p) override;
+  void OnSysCommand(unsigned command, unsigned param) override;
+  bool OnQueryOpen() override;
+  void OnCommand(int id) override;
+  void OnChar(unsigned character) override;
+  void OnDestroy() override;
+
+  ShellFields shell;
+  Settings settings;
+  EngineFields engine;
+  ButtonFields buttons;
+  PanelLayout layout;
+
+ private:
+  platform::ui::Window* window_ = nullptr;
+};
+
+}  // namespace tarvik

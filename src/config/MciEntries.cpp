@@ -1,0 +1,40 @@
+#include "config/MciEntries.h"
+
+#include <string>
+
+#include "config/ProfileFile.h"
+#include "platform/profile/Profile.h"
+
+namespace tarvik {
+namespace {
+
+using platform::profile::GetPrivateProfileString;
+using platform::profile::WritePrivateProfileString;
+
+constexpr std::string_view kSection = "MCI";
+constexpr std::string_view kDriverKey = "cdaudio";
+constexpr std::string_view kSavedKey = ";cdaudio";
+constexpr std::string_view kPlayerKey = "cdaudio0";
+constexpr std::string_view kPlayerDriver = "mcicda.drv 0";
+
+}  // namespace
+
+// The entry is moved whole, whatever its length, so that the exit puts back exactly what
+// was there.
+void PrepareMciEntries() {
+  std::string driver = GetPrivateProfileString(kSection, kDriverKey, "", kSystemIni);
+  if (driver.empty()) return;
+  WritePrivateProfileString(kSection, kSavedKey, driver, kSystemIni);
+  WritePrivateProfileString(kSection, kDriverKey, std::nullopt, kSystemIni);
+  WritePrivateProfileString(kSection, kPlayerKey, kPlayerDriver, kSystemIni);
+}
+
+void RestoreMciEntries() {
+  std::string saved = GetPrivateProfileString(kSection, kSavedKey, "", kSystemIni);
+  if (saved.empty()) return;
+  WritePrivateProfileString(kSection, kSavedKey, std::nullopt, kSystemIni);
+  WritePrivateProfileString(kSection, kDriverKey, saved, kSystemIni);
+  WritePrivateProfileString(kSection, kPlayerKey, std::nullopt, kSystemIni);
+}
+
+}  // namespace tarvik

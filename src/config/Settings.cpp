@@ -1,0 +1,94 @@
+// The timing settings, the audio input choice and the message texts of [Config] and
+// [Message], read at every construction of a player window and written back at once, so that
+// every key stands in the file with the value in force.
+
+#include <string>
+
+#include "app/PlayerWindow.h"
+#include "config/MciEntries.h"
+#include "config/MessageTexts.h"
+#include "config/ProfileFile.h"
+#include "platform/profile/Profile.h"
+#include "platform/system/Utf8.h"
+
+namespace tarvik {
+namespace {
+
+using platform::profile::GetPrivateProfileInt;
+using platform::profile::GetPrivateProfileString;
+using platform::profile::WritePrivateProfileInt;
+using platform::profile::WritePrivateProfileString;
+
+constexpr std::string_view kConfig = "Config";
+constexpr std::string_view kMessage = "Message";
+constexpr std::string_view kAuxMode = "AuxMode";
+constexpr std::string_view kCdIn = "CDIN";
+constexpr std::string_view kAuxIn = "AUXIN";
+
+std::string MessageKey(int n) { return "msg" + std::to_string(n); }
+
+// A message may hold line feeds (msg11 ends in one); in the file, where a value is one line,
+// they stand as the two characters \n.
+std::string DecodeLineFeeds(std::string_view stored) {
+  std::string text;
+  for (size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i] == '\\' && i + 1 < stored.size() && stored[i + 1] == 'n') {
+      text += '\n';
+      ++i;
+    } else {
+      text += stored[i];
+    }
+  }
+  return text;
+}
+
+std::string EncodeLineFeeds(std::string_view text) {
+  std::string stored;
+  for (char c : text) {
+    if (c == '\n') stored += "\\n";
+    else if (c != '\r') stored += c;
+  }
+  return stored;
+}
+
+}  // namespace
+
+void PlayerWindow::LoadSettings() {
+  const std::string& file = ProfileFile();
+  settings.timerInterval = GetPrivateProfileInt(kConfig, "Timer", 200, file);
+  settings.totalDspTime = GetPrivateProfileInt(kConfig, "TotalDspTime", 10000, file);
+  settings.skipTime = GetPrivateProfileInt(kConfig, "SkipTime", 10, file);
+  settings.skipWaitTime = GetPrivateProfileInt(kConfig, "SkipWaitTime", 16384, file);
+  WritePrivateProfileInt(kConfig, "Timer", settings.timerInterval, file);
+  WritePrivateProfileInt(kConfig, "TotalDspTime", settings.totalDspTime, file);
+  WritePrivateProfileInt(kConfig, "SkipTime", settings.skipTime, file);
+  WritePrivateProfileInt(kConfig, "SkipWaitTime", settings.skipWaitTime, file);
+
+  std::string auxMode = GetPrivateProfileString(kConfig, kAuxMode, "", file);
+  settings.auxInSelected = auxMode == kAuxIn ? 1 : 0;
+
+  // What the file holds is written back as it stands (a text longer than a message buffer
+  // keeps its full length in the file); an empty or missing one gets its default.
+  std::string stored[kMessageCount];
+  for (int n = 0; n < kMessageCount; ++n) {
+    stored[n] = GetPrivateProfileString(kMessage, MessageKey(n), "", file);
+    std::string text = stored[n].empty() ? std::string(DefaultMessageText(n)) : DecodeLineFeeds(stored[n]);
+    platform::sys::CopyToBuffer(State().messageTexts[n], text);
+    if (stored[n].empty()) stored[n] = EncodeLineFeeds(DefaultMessageText(n));
+  }
+  PrepareMciEntries();
+  for (int n = 0; n < kMessageCount; ++n)
+    WritePrivateProfileString(kMessage, MessageKey(n), stored[n], file);
+}
+
+void PlayerWindow::SaveAuxMode() {
+  WritePrivateProfileString(kConfig, kAuxMode, settings.auxInSelected == 1 ? kAuxIn : kCdIn,
+                            ProfileFile());
+}
+
+std::string_view PlayerWindow::MessageText(int n) const {
+  if (n < 0 || n >= kMessageCount) return {};
+  return State().messageTexts[n].data();
+}
+
+}  // namespace tarvik

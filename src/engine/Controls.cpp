@@ -1,0 +1,36 @@
+// The enable flags of the panel's buttons, and the two fixed groups in which the engine resets
+// the play modes.
+
+#include "app/PlayerWindow.h"
+
+namespace tarvik {
+
+int PlayerWindow::EnableControls(int on) {
+  buttons.volumeEnabled = on;
+  buttons.balanceEnabled = on;
+  buttons.rewEnabled = on;
+  buttons.ffEnabled = on;
+  buttons.nextEnabled = on;
+  buttons.prevEnabled = on;
+  buttons.playEnabled = on;
+  buttons.stopEnabled = on;
+  buttons.powerEnabled = 1;
+  buttons.cdInEnabled = 1;
+  buttons.auxInEnabled = 1;
+  buttons.ejectEnabled = 1;
+  return on;
+}
+
+void PlayerWindow::ModeReset() {
+  PlayerState& state = State();
+  state.programMode = 0;
+  state.shuffleMode = 0;
+  state.discScope = 0;
+  buttons.programOn = 0;
+  buttons.shuffleOn = 0;
+  buttons.allDiscOn = 0;
+  state.playIndex = 0;
+  RefreshIndicators();
+}
+
+}  // namespace tarvik

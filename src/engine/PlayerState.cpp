@@ -1,0 +1,12 @@
+#include "engine/PlayerState.h"
+
+namespace tarvik {
+namespace {
+PlayerState state;
+}
+
+PlayerState& State() { return state; }
+
+void ResetPlayerState() { state = PlayerState{}; }
+
+}  // namespace tarvik

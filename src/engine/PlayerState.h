@@ -1,0 +1,96 @@
+#pragma once
+// The one process-wide record through which every part of the player talks: the changer and
+// its devices, the current disc and position, the transport, the play list and its modes,
+// the run options and message texts, and the volume. Everything runs on the user-interface
+// thread, so nothing here is locked.
+
+#include <array>
+#include <cstdint>
+
+namespace tarvik {
+
+inline constexpr int kSlotCount = 6;          // changer slots, one CD-ROM drive letter each
+inline constexpr int kPlayListCapacity = 100; // entries of the play list
+inline constexpr int kMessageCount = 12;      // msg0 .. msg11
+inline constexpr int kTextBufferSize = 64;    // caption and message texts, zero included
+inline constexpr int kNoDriveIndex = 26;      // firstDriveIndex when there is no CD-ROM drive
+
+enum TransportState : int {
+  NotReady = 0,
+  Stopped = 2,
+  Playing = 3,
+  Paused = 4,
+  Checking = 5,
+};
+
+enum VolumeState : int {
+  VolumeNormal = 0,
+  VolumeMuted = 1,
+  VolumeUnavailable = 2,
+};
+
+inline constexpr uint16_t kNoAuxDevice = 0xFFFF;
+inline constexpr uint32_t kStartupRequestFlag = 0x80000000u;
+
+struct PlayerState {
+  // Changer and devices.
+  int32_t driveCount = 0;
+  int32_t firstDriveIndex = 0;
+  std::array<int8_t, kSlotCount> deviceId{};
+  std::array<uint8_t, kSlotCount> deviceOpen{};
+  int32_t openDeviceCount = 0;
+  int32_t discsPresent = 0;
+  int32_t currentDisc = 0;
+  int32_t currentDevice = 0;
+
+  // Current disc and position (plain minutes, seconds and frames).
+  uint32_t trackCount = 0;
+  int32_t discLengthMin = 0;
+  int32_t discLengthSec = 0;
+  uint32_t currentTrack = 0;
+  uint32_t trackMin = 0;
+  uint32_t trackSec = 0;
+  uint32_t discMin = 0;
+  uint32_t discSec = 0;
+  int32_t trackLenMin = 0;
+  int32_t trackLenSec = 0;
+  int32_t trackLenFrames = 0;
+
+  // Transport and sequencing.
+  int32_t transportState = NotReady;
+  int32_t autoPlay = 0;
+  int32_t engineBusy = 0;
+  int32_t skippedBack = 0;
+  int32_t playBlink = 0;
+
+  // Play list and modes.
+  std::array<int8_t, kPlayListCapacity> playDiscs{};
+  std::array<int8_t, kPlayListCapacity> playTracks{};
+  int32_t playCount = 0;
+  int32_t playIndex = 0;
+  int32_t discScope = 0;    // 0 the current disc, 2 every ready slot
+  int32_t shuffleMode = 0;  // 0 off, 1 selected, 2 shuffled list in use
+  int32_t programMode = 0;  // 0 off, 1 loaded and idle, 2 playing
+  int32_t repeatMode = 0;   // 0 off, 1 on while stopped or paused, 2 on and playing
+  uint32_t startupDiscRequest = 0;
+
+  // Run options and texts.
+  std::array<char, 2> modeLetter{};
+  std::array<char, kTextBufferSize> captionText{};
+  std::array<std::array<char, kTextBufferSize>, kMessageCount> messageTexts{};
+
+  // Volume.
+  uint8_t volume = 0;
+  uint8_t balance = 0;
+  int32_t volumeState = VolumeNormal;
+  uint16_t auxDevice = 0;
+  int32_t savedVolumeWord = 0;
+};
+
+// The one instance; lives for the whole process.
+PlayerState& State();
+
+// Back to the values at process start (for tests that run several lives in one process).
+void ResetPlayerState();
+
+}  // namespace tarvik

@@ -1,0 +1,43 @@
+// Imitated button presses: set the button's held flag and send the window a left-button
+// release, so that the release handler performs that button's action.
+
+#include "app/PlayerWindow.h"
+
+namespace tarvik {
+
+void PlayerWindow::PressPlay() {
+  buttons.playHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
+void PlayerWindow::PressStop() {
+  buttons.stopHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
+void PlayerWindow::PressNext() {
+  buttons.nextHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
+void PlayerWindow::PressPrevious() {
+  buttons.prevHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
+void PlayerWindow::PressMute() {
+  buttons.muteHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
+void PlayerWindow::PressDiscUp() {
+  buttons.discUpHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
+void PlayerWindow::PressDiscDown() {
+  buttons.discDownHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
+}  // namespace tarvik

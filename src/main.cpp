@@ -1,0 +1,33 @@
+// tarvik: an audio-CD player whose one window is the front panel of a hi-fi CD changer.
+
+#include <cstdio>
+#include <string>
+
+#include "app/PlayerApp.h"
+#include "config/ProfileFile.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/fltk/FltkHost.h"
+#include "resources/ResourceTable.h"
+
+int main(int argc, char** argv) {
+  if (!platform::ui::FltkHost::DisplayAvailable()) {
+    std::fputs("tarvik: there is no display to open the player's window on (DISPLAY is not set).\n"
+               "Run it on a desktop, or under a virtual one: xvfb-run -a build/tarvik\n",
+               stderr);
+    return 1;
+  }
+  tarvik::SetProfileFileFromProgram(argv[0]);
+  platform::ui::InstallResources(&tarvik::resources::Table());
+
+  // The command line as one text, as the program would receive it after its own name.
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+
+  platform::ui::FltkHost host;
+  tarvik::PlayerApp app;
+  app.InitInstance(commandLine);
+  return app.ExitInstance();
+}

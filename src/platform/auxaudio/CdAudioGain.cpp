@@ -1,0 +1,13 @@
+#include "platform/auxaudio/CdAudioGain.h"
+
+#include <atomic>
+
+namespace platform::auxaudio {
+namespace {
+std::atomic<uint32_t> cdVolumeWord{0xFFFFFFFFu};  // full volume until told otherwise
+}
+
+uint32_t CdVolumeWord() { return cdVolumeWord.load(std::memory_order_relaxed); }
+void SetCdVolumeWord(uint32_t word) { cdVolumeWord.store(word, std::memory_order_relaxed); }
+
+}  // namespace platform::auxaudio

@@ -1,0 +1,13 @@
+#pragma once
+// The gain the player applies to the CD audio it plays: the volume word of auxiliary-audio
+// device 0, the low 16 bits the left channel and the high 16 bits the right, 0 silent to
+// 0xFFFF full. The sound path reads it for every buffer, from its own thread.
+
+#include <cstdint>
+
+namespace platform::auxaudio {
+
+uint32_t CdVolumeWord();
+void SetCdVolumeWord(uint32_t word);
+
+}  // namespace platform::auxaudio

@@ -1,0 +1,48 @@
+#pragma once
+// One INI file held as its lines, so that everything the profile functions do not touch
+// (comments, lines they do not understand, blank lines, the order of it all, the line
+// endings) is written back exactly as it was read.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::profile {
+
+class IniDocument {
+ public:
+  static IniDocument Parse(std::string_view text);
+  std::string Serialize() const;
+
+  // The value of the first key of that name in the first section of that name (names match
+  // without regard to case; blanks around names and values are not part of them).
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+
+  // Replaces the value in place, or adds the key at the end of its section, adding the
+  // section at the end of the file when there is none. Returns false when nothing changed.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
+  // Removes the first key of that name; returns false when there was none.
+  bool Erase(std::string_view section, std::string_view key);
+
+ private:
+  enum class LineKind { Other, Section, Key };
+  struct Line {
+    std::string raw;      // the text as read, without its line ending
+    LineKind kind = LineKind::Other;
+    std::string name;     // section or key name, trimmed
+    std::string value;    // key value, trimmed
+  };
+
+  static Line Classify(std::string raw);
+  // Index of the section header line, or npos; -1 stands for the lines before any header.
+  size_t FindSection(std::string_view section) const;
+  size_t FindKey(size_t sectionLine, std::string_view key) const;
+  size_t SectionEnd(size_t sectionLine) const;
+
+  std::vector<Line> lines_;
+  std::string eol_ = "\n";
+  bool endsWithNewline_ = true;
+};
+
+}  // namespace platform::profile

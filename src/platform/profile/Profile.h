@@ -1,0 +1,40 @@
+#pragma once
+// The private-profile functions: settings kept in INI files. A file named without a folder
+// lives in the Windows directory. Section and key names match without regard to case, and
+// the first match wins; a missing file, section or key reads as the default. Every write
+// replaces the whole file atomically: a crash or a full disk leaves the old file or the new
+// one, never a part of either.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::profile {
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::string_view file);
+
+// The value read as a decimal integer (an optional sign, then digits up to the first other
+// character; no digits gives 0). A missing key gives the default.
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         std::string_view file);
+
+// Writes the value, creating the file, the section and the key as needed; no value deletes
+// the key. Returns false when the file could not be written (LastWriteError says why) or when
+// a name or the value holds a line break or a NUL, which would corrupt the file.
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::optional<std::string_view> value, std::string_view file);
+bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value,
+                            std::string_view file);
+
+// Why the last failed write failed, in words for a message box ("No space left on device").
+std::string LastWriteError();
+
+namespace testing {
+// The steps of an atomic replace; a fault hook returning true makes that step fail.
+enum class WriteStep { CreateTemporary, WriteData, FlushData, ReplaceFile };
+void SetWriteFault(std::function<bool(WriteStep)> fault);
+}  // namespace testing
+
+}  // namespace platform::profile

@@ -1,0 +1,42 @@
+#pragma once
+// The drive letters of the platform. SYSTEM.INI [Drives] lists the CD-ROM drive letters and
+// the medium in each (a CD device path, a CUE sheet, or nothing for an empty drive); without
+// that section, the CD drives found on the machine are lettered D, E, ...; and when there is
+// none, a demo changer of six drives D to I stands in (four demo discs, two empty drives).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::sys {
+
+// Drive types, as the drive type query answers them.
+inline constexpr unsigned DRIVE_UNKNOWN = 0;
+inline constexpr unsigned DRIVE_NO_ROOT_DIR = 1;
+inline constexpr unsigned DRIVE_REMOVABLE = 2;
+inline constexpr unsigned DRIVE_FIXED = 3;
+inline constexpr unsigned DRIVE_REMOTE = 4;
+inline constexpr unsigned DRIVE_CDROM = 5;
+inline constexpr unsigned DRIVE_RAMDISK = 6;
+
+// The type of the drive whose root is given as "X:" or "X:\" (any case of letter):
+// DRIVE_CDROM for the CD-ROM letters, DRIVE_FIXED for C, DRIVE_NO_ROOT_DIR otherwise.
+unsigned GetDriveType(std::string_view root);
+
+struct CdDrive {
+  enum class Source { Device, CueSheet, Demo, Simulated, Empty };
+  char letter = 'D';
+  Source source = Source::Empty;
+  std::string medium;  // device path or CUE sheet path, as the table gives it
+  int demoDisc = -1;   // which demo disc, for Source::Demo
+};
+
+// The CD-ROM drives in letter order, as the table stands now (it is read afresh each time).
+std::vector<CdDrive> CdDrives();
+
+// The names in the root folder of a drive, folders in square brackets, as the disc
+// information dialog's probe lists them: the folder where a data disc in that drive is
+// mounted, and nothing otherwise.
+std::vector<std::string> ListDriveRoot(char letter);
+
+}  // namespace platform::sys

@@ -1,0 +1,21 @@
+#include "platform/ui/Host.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::ui {
+namespace {
+Host* installed = nullptr;
+}
+
+Host& CurrentHost() {
+  if (!installed) {
+    std::fputs("tarvik: no window host installed\n", stderr);
+    std::abort();
+  }
+  return *installed;
+}
+
+void InstallHost(Host* host) { installed = host; }
+
+}  // namespace platform::ui

@@ -1,0 +1,31 @@
+// The tests' main: every test starts with a Windows directory and a runtime folder of its
+// own, a fresh player record, and no test hooks left over from the test before.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/PlayerState.h"
+#include "platform/profile/Profile.h"
+#include "support/TestHome.h"
+
+namespace {
+
+class FreshStartListener : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    tarvik::testing::MakeFreshHome();
+    tarvik::ResetPlayerState();
+    platform::profile::testing::SetWriteFault(nullptr);
+  }
+  void OnTestEnd(const testing::TestInfo&) override { tarvik::testing::RemoveHome(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshStartListener);
+  return RUN_ALL_TESTS();
+}
