@@ -119,7 +119,8 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   size_t k = FindKey(s, key);
   if (k != npos) {
     if (lines_[k].value == trimmedValue) return false;
-    lines_[k] = Classify(std::move(raw));
+    // The key keeps the spelling it has in the file; only its value changes.
+    lines_[k] = Classify(lines_[k].name + "=" + std::string(trimmedValue));
     return true;
   }
   // A new key goes after the last non-blank line of its section, so that the blank line

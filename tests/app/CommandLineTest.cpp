@@ -1,0 +1,81 @@
+// The command line: the option word and the drive that "/play" names.
+
+#include <gtest/gtest.h>
+
+#include "app/PlayerApp.h"
+#include "engine/PlayerState.h"
+#include "support/TestHome.h"
+
+namespace {
+
+using tarvik::PlayerApp;
+using tarvik::State;
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A changer of three CD-ROM drives, D: to F:.
+    tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI", "[Drives]\nD=\nE=\nF=\n");
+    State().modeLetter = {' ', '\0'};
+  }
+  static char Mode() { return State().modeLetter[0]; }
+};
+
+TEST_F(CommandLineTest, OptionWordsSetTheRunMode) {
+  struct Case {
+    const char* line;
+    char mode;
+  } cases[] = {
+      {"/intro", 'i'}, {"/super", 's'}, {"/mouse", 'm'}, {"/debug", 'd'}, {"/audio", 'a'},
+      {"/stop", ' '},  {"/mute", ' '},  {"/PLAY", ' '},  {"/INTRO", ' '}, {"intro", ' '},
+      {"", ' '},       {"   ", ' '},    {"/intro /debug", 'i'}, {"/debug /intro", 'd'},
+  };
+  for (const Case& c : cases) {
+    State().modeLetter = {' ', '\0'};
+    PlayerApp::ReadCommandLine(c.line);
+    EXPECT_EQ(Mode(), c.mode) << "'" << c.line << "'";
+    EXPECT_EQ(State().startupDiscRequest, 0u) << c.line;
+  }
+}
+
+TEST_F(CommandLineTest, PlayNamesAChangerDriveByItsExactRoot) {
+  struct Case {
+    const char* line;
+    uint32_t request;
+  } cases[] = {
+      {"/play E:\\", 0x80000001u}, {"/play D:\\", 0x80000000u}, {"/play F:\\", 0x80000002u},
+      {"/play e:\\", 0},           {"/play E:", 0},             {"/play G:\\", 0},
+      {"/play", 0},                {"/PLAY E:\\", 0},           {"/play  E:\\  3 4 5", 0x80000001u},
+  };
+  for (const Case& c : cases) {
+    State().startupDiscRequest = 0;
+    PlayerApp::ReadCommandLine(c.line);
+    EXPECT_EQ(State().startupDiscRequest, c.request) << c.line;
+    EXPECT_EQ(Mode(), ' ') << c.line;
+  }
+  EXPECT_EQ(State().driveCount, 3);
+  EXPECT_EQ(State().firstDriveIndex, 3);
+}
+
+TEST_F(CommandLineTest, TheSecondWordGoesToTheCaptionBuffer) {
+  PlayerApp::ReadCommandLine("/mouse hello");
+  EXPECT_STREQ(State().captionText.data(), "hello");
+  EXPECT_EQ(Mode(), 'm');
+}
+
+TEST_F(CommandLineTest, WordsLongerThanTheirBuffersAreCutSafely) {
+  // 100 three-byte characters: the 63-byte caption buffer takes 21 whole ones.
+  std::string word;
+  for (int i = 0; i < 100; ++i) word += "\xE2\x82\xAC";  // €
+  PlayerApp::ReadCommandLine("/play " + word);
+  EXPECT_EQ(std::string(State().captionText.data()), word.substr(0, 63));
+  EXPECT_EQ(State().captionText[63], '\0');
+  EXPECT_EQ(State().startupDiscRequest, 0u);
+
+  // A long option word is cut too, and being cut it is no option.
+  PlayerApp::ReadCommandLine("/intro" + std::string(200, 'x') + " " + std::string(100000, 'y'));
+  EXPECT_EQ(Mode(), ' ');
+  EXPECT_EQ(std::string(State().captionText.data()), std::string(63, 'y'));
+}
+
+}  // namespace

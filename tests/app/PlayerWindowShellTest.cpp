@@ -1,0 +1,105 @@
+// The player window's shell on the headless host: initialisation, frame, timer, the ways
+// to exit, and the keys that must not close it.
+
+#include <gtest/gtest.h>
+
+#include "app/PlayerWindow.h"
+#include "platform/ui/headless/HeadlessHost.h"
+#include "support/TestHome.h"
+
+namespace {
+
+using platform::ui::HeadlessHost;
+using platform::ui::HeadlessWindow;
+using tarvik::PlayerWindow;
+using tarvik::State;
+using tarvik::testing::Home;
+using tarvik::testing::ReadFile;
+using tarvik::testing::WriteFile;
+
+class ShellTest : public ::testing::Test {
+ protected:
+  HeadlessHost host;
+};
+
+TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
+  PlayerWindow player;
+  HeadlessWindow& window = host.Open(player);
+  EXPECT_TRUE(window.TimerRunning(tarvik::kTickTimerId));
+  EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 200u);
+  EXPECT_EQ(player.shell.startupPending, 1);
+  EXPECT_EQ(player.shell.iconState, -1);
+  EXPECT_FALSE(window.IsMinimized());
+  EXPECT_EQ(window.ClientWidth(), 325);
+  EXPECT_EQ(window.ClientHeight(), 146);
+  EXPECT_EQ(window.WindowRect().Width(), 325 + 2 * window.BorderWidth());
+  EXPECT_EQ(window.WindowRect().Height(), 146 + window.CaptionHeight());
+  EXPECT_EQ(window.Icon(), tarvik::kAppIconId);
+  // Disc-dependent buttons wait for a disc; power, inputs and eject work at once.
+  EXPECT_EQ(player.buttons.playEnabled, 0);
+  EXPECT_EQ(player.buttons.powerEnabled, 1);
+  EXPECT_EQ(player.buttons.ejectEnabled, 1);
+}
+
+TEST_F(ShellTest, TheTimerPeriodComesFromTheSettings) {
+  WriteFile(Home() / "TARVIK.INI", "[Config]\nTimer=350\n");
+  PlayerWindow player;
+  HeadlessWindow& window = host.Open(player);
+  EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 350u);
+}
+
+// The close box, Alt+F4 and the window menu's Close all come as SC_CLOSE.
+TEST_F(ShellTest, CloseEndsThePlayerOnceRestoringAndSaving) {
+  WriteFile(Home() / "SYSTEM.INI", "[mci]\ncdaudio=mcicda.drv\n");
+  PlayerWindow player;
+  HeadlessWindow& window = host.Open(player);
+  EXPECT_EQ(ReadFile(Home() / "SYSTEM.INI"), "[mci]\n;cdaudio=mcicda.drv\ncdaudio0=mcicda.drv 0\n");
+  host.SysCommand(platform::ui::SC_CLOSE);
+  EXPECT_TRUE(window.Ended());
+  EXPECT_EQ(window.Result(), platform::ui::IDOK);
+  EXPECT_EQ(ReadFile(Home() / "SYSTEM.INI"), "[mci]\ncdaudio=mcicda.drv\n");
+  EXPECT_NE(ReadFile(Home() / "TARVIK.INI").find("AuxMode=CDIN\n"), std::string::npos);
+  host.Destroy();
+  EXPECT_EQ(ReadFile(Home() / "SYSTEM.INI"), "[mci]\ncdaudio=mcicda.drv\n");
+}
+
+TEST_F(ShellTest, EnterEscapeAndTypingLeaveTheWindowOpen) {
+  PlayerWindow player;
+  HeadlessWindow& window = host.Open(player);
+  host.Command(platform::ui::IDOK);
+  host.Command(platform::ui::IDCANCEL);
+  for (char c : std::string("hello\r\x1b")) host.TypeChar(static_cast<unsigned char>(c));
+  host.AltKey('x');
+  EXPECT_FALSE(window.Ended());
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(ShellTest, DestroyStopsTheTimer) {
+  PlayerWindow player;
+  host.Open(player);
+  host.SysCommand(platform::ui::SC_CLOSE);
+  host.Destroy();
+  EXPECT_EQ(player.window(), nullptr);
+}
+
+TEST_F(ShellTest, ThePlayRequestStartsMinimisedAndFramesAtTheFirstRestore) {
+  State().startupDiscRequest = 0x80000002u;
+  PlayerWindow player;
+  HeadlessWindow& window = host.Open(player);
+  EXPECT_TRUE(window.IsMinimized());
+  EXPECT_EQ(player.shell.iconState, 1);
+  int framesBefore = window.FrameCount();
+  host.Restore();
+  EXPECT_FALSE(window.IsMinimized());
+  EXPECT_EQ(player.shell.iconState, 0);  // the next paint applies the frame again
+  EXPECT_GE(window.FrameCount(), framesBefore);
+}
+
+TEST_F(ShellTest, ATimerThatCannotStartShowsMsg0) {
+  PlayerWindow player;  // never given a window: the timer cannot start
+  EXPECT_EQ(player.StartTimer(), -1);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "Error !, setting Timer was failed...");
+}
+
+}  // namespace

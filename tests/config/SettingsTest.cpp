@@ -1,0 +1,98 @@
+// [Config] and [Message] of the profile file: read at construction, written back at once,
+// "AuxMode" written at the exit.
+
+#include <gtest/gtest.h>
+
+#include "app/PlayerWindow.h"
+#include "config/MessageTexts.h"
+#include "support/TestHome.h"
+
+namespace {
+
+using tarvik::PlayerWindow;
+using tarvik::State;
+using tarvik::testing::Home;
+using tarvik::testing::ReadFile;
+using tarvik::testing::WriteFile;
+
+std::string ProfileText() { return ReadFile(Home() / "TARVIK.INI"); }
+
+TEST(SettingsTest, AFirstRunWritesEveryKeyWithItsDefaultInOrder) {
+  {
+    PlayerWindow window;
+    window.ExitPlayer();
+  }
+  EXPECT_EQ(ProfileText(),
+            "[Config]\n"
+            "Timer=200\n"
+            "TotalDspTime=10000\n"
+            "SkipTime=10\n"
+            "SkipWaitTime=16384\n"
+            "AuxMode=CDIN\n"
+            "\n"
+            "[Message]\n"
+            "msg0=Error !, setting Timer was failed...\n"
+            "msg1=Added Cdaudio1-5 to SYSTEM.INI.\n"
+            "msg2=Detected same title,please change...\n"
+            "msg3=Programs are more than 100,please delete some programs...\n"
+            "msg4=Program is not set...\n"
+            "msg5=Error !,please check a disc..\n"
+            "msg6=There is no disc or no MCI driver...\n"
+            "msg7=Not enought LOW memory...\n"
+            "msg8=Please set save programe name ...\n"
+            "msg9=Found a same time. Over write ?\n"
+            "msg10=Tracks programed are more than 100track. Saved 100track.\n"
+            "msg11=Tracks programed is nothing...\\n\n");
+}
+
+TEST(SettingsTest, TheTextsInMemoryAreTheDefaultsExactly) {
+  PlayerWindow window;
+  for (int n = 0; n < tarvik::kMessageCount; ++n)
+    EXPECT_EQ(window.MessageText(n), tarvik::DefaultMessageText(n)) << "msg" << n;
+  EXPECT_EQ(window.MessageText(tarvik::MsgNoTracks), "Tracks programed is nothing...\n");
+}
+
+TEST(SettingsTest, EditedValuesSurviveAndTakeEffect) {
+  WriteFile(Home() / "TARVIK.INI",
+            "[Config]\nTimer=100\nSkipTime=30\nSkipWaitTime=-7\nAuxMode=AUXIN\n"
+            "[Message]\nmsg5=Look at the disc!\nmsg9=\n");
+  PlayerWindow window;
+  EXPECT_EQ(window.settings.timerInterval, 100);
+  EXPECT_EQ(window.settings.totalDspTime, 10000);
+  EXPECT_EQ(window.settings.skipTime, 30);
+  EXPECT_EQ(window.settings.skipWaitTime, -7);
+  EXPECT_EQ(window.settings.auxInSelected, 1);
+  EXPECT_EQ(window.MessageText(tarvik::MsgCheckDisc), "Look at the disc!");
+  EXPECT_EQ(window.MessageText(tarvik::MsgOverwriteTitle), "Found a same time. Over write ? ");
+  std::string text = ProfileText();
+  EXPECT_NE(text.find("Timer=100\n"), std::string::npos);
+  EXPECT_NE(text.find("msg5=Look at the disc!\n"), std::string::npos);
+  EXPECT_NE(text.find("msg9=Found a same time. Over write ?\n"), std::string::npos);
+}
+
+TEST(SettingsTest, AuxModeIsComparedWholeAndWithCase) {
+  struct Case {
+    const char* stored;
+    int selected;
+    const char* written;
+  } cases[] = {{"AUXIN", 1, "AUXIN"}, {"CDIN", 0, "CDIN"}, {"auxin", 0, "CDIN"}, {"AUXIN2", 0, "CDIN"}, {"", 0, "CDIN"}};
+  for (const Case& c : cases) {
+    WriteFile(Home() / "TARVIK.INI", std::string("[Config]\nAuxMode=") + c.stored + "\n");
+    PlayerWindow window;
+    EXPECT_EQ(window.settings.auxInSelected, c.selected) << c.stored;
+    window.ExitPlayer();
+    EXPECT_NE(ProfileText().find(std::string("AuxMode=") + c.written + "\n"), std::string::npos) << c.stored;
+  }
+}
+
+TEST(SettingsTest, ALongMessageIsCutSafelyInMemoryAndKeptWholeInTheFile) {
+  // 70 bytes of two-byte characters: the 63-byte buffer takes 31 of them, never half of one.
+  std::string longText;
+  for (int i = 0; i < 35; ++i) longText += "\xC3\xA9";  // é
+  WriteFile(Home() / "TARVIK.INI", "[Message]\nmsg5=" + longText + "\n");
+  PlayerWindow window;
+  EXPECT_EQ(window.MessageText(tarvik::MsgCheckDisc), longText.substr(0, 62));
+  EXPECT_NE(ProfileText().find("msg5=" + longText + "\n"), std::string::npos);
+}
+
+}  // namespace
