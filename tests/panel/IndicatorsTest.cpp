@@ -83,12 +83,16 @@ struct MeterCase {
   uint16_t right;
 };
 
-class VolumeMeterTest : public LcdFixture, public ::testing::WithParamInterface<MeterCase> {};
+class VolumeMeterTest : public LcdFixture, public ::testing::WithParamInterface<MeterCase> {
+ protected:
+  // The left column's last pixel lies under the right column's first: look at its middle.
+  uint16_t RightColumn() const { return window.BitmapAt(layout.volumeMeter.x + 9 + 5, layout.volumeMeter.y); }
+};
 
 TEST_P(VolumeMeterTest, ColumnsShowTheChannelLevels) {
   player.DrawVolumeMeter(GetParam().volume, GetParam().balance);
   EXPECT_EQ(At(layout.volumeMeter), GetParam().left);
-  EXPECT_EQ(window.BitmapAt(layout.volumeMeter.x + 9, layout.volumeMeter.y), GetParam().right);
+  EXPECT_EQ(RightColumn(), GetParam().right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, VolumeMeterTest,
@@ -103,7 +107,7 @@ TEST_F(VolumeMeterTest, UnavailableVolumeShowsBlankColumnsWhateverItIsGiven) {
   State().volumeState = VolumeUnavailable;
   player.DrawVolumeMeter(255, 0);
   EXPECT_EQ(At(layout.volumeMeter), 411);
-  EXPECT_EQ(window.BitmapAt(layout.volumeMeter.x + 9, layout.volumeMeter.y), 410);
+  EXPECT_EQ(RightColumn(), 410);
 }
 
 TEST_F(VolumeMeterTest, NothingIsDrawnOverACoveredLcd) {

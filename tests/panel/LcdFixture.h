@@ -13,6 +13,7 @@ namespace tarvik::testing {
 class LcdFixture : public ::testing::Test {
  protected:
   LcdFixture() : window(host.Open(player)) {
+    player.shell.startupPending = 0;  // as after the first tick
     State().discsPresent = 1;
     window.ClearDraws();
   }
