@@ -168,6 +168,17 @@ TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBa
   EXPECT_EQ(window->Caption(), "TARVIK [D1 T01 00:00]");
 }
 
+TEST_F(TransportTest, IntroPlayPlaysTheFirstTenSecondsOfEachTrack) {
+  state.modeLetter = {'i', '\0'};
+  StartWithDisc({60, 60});
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(Plays(1));
+  // Ten seconds at five ticks a second, then the usual settling ticks.
+  ASSERT_TRUE(TickUntil([&] { return Plays(2); }, 60));
+  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+}
+
 TEST_F(TransportTest, NoDeviceAtAllSaysSoAndEnds) {
   Start({});
   ASSERT_EQ(host.Messages().size(), 1u);
