@@ -59,8 +59,9 @@ int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned sta
     // The last frame of the range, borrowed from the second before when the end falls on frame 0.
     std::optional<MsfTime> lastFrame = device::SubtractMsf(end, kOneFrame);
     if (!lastFrame) return -1;  // a track of no length cannot be played
-    params.dwTo = MCI_MAKE_TMSF(endTrack, static_cast<uint32_t>(lastFrame->minutes),
-                                static_cast<uint32_t>(lastFrame->seconds), static_cast<uint32_t>(lastFrame->frames));
+    params.dwTo =
+        MCI_MAKE_TMSF(endTrack, static_cast<uint32_t>(lastFrame->minutes),
+                      static_cast<uint32_t>(lastFrame->seconds), static_cast<uint32_t>(lastFrame->frames));
   } else {
     params.dwTo = MCI_MAKE_TMSF(endTrack, endMin, endSec, 0);
   }

@@ -1,0 +1,216 @@
+// The changer: counting its drives, the inventory, selecting slots and stepping through them.
+
+#include <gmock/gmock.h>
+
+#include "device/DeviceFixture.h"
+
+namespace tarvik::device_test {
+namespace {
+
+using namespace platform::mci;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(DeviceTest, CountsTheCdRomLettersFromTheFirstOne) {
+  mcit::DefineDrives({{'F', Disc({60})}, {'G', std::nullopt}, {'H', Disc({60})}});
+  int count = -1, first = -1;
+  PlayerWindow::CountCdDrives(count, first);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(first, 5);
+
+  mcit::DefineDrives({});
+  PlayerWindow::CountCdDrives(count, first);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(first, kNoDriveIndex);
+}
+
+TEST_F(DeviceTest, InventoryPrefersTheLowestPlayableSlotAfterEmptyOnes) {
+  DefineSlots({std::nullopt, std::nullopt, Disc({60, 60, 60}), Disc({60})});
+
+  player.TakeInventory();
+
+  EXPECT_EQ(State().driveCount, 4);
+  EXPECT_EQ(State().firstDriveIndex, 3);
+  EXPECT_EQ(State().currentDisc, 2);
+  EXPECT_EQ(State().currentDevice, State().deviceId[2]);
+  EXPECT_EQ(State().discsPresent, 2);
+  EXPECT_EQ(State().openDeviceCount, 4);
+  EXPECT_THAT(State().deviceOpen, ElementsAre(1, 1, 1, 1, 0, 0));
+  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().engineBusy, 0);
+  EXPECT_THAT(MessagesShown(), IsEmpty());
+}
+
+TEST_F(DeviceTest, InventoryWithoutDiscsMakesTheFirstOpenedSlotCurrent) {
+  DefineSlots({std::nullopt, std::nullopt});
+  player.TakeInventory();
+  EXPECT_EQ(State().currentDisc, 0);
+  EXPECT_EQ(State().discsPresent, 0);
+  EXPECT_EQ(State().openDeviceCount, 2);
+  EXPECT_EQ(State().transportState, NotReady);
+}
+
+TEST_F(DeviceTest, InventoryWithoutDrivesOpensNothing) {
+  DefineSlots({});
+  player.TakeInventory();
+  EXPECT_EQ(State().driveCount, 0);
+  EXPECT_EQ(State().openDeviceCount, 0);
+  EXPECT_EQ(State().discsPresent, 0);
+  EXPECT_THAT(Sent(MCI_OPEN), IsEmpty());
+}
+
+TEST_F(DeviceTest, ARepeatedInventoryClosesTheOpenDevicesFirst) {
+  LoadChanger({Disc({60}), std::nullopt, Disc({60})});
+  std::vector<int> idsBefore(State().deviceId.begin(), State().deviceId.begin() + 3);
+
+  player.TakeInventory();
+
+  std::vector<mcit::TrafficEntry> closes = Sent(MCI_CLOSE);
+  ASSERT_EQ(closes.size(), 3u);
+  for (size_t n = 0; n < closes.size(); ++n)
+    EXPECT_EQ(closes[n].device, static_cast<MCIDEVICEID>(idsBefore[n]));
+  EXPECT_EQ(Sent(MCI_OPEN).size(), 3u);
+  EXPECT_EQ(State().openDeviceCount, 3);
+}
+
+TEST_F(DeviceTest, ASlotWhoseDeviceWillNotCloseStaysOpen) {
+  LoadChanger({Disc({60})});
+  mcit::FailCommand(0, MCI_CLOSE, MCIERR_HARDWARE);
+  EXPECT_EQ(player.CloseSlot(0), -1);
+  EXPECT_EQ(State().deviceOpen[0], 1);
+  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(player.CloseSlot(1), 0);  // never opened
+}
+
+TEST_F(DeviceTest, SelectDiscStopsThePlayingDiscAndReadsTheNewOne) {
+  LoadChanger({Disc({60, 60}), Disc({60, 60, 60})});
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
+  Forget();
+
+  EXPECT_EQ(player.SelectDisc(1), 0);
+
+  ASSERT_FALSE(mcit::Traffic().empty());
+  EXPECT_EQ(mcit::Traffic()[0].command, MCI_STOP);
+  EXPECT_EQ(mcit::Traffic()[0].device, static_cast<MCIDEVICEID>(State().deviceId[0]));
+  EXPECT_EQ(State().currentDisc, 1);
+  EXPECT_EQ(State().currentDevice, State().deviceId[1]);
+  EXPECT_EQ(State().trackCount, 3u);
+}
+
+TEST_F(DeviceTest, SelectingAnUnusableSlotKeepsThePreviousOne) {
+  LoadChanger({Disc({60, 60}), Disc({60})});
+  const int device = State().currentDevice;
+
+  EXPECT_EQ(player.SelectDisc(4), -1);  // no drive behind slot 4
+
+  EXPECT_EQ(State().currentDisc, 0);
+  EXPECT_EQ(State().currentDevice, device);
+  EXPECT_EQ(State().deviceOpen[4], 0);
+}
+
+TEST_F(DeviceTest, ReloadDiscReadsTheSlotWithoutStoppingIt) {
+  LoadChanger({Disc({60, 60})});
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
+  Forget();
+  EXPECT_EQ(player.ReloadDisc(0), 0);
+  EXPECT_THAT(Sent(MCI_STOP), IsEmpty());
+  EXPECT_EQ(State().transportState, Playing);
+  EXPECT_EQ(State().engineBusy, 0);
+}
+
+struct StepCase {
+  int from;
+  int direction;
+  int to;
+};
+
+class ChangeDiscStepTest : public DeviceTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(ChangeDiscStepTest, StepsToTheNeighbourWrappingAround) {
+  const StepCase& c = GetParam();
+  LoadChanger({Disc({60}), Disc({60, 60}), Disc({60, 60, 60})}, c.from);
+
+  EXPECT_EQ(player.ChangeDisc(c.direction), 0);
+
+  EXPECT_EQ(State().currentDisc, c.to);
+  EXPECT_EQ(State().trackCount, static_cast<unsigned>(c.to + 1));
+  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(Sent(MCI_SEEK).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, ChangeDiscStepTest,
+                         ::testing::Values(StepCase{0, 1, 1}, StepCase{2, 1, 0}, StepCase{0, 0, 2},
+                                           StepCase{2, 0, 1}));
+
+TEST_F(DeviceTest, SteppingOntoAnEmptySlotStopsThere) {
+  LoadChanger({Disc({60}), std::nullopt, Disc({60})});
+
+  EXPECT_EQ(player.ChangeDisc(1), -2);
+
+  EXPECT_EQ(State().currentDisc, 1);
+  EXPECT_EQ(State().currentDevice, State().deviceId[1]);
+  EXPECT_THAT(Sent(MCI_SEEK), IsEmpty());
+}
+
+TEST_F(DeviceTest, SteppingPassesOverASlotThatCannotBeRead) {
+  LoadChanger({Disc({60}), Disc({60}), Disc({60, 60})});
+  mcit::FailCommand(1, MCI_GETDEVCAPS, MCIERR_HARDWARE);
+
+  EXPECT_EQ(player.ChangeDisc(1), 0);
+
+  EXPECT_EQ(State().currentDisc, 2);
+  EXPECT_EQ(State().transportState, Stopped);
+}
+
+TEST_F(DeviceTest, ASingleDriveIsNoChanger) {
+  LoadChanger({Disc({60})});
+  EXPECT_EQ(player.ChangeDisc(1), 0);
+  EXPECT_THAT(mcit::Traffic(), IsEmpty());
+  EXPECT_EQ(State().currentDisc, 0);
+}
+
+TEST_F(DeviceTest, ADriveThatNeverReportsItsPositionIsGivenUpOn) {
+  LoadChanger({Disc({60}), Disc({60})});
+  // Every time-format change fails: no slot reads, and no position can be refreshed.
+  mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE);
+  mcit::FailCommand(1, MCI_SET, MCIERR_HARDWARE);
+
+  EXPECT_EQ(player.ChangeDisc(1), 0);
+
+  EXPECT_EQ(Sent(MCI_SEEK).size(), 3u);
+  EXPECT_EQ(State().transportState, NotReady);
+}
+
+TEST_F(DeviceTest, ADiscThatRefusesTheSeekIsNotAskedAgain) {
+  LoadChanger({Disc({60}), Disc({60})});
+  mcit::FailCommand(1, MCI_SEEK, MCIERR_HARDWARE);
+
+  EXPECT_EQ(player.ChangeDisc(1), 0);
+
+  EXPECT_EQ(Sent(MCI_SEEK).size(), 1u);
+  EXPECT_THAT(MessagesShown(), ElementsAre(CheckDiscText()));
+  EXPECT_EQ(State().transportState, NotReady);
+}
+
+class ChangeDiscCursorTest : public DeviceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChangeDiscCursorTest, ShowsTheWaitCursorUnlessMinimisedByThePlayer) {
+  PlayerWindow windowed;
+  platform::ui::HeadlessWindow& window = host.Open(windowed);
+  DefineSlots({Disc({60}), Disc({60})});
+  windowed.TakeInventory();
+  windowed.shell.iconState = GetParam();
+  window.SetCursor(platform::ui::StandardCursor::Arrow);
+
+  windowed.ChangeDisc(1);
+
+  platform::ui::StandardCursor expected =
+      GetParam() == 1 ? platform::ui::StandardCursor::Arrow : platform::ui::StandardCursor::Wait;
+  EXPECT_EQ(window.Cursor().standardCursor, expected);
+  host.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(IconStates, ChangeDiscCursorTest, ::testing::Values(-1, 0, 1));
+
+}  // namespace
+}  // namespace tarvik::device_test

@@ -1,0 +1,239 @@
+// Playing a range, pausing, stopping, seeking and the door of the current slot.
+
+#include <gmock/gmock.h>
+
+#include "device/DeviceFixture.h"
+
+namespace tarvik::device_test {
+namespace {
+
+using namespace platform::mci;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int kPlayWholeTrack = 7;  // the flags every caller passes
+
+struct PlayEndCase {
+  const char* name;
+  uint32_t trackFrames;
+  char modeLetter;
+  uint32_t endTmsf;
+};
+
+class PlayRangeEndTest : public DeviceTest, public ::testing::WithParamInterface<PlayEndCase> {};
+
+TEST_P(PlayRangeEndTest, StopsOnTheLastFrameOfTheRange) {
+  const PlayEndCase& c = GetParam();
+  LoadChanger({DiscOfFrames({c.trackFrames, Frames(1, 40, 0)})});
+  SetModeLetter(c.modeLetter);
+
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
+
+  std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].flags, MCI_FROM | MCI_TO);
+  EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(1, 0, 0, 1));
+  EXPECT_EQ(plays[0].to, c.endTmsf);
+  EXPECT_EQ(State().transportState, Playing);
+  EXPECT_EQ(State().engineBusy, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndOfTrack, PlayRangeEndTest,
+    ::testing::Values(
+        // A track ending on frame 0 borrows its last frame from the second before.
+        PlayEndCase{"FrameZeroBorrowsASecond", Frames(3, 20, 0), ' ', MCI_MAKE_TMSF(1, 3, 19, 74)},
+        // ... and from the minute before when the seconds are 0 too.
+        PlayEndCase{"SecondZeroBorrowsAMinute", Frames(3, 0, 0), ' ', MCI_MAKE_TMSF(1, 2, 59, 74)},
+        PlayEndCase{"LastFrame", Frames(3, 20, 10), ' ', MCI_MAKE_TMSF(1, 3, 20, 9)},
+        // Intro play stops 10 seconds in, super play 3 seconds in.
+        PlayEndCase{"IntroPlay", Frames(3, 20, 0), 'i', MCI_MAKE_TMSF(1, 0, 9, 74)},
+        PlayEndCase{"SuperPlay", Frames(3, 20, 10), 's', MCI_MAKE_TMSF(1, 0, 3, 9)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceTest, PlayRangeStartsInsideTheTrackOnFrameOne) {
+  LoadChanger({Disc({100, 200, 300})});
+  ASSERT_EQ(player.PlayRange(2, 1, 5, 0, 0, 0, kPlayWholeTrack), 0);
+  std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(2, 1, 5, 1));
+  EXPECT_EQ(plays[0].to, MCI_MAKE_TMSF(2, 3, 19, 74));
+}
+
+TEST_F(DeviceTest, PlayRangeBeyondTheLastTrackSendsNothing) {
+  LoadChanger({Disc({100, 200})});
+  State().trackMin = 4;
+  State().trackSec = 30;
+
+  EXPECT_EQ(player.PlayRange(3, 0, 0, 0, 0, 0, kPlayWholeTrack), -2);
+
+  EXPECT_THAT(mcit::Traffic(), IsEmpty());
+  EXPECT_EQ(State().trackMin, 0u);
+  EXPECT_EQ(State().trackSec, 0u);
+  EXPECT_EQ(State().transportState, Stopped);
+}
+
+TEST_F(DeviceTest, PlayRangeOfATrackThatCannotBeMeasuredIsNotSent) {
+  LoadChanger({Disc({100, 200})});
+  mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE);
+
+  EXPECT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), -1);
+  EXPECT_THAT(Sent(MCI_PLAY), IsEmpty());
+  EXPECT_EQ(State().engineBusy, 0);
+}
+
+TEST_F(DeviceTest, PlayRangeRefusedByTheDriveFailsQuietly) {
+  LoadChanger({Disc({100, 200})});
+  mcit::FailCommand(0, MCI_PLAY, MCIERR_HARDWARE);
+
+  EXPECT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), -1);
+  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_THAT(MessagesShown(), IsEmpty());
+}
+
+TEST_F(DeviceTest, TheDeviceStopsByItselfAtTheEndOfTheTrack) {
+  LoadChanger({Disc({5, 100})});
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
+  host.AdvanceMs(3000);
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PLAY));
+  host.AdvanceMs(3000);
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_STOP));
+  EXPECT_EQ(State().transportState, Stopped);
+}
+
+TEST_F(DeviceTest, PauseWhileStoppedSendsNothingButEndsAutoPlay) {
+  LoadChanger({Disc({100})});
+  State().autoPlay = 1;
+
+  player.Pause();
+
+  EXPECT_EQ(State().autoPlay, 0);
+  EXPECT_THAT(mcit::Traffic(), IsEmpty());
+  EXPECT_EQ(State().transportState, Stopped);
+}
+
+TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
+  LoadChanger({Disc({100})});
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
+  State().autoPlay = 1;
+  State().programMode = 2;
+  State().shuffleMode = 2;
+  Forget();
+
+  player.Pause();
+
+  EXPECT_EQ(Sent(MCI_PAUSE).size(), 1u);
+  EXPECT_EQ(State().transportState, Paused);
+  EXPECT_EQ(State().programMode, 1);
+  EXPECT_EQ(State().shuffleMode, 1);
+  EXPECT_EQ(State().autoPlay, 0);
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PAUSE));
+  EXPECT_EQ(State().transportState, Paused);
+}
+
+// The transport commands whose failure must reach the user: the command's name under
+// "/debug", the check-the-disc message otherwise.
+struct TransportFailureCase {
+  const char* name;
+  uint32_t command;
+  void (*run)(PlayerWindow&);
+  const char* debugText;
+  int stateAfter;
+};
+
+class TransportFailureTest : public DeviceTest,
+                             public ::testing::WithParamInterface<std::tuple<TransportFailureCase, bool>> {};
+
+TEST_P(TransportFailureTest, ReportsTheFailureAndKeepsTheState) {
+  const auto& [c, debug] = GetParam();
+  LoadChanger({Disc({100, 200})});
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
+  Forget();
+  if (debug) SetModeLetter('d');
+  mcit::FailCommand(0, c.command, MCIERR_HARDWARE);
+
+  c.run(player);
+
+  EXPECT_THAT(MessagesShown(), ElementsAre(debug ? std::string(c.debugText) : CheckDiscText()));
+  EXPECT_EQ(State().transportState, c.stateAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TransportFailureTest,
+    ::testing::Combine(
+        ::testing::Values(
+            TransportFailureCase{"Stop", MCI_STOP, [](PlayerWindow& p) { EXPECT_EQ(p.StopDevice(), -1); },
+                                 "STOP error !", Playing},
+            TransportFailureCase{"Pause", MCI_PAUSE, [](PlayerWindow& p) { p.Pause(); }, "PAUSE error !",
+                                 Playing},
+            TransportFailureCase{"Seek", MCI_SEEK, [](PlayerWindow& p) { EXPECT_EQ(p.SeekToPosition(), -1); },
+                                 "SEEK error !", Playing}),
+        ::testing::Bool()),
+    NameWithDebugMode());
+
+TEST_F(DeviceTest, SeekGoesToTheTrackPositionAndLeavesTheDeviceStopped) {
+  LoadChanger({Disc({100, 200})});
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
+  State().currentTrack = 2;
+  State().trackMin = 1;
+  State().trackSec = 15;
+  Forget();
+
+  EXPECT_EQ(player.SeekToPosition(), 0);
+
+  std::vector<mcit::TrafficEntry> seeks = Sent(MCI_SEEK);
+  ASSERT_EQ(seeks.size(), 1u);
+  EXPECT_EQ(seeks[0].flags, MCI_TO);
+  EXPECT_EQ(seeks[0].to, MCI_MAKE_TMSF(2, 1, 15, 0));
+  EXPECT_EQ(State().transportState, Stopped);
+}
+
+TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
+  LoadChanger({Disc({100})});
+  State().programMode = 1;
+  mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE);
+
+  player.EjectOrLoad();
+
+  EXPECT_EQ(host.Beeps(), 1);
+  EXPECT_THAT(MessagesShown(), IsEmpty());
+  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().programMode, 1);  // nothing else changes
+}
+
+TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
+  LoadChanger({Disc({100, 200, 300})});
+  State().autoPlay = 1;
+  State().programMode = 1;
+  State().discScope = 2;
+  player.buttons.programOn = 1;
+  player.engine.trackEntryState = 2;
+  player.buttons.playEnabled = 1;
+
+  player.EjectOrLoad();
+
+  std::vector<mcit::TrafficEntry> sets = Sent(MCI_SET);
+  ASSERT_FALSE(sets.empty());
+  EXPECT_EQ(sets[0].flags, MCI_SET_DOOR_OPEN);
+  EXPECT_EQ(State().autoPlay, 0);
+  EXPECT_EQ(State().programMode, 0);
+  EXPECT_EQ(State().discScope, 0);
+  EXPECT_EQ(player.buttons.programOn, 0);
+  EXPECT_EQ(player.engine.trackEntryState, 0);
+  EXPECT_EQ(player.buttons.playEnabled, 0);
+  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(host.Beeps(), 0);
+
+  Forget();
+  player.EjectOrLoad();
+
+  sets = Sent(MCI_SET);
+  ASSERT_FALSE(sets.empty());
+  EXPECT_EQ(sets[0].flags, MCI_SET_DOOR_CLOSED);
+  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().trackCount, 3u);
+  EXPECT_EQ(State().deviceOpen[0], 1);
+}
+
+}  // namespace
+}  // namespace tarvik::device_test

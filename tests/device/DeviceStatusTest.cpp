@@ -1,0 +1,165 @@
+// The status readings and the position of the current device, and how their failures are
+// reported.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "device/DeviceFixture.h"
+
+namespace tarvik::device_test {
+namespace {
+
+using namespace platform::mci;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(DeviceTest, ReadModeFollowsTheDrive) {
+  LoadChanger({Disc({100, 200})});
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_STOP));
+  EXPECT_EQ(State().transportState, Stopped);
+  // A drive that held its pause and reports itself stopped stays paused for the player.
+  State().transportState = Paused;
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_STOP));
+  EXPECT_EQ(State().transportState, Paused);
+
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PLAY));
+  EXPECT_EQ(State().transportState, Playing);
+
+  mcit::SetDoorOpen('D', true);
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_OPEN));
+  EXPECT_EQ(State().transportState, NotReady);
+}
+
+TEST_F(DeviceTest, ReadModeAddressesTheCurrentSlot) {
+  LoadChanger({Disc({100}), Disc({100})}, 0);
+  State().currentDisc = 1;
+  player.ReadMode();
+  EXPECT_EQ(State().currentDevice, State().deviceId[1]);
+  EXPECT_EQ(mcit::Traffic().back().device, static_cast<MCIDEVICEID>(State().deviceId[1]));
+}
+
+class DebugModeTest : public DeviceTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) SetModeLetter('d');
+  }
+  bool debug() const { return GetParam(); }
+  std::vector<std::string> DebugOnly(std::string text) const {
+    return debug() ? std::vector<std::string>{text} : std::vector<std::string>{};
+  }
+};
+
+TEST_P(DebugModeTest, AFailedModeQueryShowsTheDriverTextAndReadsAsNotReady) {
+  LoadChanger({Disc({100})});
+  mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE);
+
+  EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_NOT_READY));
+
+  std::vector<std::string> expected{mciGetErrorString(MCIERR_HARDWARE)};
+  if (debug()) expected.push_back("Can not read MODE ...");
+  EXPECT_EQ(MessagesShown(), expected);
+  EXPECT_EQ(State().transportState, NotReady);
+}
+
+struct QueryFailureCase {
+  const char* name;
+  std::function<int(PlayerWindow&)> read;
+  const char* debugText;
+  int result;
+};
+
+TEST_P(DebugModeTest, FailedSlotQueriesSpeakOnlyInDebugMode) {
+  const QueryFailureCase cases[] = {
+      {"media", [](PlayerWindow& p) { return p.ReadMediaPresent(0); }, "Can not read Media Present...", -1},
+      {"tracks", [](PlayerWindow& p) { return p.ReadTrackCount(0); }, "Can not read Number of Disc...", -1},
+      {"start", [](PlayerWindow& p) { return p.ReadStartPosition(0); },
+       "Can not read start Position of current track", -1},
+  };
+  LoadChanger({Disc({100})});
+  mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE);
+  for (const QueryFailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.ClearMessages();
+    EXPECT_EQ(c.read(player), c.result);
+    EXPECT_EQ(MessagesShown(), DebugOnly(c.debugText));
+    EXPECT_EQ(State().transportState, Stopped);
+  }
+}
+
+TEST_P(DebugModeTest, DiscLengthFailuresTellWhichStepFailed) {
+  LoadChanger({Disc({100})});
+  mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE, 1);
+  EXPECT_EQ(player.ReadDiscLength(), -1);
+  EXPECT_EQ(MessagesShown(), DebugOnly("Error ! Set TMSF"));
+  EXPECT_EQ(State().transportState, NotReady);
+
+  State().transportState = Stopped;
+  Forget();
+  mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
+  EXPECT_EQ(player.ReadDiscLength(), -4);
+  std::vector<std::string> expected{mciGetErrorString(MCIERR_HARDWARE)};
+  if (debug()) expected.push_back("Can not read Total MS...");
+  EXPECT_EQ(MessagesShown(), expected);
+  EXPECT_EQ(State().transportState, Stopped);
+}
+
+TEST_P(DebugModeTest, AFailedPositionReadingStopsAtTheFailedStep) {
+  LoadChanger({Disc({100, 200})});
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
+  Forget();
+  mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
+
+  EXPECT_EQ(player.RefreshPosition(), -1);
+
+  ASSERT_EQ(mcit::Traffic().size(), 2u);  // MSF set, the failed position; nothing after
+  EXPECT_EQ(mcit::Traffic()[0].command, MCI_SET);
+  EXPECT_EQ(mcit::Traffic()[1].command, MCI_STATUS);
+  EXPECT_EQ(MessagesShown(), DebugOnly("Error ! Read Position MSF"));
+  EXPECT_EQ(State().transportState, NotReady);
+}
+
+TEST_P(DebugModeTest, TrackStartFailuresLeaveTheDiscNotReady) {
+  LoadChanger({Disc({100, 200})});
+  mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE, 1);
+  EXPECT_EQ(player.ReadTrackStartMsf(2, 1), -1);
+  EXPECT_EQ(MessagesShown(), DebugOnly("Error ! Set MSF"));
+  EXPECT_EQ(State().transportState, NotReady);
+
+  Forget();
+  mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
+  EXPECT_EQ(player.ReadTrackStartTmsf(2, 1), -1);
+  EXPECT_EQ(MessagesShown(), DebugOnly("Error ! Read Position MSF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DebugModeTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Debug" : "Normal"; });
+
+TEST_F(DeviceTest, TrackStartsAreReadAbsoluteAndInsideTheTrack) {
+  LoadChanger({Disc({100, 200})});
+  EXPECT_EQ(player.ReadTrackStartMsf(2, 1), static_cast<int>(MCI_MAKE_MSF(1, 42, 0)));
+  EXPECT_EQ(player.ReadTrackStartTmsf(2, 1), static_cast<int>(MCI_MAKE_TMSF(2, 0, 0, 0)));
+  // The device is left in TMSF.
+  EXPECT_EQ(Sent(MCI_SET).back().timeFormat, MCI_FORMAT_TMSF);
+}
+
+TEST_F(DeviceTest, RefreshPositionReadsDiscTimeTrackTimeAndTrackLength) {
+  LoadChanger({Disc({100, 200, 300})});
+  ASSERT_EQ(player.PlayRange(2, 0, 0, 0, 0, 0, 7), 0);
+  host.AdvanceMs(65'000);
+
+  EXPECT_EQ(player.RefreshPosition(), 0);
+
+  EXPECT_EQ(State().discMin, 2u);  // 0:02 lead-in + 1:40 of track 1 + 1:05
+  EXPECT_EQ(State().discSec, 47u);
+  EXPECT_EQ(State().currentTrack, 2u);
+  EXPECT_EQ(State().trackMin, 1u);
+  EXPECT_EQ(State().trackSec, 5u);
+  EXPECT_EQ(State().trackLenMin, 3);
+  EXPECT_EQ(State().trackLenSec, 20);
+  EXPECT_EQ(Sent(MCI_SET).back().timeFormat, MCI_FORMAT_TMSF);
+}
+
+}  // namespace
+}  // namespace tarvik::device_test

@@ -1,0 +1,57 @@
+// The play list in disc order and in all-disc order.
+
+#include <gmock/gmock.h>
+
+#include "device/DeviceFixture.h"
+
+namespace tarvik::device_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<int> Entries(const std::array<int8_t, kPlayListCapacity>& list, int count) {
+  return std::vector<int>(list.begin(), list.begin() + count);
+}
+
+TEST_F(DeviceTest, DiscOrderRunsFromTheFirstTrackUpwards) {
+  LoadChanger({Disc({60}), Disc({60, 60, 60, 60, 60}, 2)}, 1);
+
+  ASSERT_EQ(player.BuildDiscOrder(), 5);
+
+  EXPECT_THAT(Entries(State().playTracks, 5), ElementsAre(2, 3, 4, 5, 6));
+  EXPECT_THAT(Entries(State().playDiscs, 5), ElementsAre(1, 1, 1, 1, 1));
+}
+
+TEST_F(DeviceTest, DiscOrderOfAnUnreadableDiscIsEmpty) {
+  LoadChanger({Disc({60, 60})});
+  platform::mci::testing::FailCommand(0, platform::mci::MCI_STATUS, platform::mci::MCIERR_HARDWARE);
+  EXPECT_EQ(player.BuildDiscOrder(), 0);
+}
+
+TEST_F(DeviceTest, AllDiscOrderStopsAtAHundredEntries) {
+  std::vector<uint32_t> twentyTracks(20, 30);
+  LoadChanger(std::vector<std::optional<Toc>>(6, Disc(twentyTracks)));
+
+  ASSERT_EQ(player.BuildAllDiscsOrder(), 100);
+
+  for (int slot = 0; slot < 5; ++slot) {
+    SCOPED_TRACE(slot);
+    for (int k = 0; k < 20; ++k) {
+      EXPECT_EQ(State().playDiscs[slot * 20 + k], slot);
+      EXPECT_EQ(State().playTracks[slot * 20 + k], k + 1);
+    }
+  }
+}
+
+TEST_F(DeviceTest, AllDiscOrderSkipsEmptyAndClosedSlots) {
+  LoadChanger({Disc({60, 60}), std::nullopt, Disc({60}), Disc({60, 60})});
+  State().deviceOpen[3] = 0;
+
+  ASSERT_EQ(player.BuildAllDiscsOrder(), 3);
+
+  EXPECT_THAT(Entries(State().playDiscs, 3), ElementsAre(0, 0, 2));
+  EXPECT_THAT(Entries(State().playTracks, 3), ElementsAre(1, 2, 1));
+}
+
+}  // namespace
+}  // namespace tarvik::device_test
