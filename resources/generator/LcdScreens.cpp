@@ -43,16 +43,15 @@ Image NoMusicCdNotice() {
   using namespace colour;
   Image im = GreyScreen();
   // A warning sign, then the two lines in red.
-  constexpr int kSignX = 10, kSignY = 14, kSignW = 23;
+  constexpr int kSignX = 7, kSignY = 14, kSignW = 23;
   im.FillTriangle(kSignX, kSignY + 20, kSignX + kSignW - 1, kSignY + 20, kSignX + kSignW / 2, kSignY, kNoticeRed);
   im.FillTriangle(kSignX + 4, kSignY + 18, kSignX + kSignW - 5, kSignY + 18, kSignX + kSignW / 2, kSignY + 6,
                   kNoticeGrey);
   im.Fill({kSignX + kSignW / 2, kSignY + 9, 1, 5}, kNoticeRed);
   im.Fill({kSignX + kSignW / 2, kSignY + 15, 1, 2}, kNoticeRed);
   Box text{kSignX + kSignW + 4, 0, kLcdWidth - (kSignX + kSignW + 4) - 4, 0};
-  DrawTextCentred(im, FontSize::Large, text, 15, "NO MUSIC CD IN THE", kNoticeRed);
-  DrawTextCentred(im, FontSize::Large, text, 24, "CHANGER. PLEASE", kNoticeRed);
-  DrawTextCentred(im, FontSize::Large, text, 33, "INSERT AN AUDIO CD", kNoticeRed);
+  DrawTextCentred(im, FontSize::Large, text, 17, "NO MUSIC CD IN THE CHANGER", kNoticeRed);
+  DrawTextCentred(im, FontSize::Large, text, 30, "PLEASE INSERT AN AUDIO CD", kNoticeRed);
   return im;
 }
 
