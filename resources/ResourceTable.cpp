@@ -1,9 +1,11 @@
 #include "resources/ResourceTable.h"
 
+#include "resources/GeneratedArt.h"
+
 namespace tarvik::resources {
 
 const platform::ui::ResourceTable& Table() {
-  static const platform::ui::ResourceTable table{};
+  static const platform::ui::ResourceTable table{generated::kBitmaps, generated::kCursors, generated::kIcons};
   return table;
 }
 

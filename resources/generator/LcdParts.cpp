@@ -1,0 +1,92 @@
+// What the LCD draws over its face: the seven-segment figures, the play and pause marks,
+// the time and mode labels, and the two columns of the volume meter.
+
+#include <string>
+
+#include "ArtSet.h"
+#include "Colours.h"
+#include "Font.h"
+#include "Lcd.h"
+
+namespace art {
+namespace {
+
+constexpr int kMarkWidth = 8, kMarkHeight = 5;
+constexpr int kModeLabelHeight = 7;
+constexpr int kBars = 8;
+
+Image Figure(uint8_t segments) {
+  Image im(kDigitWidth, kDigitHeight, colour::kLcdFace);
+  DrawFigure(im, 0, 0, segments);
+  return im;
+}
+
+// A mode label is lit as a dark tag with the word cut out of it, and blank otherwise.
+Image ModeLabel(const char* text, int width, bool lit) {
+  using namespace colour;
+  Image im(width, kModeLabelHeight, kLcdFace);
+  if (!lit) return im;
+  int tagWidth = TextWidth(FontSize::Small, text) + 4;
+  Box tag{(width - tagWidth) / 2, 0, tagWidth, kModeLabelHeight};
+  im.FillRounded(tag, 1, kLcdInk);
+  DrawText(im, FontSize::Small, tag.x + 2, 1, text, kLcdFace);
+  return im;
+}
+
+void AddModeLabels(ArtSet& art, uint16_t litId, uint16_t blankId, const char* text, int width) {
+  art.AddBitmap(litId, ModeLabel(text, width, true));
+  art.AddBitmap(blankId, ModeLabel(text, width, false));
+}
+
+}  // namespace
+
+Image PlayTriangle(Rgb c) {
+  Image im(kMarkWidth, kMarkHeight, colour::kLcdFace);
+  constexpr int kRowEnds[kMarkHeight] = {2, 4, 6, 4, 2};
+  for (int row = 0; row < kMarkHeight; ++row) im.HLine(1, kRowEnds[row], row, c);
+  return im;
+}
+
+Image PauseBars(Rgb c) {
+  Image im(kMarkWidth, kMarkHeight, colour::kLcdFace);
+  im.Fill({1, 0, 2, kMarkHeight}, c);
+  im.Fill({5, 0, 2, kMarkHeight}, c);
+  return im;
+}
+
+Image TimeLabel(const char* text, int width, bool lit) {
+  Image im(width, FontHeight(FontSize::Small), colour::kLcdFace);
+  DrawTextCentred(im, FontSize::Small, {0, 0, width, 0}, 0, text, lit ? colour::kLcdInk : colour::kLcdGhost);
+  return im;
+}
+
+void DrawLcdParts(ArtSet& art) {
+  using namespace colour;
+  for (int digit = 0; digit < 10; ++digit)
+    art.AddBitmap(static_cast<uint16_t>(200 + digit), Figure(DigitSegments(digit)));
+  art.AddBitmap(413, Figure(kDashSegments));
+
+  art.AddBitmap(244, PlayTriangle(kLcdGreenDim));
+  art.AddBitmap(372, PlayTriangle(kLcdGreenBright));
+  art.AddBitmap(245, PauseBars(kLcdGhost));
+  art.AddBitmap(371, PauseBars(kLcdRed));
+
+  art.AddBitmap(230, TimeLabel("TOTAL TIME", 49, true));
+  art.AddBitmap(233, TimeLabel("TOTAL TIME", 49, false));
+  art.AddBitmap(222, TimeLabel("SINGLE TIME", 55, true));
+  art.AddBitmap(221, TimeLabel("SINGLE TIME", 55, false));
+
+  AddModeLabels(art, 198, 199, "REPEAT DISC", 54);
+  AddModeLabels(art, 210, 216, "SHUFFLE", 40);
+  AddModeLabels(art, 218, 217, "ALLDISC", 30);
+  AddModeLabels(art, 220, 219, "PROGRAM", 43);
+
+  for (int bars = 1; bars <= kBars; ++bars) {
+    art.AddBitmap(static_cast<uint16_t>(392 + bars - 1), MeterColumn(bars, false));
+    art.AddBitmap(static_cast<uint16_t>(402 + bars - 1), MeterColumn(bars, true));
+  }
+  art.AddBitmap(410, MeterColumn(0, false));
+  art.AddBitmap(411, MeterColumn(0, true));
+}
+
+}  // namespace art

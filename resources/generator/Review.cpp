@@ -1,0 +1,173 @@
+#include "Review.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Colours.h"
+#include "Font.h"
+#include "Png.h"
+#include "Surface.h"
+
+namespace art {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+constexpr Rgb kSheetBack = 0x34373A;
+constexpr Rgb kSheetText = 0xE8E8E8;
+constexpr int kZoom = 2;
+constexpr int kSheetWidth = 1400;
+constexpr int kGap = 14;
+
+struct Tile {
+  std::string label;
+  Image picture;  // ARGB, already zoomed
+};
+
+Image Opaque(const Image& rgb) {
+  Image out(rgb.Width(), rgb.Height());
+  for (int y = 0; y < rgb.Height(); ++y)
+    for (int x = 0; x < rgb.Width(); ++x) out.Set(x, y, kOpaque | rgb.At(x, y));
+  return out;
+}
+
+// Transparency is shown as a light checkerboard.
+Image OverChecks(const Image& argb) {
+  Image out(argb.Width(), argb.Height());
+  for (int y = 0; y < argb.Height(); ++y)
+    for (int x = 0; x < argb.Width(); ++x) {
+      uint32_t p = argb.At(x, y);
+      uint32_t a = p >> 24;
+      uint32_t check = ((x / 4 + y / 4) % 2) ? 0x9A9A9A : 0xC8C8C8;
+      auto blend = [&](int shift) {
+        uint32_t f = (p >> shift) & 0xFF, b = (check >> shift) & 0xFF;
+        return ((f * a + b * (255 - a)) / 255) << shift;
+      };
+      out.Set(x, y, kOpaque | blend(16) | blend(8) | blend(0));
+    }
+  return out;
+}
+
+Image CursorArgb(const Image& cursor) {
+  Image out(cursor.Width(), cursor.Height());
+  for (int y = 0; y < cursor.Height(); ++y)
+    for (int x = 0; x < cursor.Width(); ++x) {
+      Rgb c = cursor.At(x, y);
+      out.Set(x, y, c == colour::kCursorClear ? 0 : kOpaque | c);
+    }
+  return out;
+}
+
+Image Sheet(const std::vector<Tile>& tiles) {
+  int labelHeight = FontHeight(FontSize::Small) * kZoom + 6;
+  // Lay the tiles out in rows.
+  struct Placed {
+    int x, y;
+  };
+  std::vector<Placed> places;
+  int x = kGap, y = kGap, rowHeight = 0;
+  for (const Tile& t : tiles) {
+    int w = std::max(t.picture.Width(), TextWidth(FontSize::Small, t.label) * kZoom);
+    if (x + w + kGap > kSheetWidth && x > kGap) {
+      x = kGap;
+      y += rowHeight + kGap;
+      rowHeight = 0;
+    }
+    places.push_back({x, y});
+    x += w + kGap;
+    rowHeight = std::max(rowHeight, t.picture.Height() + labelHeight);
+  }
+  Image sheet(kSheetWidth, y + rowHeight + kGap, kOpaque | kSheetBack);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    Image label(TextWidth(FontSize::Small, tiles[i].label), FontHeight(FontSize::Small), kOpaque | kSheetBack);
+    DrawText(label, FontSize::Small, 0, 0, tiles[i].label, kOpaque | kSheetText);
+    sheet.Paste(label.Scaled(kZoom), places[i].x, places[i].y);
+    sheet.Paste(tiles[i].picture, places[i].x, places[i].y + labelHeight);
+  }
+  return sheet;
+}
+
+// The panel as the first paint leaves it: body, loading screen, the resting images, and the
+// lamps and LEDs of a player that has just started.
+Image FirstPaint(const ArtSet& art) {
+  const PanelLayout& L = Layout();
+  Image panel = art.Bitmap(369);
+  auto draw = [&](tarvik::Point p, uint16_t id) { panel.Paste(art.Bitmap(id), p.x, p.y); };
+  draw(L.lcd, 234);
+  draw(L.volumeRocker, 147);
+  draw(L.balanceButton, 153);
+  draw(L.rewButton, 125);
+  draw(L.ffButton, 118);
+  draw(L.prevButton, 133);
+  draw(L.nextButton, 129);
+  draw(L.playButton, 248);
+  draw(L.stopButton, 137);
+  draw(L.powerButton, 143);
+  draw(L.cdInLamp, 164);
+  draw(L.auxInLamp, 164);
+  draw(L.iconButton, 144);
+  draw(L.ejectButton, 113);
+  draw(L.discRocker, 412);
+  for (int i = 0; i < tarvik::kTrackButtonCount; ++i) draw(L.trackButtons[i], static_cast<uint16_t>(300 + i));
+  draw(L.muteButton, 282);
+  draw(L.timeButton, 367);
+  for (tarvik::Point p : {L.repeatButton, L.programButton, L.shuffleButton, L.allDiscButton}) draw(p, 158);
+  draw(L.auxInLamp, 163);
+  return panel;
+}
+
+// A disc playing: disc 1, track 07 at 03:25, REPEAT and SHUFFLE on, the volume high.
+Image Playing(const ArtSet& art) {
+  const PanelLayout& L = Layout();
+  Image panel = FirstPaint(art);
+  auto draw = [&](tarvik::Point p, uint16_t id) { panel.Paste(art.Bitmap(id), p.x, p.y); };
+  auto field = [&](tarvik::Point p, int value) {
+    draw(p, static_cast<uint16_t>(200 + value / 10));
+    draw({p.x + 20, p.y}, static_cast<uint16_t>(200 + value % 10));
+  };
+  draw(L.lcd, 379);
+  draw(L.discDigit, 201);
+  field(L.trackDigits, 7);
+  field(L.minuteDigits, 3);
+  field(L.secondDigits, 25);
+  draw(L.playIndicator, 372);
+  draw(L.pauseIndicator, 245);
+  draw(L.repeatLabel, 198);
+  draw(L.programLabel, 219);
+  draw(L.shuffleLabel, 210);
+  draw(L.allDiscLabel, 217);
+  draw(L.repeatButton, 161);
+  draw(L.shuffleButton, 161);
+  draw(L.singleTimeLabel, 222);
+  draw(L.totalTimeLabel, 233);
+  draw({L.volumeMeter.x + 9, L.volumeMeter.y}, 397);
+  draw(L.volumeMeter, 407);
+  draw(L.discRocker, 147);
+  draw(L.playButton, 376);
+  return panel;
+}
+
+}  // namespace
+
+void WriteReview(const std::string& dir, const ArtSet& art) {
+  std::vector<Tile> tiles;
+  for (const auto& [id, image] : art.Bitmaps()) {
+    WritePng(dir + "/bitmap-" + std::to_string(id) + ".png", image, false);
+    tiles.push_back({std::to_string(id), Opaque(image).Scaled(kZoom)});
+  }
+  for (const auto& [id, cursor] : art.Cursors()) {
+    Image argb = CursorArgb(cursor.image);
+    WritePng(dir + "/cursor-" + std::to_string(id) + ".png", argb, true);
+    tiles.push_back({"CURSOR " + std::to_string(id), OverChecks(argb.Scaled(kZoom))});
+  }
+  for (const auto& [id, icon] : art.Icons()) {
+    std::string name = std::to_string(id) + "-" + std::to_string(icon.Width());
+    WritePng(dir + "/icon-" + name + ".png", icon, true);
+    tiles.push_back({"ICON " + std::to_string(id) + " " + std::to_string(icon.Width()), OverChecks(icon.Scaled(kZoom))});
+  }
+  WritePng(dir + "/contact-sheet.png", Sheet(tiles), true);
+  WritePng(dir + "/panel-mock.png", FirstPaint(art).Scaled(kZoom), false);
+  WritePng(dir + "/panel-mock-playing.png", Playing(art).Scaled(kZoom), false);
+}
+
+}  // namespace art
