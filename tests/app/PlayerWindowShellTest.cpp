@@ -90,9 +90,13 @@ TEST_F(ShellTest, ThePlayRequestStartsMinimisedAndFramesAtTheFirstRestore) {
   EXPECT_EQ(player.shell.iconState, 1);
   int framesBefore = window.FrameCount();
   host.Restore();
+  // Asked to open, the window is painted, and that paint applies the frame again.
   EXPECT_FALSE(window.IsMinimized());
-  EXPECT_EQ(player.shell.iconState, 0);  // the next paint applies the frame again
-  EXPECT_GE(window.FrameCount(), framesBefore);
+  EXPECT_EQ(player.shell.iconState, -1);
+  EXPECT_GT(window.FrameCount(), framesBefore);
+  EXPECT_EQ(window.ClientWidth(), 325);
+  EXPECT_EQ(window.WindowRect().Width(), 325 + 2 * window.BorderWidth());
+  EXPECT_EQ(window.WindowRect().Height(), 146 + window.CaptionHeight());
 }
 
 TEST_F(ShellTest, ATimerThatCannotStartShowsMsg0) {

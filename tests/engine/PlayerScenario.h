@@ -12,7 +12,6 @@
 #include "platform/mci/MciTesting.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/headless/HeadlessHost.h"
-#include "support/BlankResources.h"
 
 namespace tarvik::testing {
 
@@ -54,7 +53,6 @@ class PlayerScenario : public ::testing::Test {
   }
   uint16_t At(Point p) const { return window->BitmapAt(p.x, p.y); }
 
-  BlankResourcesInstalled resources;
   platform::ui::HeadlessHost host;
   PlayerWindow player;
   platform::ui::HeadlessWindow* window = nullptr;

@@ -193,8 +193,10 @@ TEST_F(TransportTest, EmptySlotsShowTheNoDiscNoticeUntilADiscArrives) {
   mcit::SetDisc('D', mcit::TocFromLengths({30}));
   host.Tick(2);  // every second tick takes the inventory again
   EXPECT_EQ(player.engine.lcdCovered, 0);
-  EXPECT_EQ(At(player.layout.lcd), 379);
   EXPECT_EQ(state.playCount, 1);
+  // The window is framed and repainted; the next tick puts the numbers on the face.
+  host.Tick();
+  EXPECT_EQ(At(player.layout.discDigit), 201);
 }
 
 TEST_F(TransportTest, TheCaptionFollowsThePlayingTrack) {

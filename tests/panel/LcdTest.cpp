@@ -64,7 +64,8 @@ TEST_F(LcdTest, ValuesComeFromTheArgumentsWithoutIndicators) {
   EXPECT_EQ(UnitsAt(layout.minuteDigits), 206);
   EXPECT_EQ(At(layout.secondDigits), 201);
   EXPECT_EQ(UnitsAt(layout.secondDigits), 200);
-  EXPECT_EQ(At(layout.playIndicator), 0);
+  for (const platform::ui::DrawRecord& draw : window.Draws())
+    EXPECT_FALSE(draw.x == layout.playIndicator.x && draw.y == layout.playIndicator.y) << draw.id;
 }
 
 TEST_F(LcdTest, ValuesAboveTheFieldNeverDrawOtherImages) {

@@ -9,6 +9,8 @@
 
 #include "engine/PlayerState.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/Resources.h"
+#include "resources/ResourceTable.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -17,6 +19,7 @@ class FreshStartListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     tarvik::testing::MakeFreshHome();
     tarvik::ResetPlayerState();
+    platform::ui::InstallResources(&tarvik::resources::Table());
     platform::profile::testing::SetWriteFault(nullptr);
   }
   void OnTestEnd(const testing::TestInfo&) override { tarvik::testing::RemoveHome(); }
