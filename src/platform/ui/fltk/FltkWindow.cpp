@@ -85,12 +85,14 @@ FltkWindow::FltkWindow(WindowEvents& events, const WindowOptions& options, bool 
                                        std::max(1, screen.Height()));
   surface_->size_range(surface_->w(), surface_->h(), surface_->w(), surface_->h());
   if (modalToOthers) surface_->set_modal();
+  destroyWatch_ = std::make_unique<x11::DestroyWatch>(*surface_, [this] { OnDestroyedElsewhere(); });
   SetCaption(options.caption);
   // Shown minimised when it first appears; without a window manager nobody could restore it.
   minimized_ = options.startMinimized && x11::WindowManagerRunning();
 }
 
 FltkWindow::~FltkWindow() {
+  destroyWatch_.reset();
   Fl::remove_timeout(DeliverPaint, this);
   timers_.KillAll();
   Close();
@@ -264,6 +266,17 @@ void FltkWindow::OnCloseRequest() {
     return;
   }
   events_.OnSysCommand(SC_CLOSE, 0);
+}
+
+void FltkWindow::OnDestroyedElsewhere() {
+  // Another program took the window away: as good as a close request. Should the owner
+  // stay, the window comes back (taking down a dead window only draws an ignored error).
+  if (ended_) return;
+  events_.OnSysCommand(SC_CLOSE, 0);
+  if (ended_) return;
+  surface_->hide();
+  minimized_ = false;
+  Present();
 }
 
 Point FltkWindow::EventPoint() const { return picture_.ToPicture({Fl::event_x(), Fl::event_y()}); }

@@ -9,6 +9,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/fltk/BackingPicture.h"
 #include "platform/ui/fltk/FltkTimers.h"
+#include "platform/ui/fltk/FltkX11.h"
 
 namespace platform::ui {
 
@@ -55,6 +56,7 @@ class FltkWindow final : public Window {
   int Handle(int event);
   void OnMapped(bool mapped);
   void OnCloseRequest();
+  void OnDestroyedElsewhere();
   void DrawPicture();
   int HandleKey();
   void HandlePush();
@@ -68,6 +70,7 @@ class FltkWindow final : public Window {
   std::unique_ptr<Surface> surface_;
   BackingPicture picture_;
   FltkTimers timers_;
+  std::unique_ptr<x11::DestroyWatch> destroyWatch_;
   std::string caption_;
   bool minimized_ = false;  // by us or the window manager, until the window is mapped again
   bool active_ = false;

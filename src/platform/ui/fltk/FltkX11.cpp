@@ -1,14 +1,23 @@
 #include "platform/ui/fltk/FltkX11.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::ui::x11 {
 namespace {
 
 // Reads a property of 32-bit items (returned as longs by Xlib); false when it is not there.
+std::vector<DestroyWatch*>& Watches() {
+  static std::vector<DestroyWatch*> watches;
+  return watches;
+}
+
 bool ReadCardinals(::Window window, const char* name, Atom type, long* values, unsigned long count) {
   Atom property = XInternAtom(fl_display, name, True);
   if (property == None) return false;
@@ -57,6 +66,33 @@ FrameExtents ReadFrameExtents(const Fl_Window& window) {
                static_cast<int>(values[3])};
   }
   return extents;
+}
+
+DestroyWatch::DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed)
+    : window_(window), onDestroyed_(std::move(onDestroyed)) {
+  // One filter for all watches: the toolkit removes filters by function, not by data.
+  if (Watches().empty()) Fl::add_system_handler(Filter, nullptr);
+  Watches().push_back(this);
+}
+
+DestroyWatch::~DestroyWatch() {
+  std::erase(Watches(), this);
+  if (Watches().empty()) Fl::remove_system_handler(Filter);
+}
+
+int DestroyWatch::Filter(void* event, void*) {
+  const XEvent* x = static_cast<const XEvent*>(event);
+  if (x->type != DestroyNotify) return 0;
+  // A copy: the owner may end watches while it is told.
+  std::vector<DestroyWatch*> watches = Watches();
+  for (DestroyWatch* watch : watches) {
+    ::Window xid = fl_xid(&watch->window_);
+    if (xid != 0 && x->xdestroywindow.window == xid) {
+      watch->onDestroyed_();
+      return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace platform::ui::x11

@@ -3,6 +3,8 @@
 // whether a window manager runs, and how wide the frame is that it puts around our window.
 // Kept apart because the X headers define names (Window, None, Status) that clash with ours.
 
+#include <functional>
+
 class Fl_Window;
 
 namespace platform::ui::x11 {
@@ -20,5 +22,21 @@ bool CanOpenDisplay();
 bool WindowManagerRunning();
 // The frame the window manager draws around a shown window; all 0 without one.
 FrameExtents ReadFrameExtents(const Fl_Window& window);
+
+// Tells when another client destroys the window's X window. The event is kept from the
+// toolkit, whose own handling of it crashes (FLTK 1.3 with Xft, for a window that never
+// drew text); the owner decides what becomes of the window.
+class DestroyWatch {
+ public:
+  DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed);
+  ~DestroyWatch();
+  DestroyWatch(const DestroyWatch&) = delete;
+  DestroyWatch& operator=(const DestroyWatch&) = delete;
+
+ private:
+  static int Filter(void* event, void* data);
+  const Fl_Window& window_;
+  std::function<void()> onDestroyed_;
+};
 
 }  // namespace platform::ui::x11
