@@ -89,8 +89,9 @@ def click_close_box(session, window):
 
 def choose_close_in_window_menu(session, window):
     session.focus(window)
+    before = session.visible_top_windows()
     session.key("alt+space")
-    time.sleep(SETTLE_S)  # the menu opens
+    wait_until(lambda: session.visible_top_windows() - before, "the window menu")
     session.key("c")  # its Close
 
 

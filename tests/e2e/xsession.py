@@ -96,6 +96,11 @@ class XSession:
         out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False)
         return [int(w) for w in out.split()]
 
+    def visible_top_windows(self):
+        """The mapped children of the root window: frames, and menus while they are open."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", "", check=False)
+        return {int(w) for w in out.split()}
+
     def window_named(self, name):
         found = wait_until(lambda: self.windows_named(name), f"a window named {name}")
         if len(found) != 1:
