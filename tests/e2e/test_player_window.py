@@ -38,7 +38,13 @@ class PlayerTest(unittest.TestCase):
 
     def start_with_window(self):
         process = self.start()
-        window = self.session.window_named(CAPTION)
+        try:
+            window = self.session.window_named(CAPTION)
+        except AssertionError as missing:
+            if process.poll() is None:
+                raise
+            raise AssertionError(f"the player ended ({process.returncode}) before its window showed: "
+                                 f"{process.stdout.read()!r}") from missing
         return process, window
 
     def assert_ended_properly(self, process):

@@ -39,6 +39,13 @@ class XSession:
     def __init__(self, window_manager=True):
         require("Xvfb", "xdotool", "xprop", "xwininfo")
         self._processes = []
+        try:
+            self._start(window_manager)
+        except BaseException:
+            self.close()  # no server or manager outlives a session that failed to start
+            raise
+
+    def _start(self, window_manager):
         read_end, write_end = os.pipe()
         # Xvfb picks a free display number itself and tells it on the pipe, so tests that run
         # side by side never share a display.
@@ -50,10 +57,11 @@ class XSession:
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()
         if not number:
-            self.close()
             raise RuntimeError("Xvfb did not start")
         self.display = f":{number}"
         self.env = dict(os.environ, DISPLAY=self.display)
+        # The number comes a moment before the server takes every connection.
+        wait_until(self.accepts_connections, "the display")
         if window_manager:
             require("openbox")
             self._processes.append(subprocess.Popen(
@@ -87,6 +95,10 @@ class XSession:
 
     def xdotool(self, *args):
         return self.run("xdotool", *args)
+
+    def accepts_connections(self):
+        return subprocess.run(["xprop", "-root", "-len", "0", "_NET_SUPPORTED"], env=self.env,
+                              capture_output=True).returncode == 0
 
     def window_manager_running(self):
         out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
