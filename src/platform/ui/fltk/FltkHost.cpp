@@ -1,17 +1,57 @@
-// Placeholder: the FLTK windows arrive with the desktop host.
 #include "platform/ui/fltk/FltkHost.h"
 
-#include <cstdlib>
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+
+#include "platform/ui/fltk/FltkColours.h"
+#include "platform/ui/fltk/FltkMessageBox.h"
+#include "platform/ui/fltk/FltkWindow.h"
+#include "platform/ui/fltk/FltkX11.h"
 
 namespace platform::ui {
+namespace {
 
-struct FltkHost::Impl {};
+// The toolkit reports X protocol errors (a window that the desktop destroyed under us, a
+// property that went away) and input-method trouble as warnings on stderr; none of them
+// concerns the user, and the program goes on either way.
+void IgnoreToolkitWarning(const char*, ...) {}
 
-FltkHost::FltkHost() : impl_(std::make_unique<Impl>()) { InstallHost(this); }
+}  // namespace
+
+struct FltkHost::Impl {
+  int modalDepth = 0;  // windows in their modal run, nested
+};
+
+FltkHost::FltkHost() : impl_(std::make_unique<Impl>()) {
+  Fl::warning = IgnoreToolkitWarning;
+  unsigned grey = kDialogGrey >> 8;
+  Fl::background(static_cast<uchar>(grey >> 16), static_cast<uchar>(grey >> 8), static_cast<uchar>(grey));
+  Fl::foreground(0, 0, 0);
+  InstallHost(this);
+}
+
 FltkHost::~FltkHost() { InstallHost(nullptr); }
-bool FltkHost::DisplayAvailable() { return std::getenv("DISPLAY") != nullptr; }
-int FltkHost::RunModal(WindowEvents&, const WindowOptions&) { return IDCANCEL; }
-int FltkHost::MessageBox(std::string_view, MessageBoxButtons) { return IDOK; }
-void FltkHost::Beep() {}
+
+bool FltkHost::DisplayAvailable() { return x11::CanOpenDisplay(); }
+
+int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
+  // A window opened while another runs keeps the input to itself until it ends.
+  FltkWindow window(events, options, impl_->modalDepth > 0);
+  ++impl_->modalDepth;
+  events.OnCreate(window);
+  events.OnInitDialog();
+  if (!window.Ended()) window.ShowUnlessShown();
+  while (!window.Ended()) Fl::wait();
+  events.OnDestroy();
+  window.Close();
+  --impl_->modalDepth;
+  return window.Result();
+}
+
+int FltkHost::MessageBox(std::string_view text, MessageBoxButtons buttons) {
+  return RunMessageBox(ApplicationTitle(), text, buttons);
+}
+
+void FltkHost::Beep() { fl_beep(FL_BEEP_DEFAULT); }
 
 }  // namespace platform::ui

@@ -1,0 +1,67 @@
+#include "platform/ui/fltk/FltkImages.h"
+
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Resources.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr int kRgba = 4;
+// The sizes desktops ask for: task lists and captions, the switcher, large icon views.
+constexpr std::array<int, 3> kIconSizes = {16, 32, 48};
+
+// Cursor pixel values: transparent, black, white.
+constexpr uint8_t kCursorTransparent = 0;
+constexpr uint8_t kCursorBlack = 1;
+
+}  // namespace
+
+bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId) {
+  const CursorResource* cursor = LoadCursorResource(cursorId);
+  if (!cursor) return false;
+  std::vector<uchar> rgba(static_cast<size_t>(cursor->width) * cursor->height * kRgba);
+  for (size_t i = 0; i < static_cast<size_t>(cursor->width) * cursor->height; ++i) {
+    uint8_t value = cursor->pixels[i];
+    uchar level = value == kCursorBlack ? 0 : 255;
+    rgba[i * kRgba + 0] = level;
+    rgba[i * kRgba + 1] = level;
+    rgba[i * kRgba + 2] = level;
+    rgba[i * kRgba + 3] = value == kCursorTransparent ? 0 : 255;
+  }
+  Fl_RGB_Image image(rgba.data(), cursor->width, cursor->height, kRgba);
+  window.cursor(&image, cursor->hotX, cursor->hotY);  // the toolkit makes its own cursor of it
+  return true;
+}
+
+bool ApplyIcon(Fl_Window& window, uint16_t iconId) {
+  std::vector<std::vector<uchar>> buffers;
+  std::vector<std::unique_ptr<Fl_RGB_Image>> images;
+  const IconImage* previous = nullptr;
+  for (int size : kIconSizes) {
+    const IconImage* icon = LoadIconResource(iconId, size);
+    if (!icon || icon == previous) continue;  // the table may hold fewer sizes than we ask for
+    previous = icon;
+    std::vector<uchar>& rgba = buffers.emplace_back(static_cast<size_t>(icon->size) * icon->size * kRgba);
+    for (size_t i = 0; i < static_cast<size_t>(icon->size) * icon->size; ++i) {
+      uint32_t argb = icon->pixels[i];
+      rgba[i * kRgba + 0] = static_cast<uchar>(argb >> 16);
+      rgba[i * kRgba + 1] = static_cast<uchar>(argb >> 8);
+      rgba[i * kRgba + 2] = static_cast<uchar>(argb);
+      rgba[i * kRgba + 3] = static_cast<uchar>(argb >> 24);
+    }
+    images.push_back(std::make_unique<Fl_RGB_Image>(rgba.data(), icon->size, icon->size, kRgba));
+  }
+  if (images.empty()) return false;
+  std::vector<const Fl_RGB_Image*> list;
+  for (const auto& image : images) list.push_back(image.get());
+  window.icons(list.data(), static_cast<int>(list.size()));  // the window keeps copies
+  return true;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,16 @@
+#pragma once
+// The program's cursor and icon resources given to a toolkit window.
+
+#include <cstdint>
+
+class Fl_Window;
+
+namespace platform::ui {
+
+// Shows the cursor resource over the window; false when there is no such resource.
+bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId);
+// Gives the window the sizes of the icon resource that the desktop shows (caption, task
+// list, minimised window); false when there is no such icon.
+bool ApplyIcon(Fl_Window& window, uint16_t iconId);
+
+}  // namespace platform::ui

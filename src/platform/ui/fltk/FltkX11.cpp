@@ -1,0 +1,98 @@
+#include "platform/ui/fltk/FltkX11.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::ui::x11 {
+namespace {
+
+// Reads a property of 32-bit items (returned as longs by Xlib); false when it is not there.
+std::vector<DestroyWatch*>& Watches() {
+  static std::vector<DestroyWatch*> watches;
+  return watches;
+}
+
+bool ReadCardinals(::Window window, const char* name, Atom type, long* values, unsigned long count) {
+  Atom property = XInternAtom(fl_display, name, True);
+  if (property == None) return false;
+  Atom actualType = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  int status = XGetWindowProperty(fl_display, window, property, 0, static_cast<long>(count), False, type,
+                                  &actualType, &format, &items, &remaining, &data);
+  bool ok = status == Success && actualType == type && format == 32 && items == count && data;
+  if (ok) {
+    const long* read = reinterpret_cast<const long*>(data);
+    for (unsigned long i = 0; i < count; ++i) values[i] = read[i];
+  }
+  if (data) XFree(data);
+  return ok;
+}
+
+}  // namespace
+
+bool CanOpenDisplay() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
+bool WindowManagerRunning() {
+  fl_open_display();
+  // The manager names a window of its own on the root window, and that window names itself.
+  long check = 0;
+  long self = 0;
+  ::Window root = RootWindow(fl_display, fl_screen);
+  if (!ReadCardinals(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, &check, 1)) return false;
+  return ReadCardinals(static_cast<::Window>(check), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, &self, 1) &&
+         self == check;
+}
+
+FrameExtents ReadFrameExtents(const Fl_Window& window) {
+  FrameExtents extents;
+  ::Window xid = fl_xid(&window);
+  long values[4] = {0, 0, 0, 0};  // left, right, top, bottom
+  if (xid && ReadCardinals(xid, "_NET_FRAME_EXTENTS", XA_CARDINAL, values, 4)) {
+    extents = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+               static_cast<int>(values[3])};
+  }
+  return extents;
+}
+
+DestroyWatch::DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed)
+    : window_(window), onDestroyed_(std::move(onDestroyed)) {
+  // One filter for all watches: the toolkit removes filters by function, not by data.
+  if (Watches().empty()) Fl::add_system_handler(Filter, nullptr);
+  Watches().push_back(this);
+}
+
+DestroyWatch::~DestroyWatch() {
+  std::erase(Watches(), this);
+  if (Watches().empty()) Fl::remove_system_handler(Filter);
+}
+
+int DestroyWatch::Filter(void* event, void*) {
+  const XEvent* x = static_cast<const XEvent*>(event);
+  if (x->type != DestroyNotify) return 0;
+  // A copy: the owner may end watches while it is told.
+  std::vector<DestroyWatch*> watches = Watches();
+  for (DestroyWatch* watch : watches) {
+    ::Window xid = fl_xid(&watch->window_);
+    if (xid != 0 && x->xdestroywindow.window == xid) {
+      watch->onDestroyed_();
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace platform::ui::x11

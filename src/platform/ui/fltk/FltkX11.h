@@ -1,0 +1,42 @@
+#pragma once
+// The few things the toolkit does not tell us about the X display: whether it can be opened,
+// whether a window manager runs, and how wide the frame is that it puts around our window.
+// Kept apart because the X headers define names (Window, None, Status) that clash with ours.
+
+#include <functional>
+
+class Fl_Window;
+
+namespace platform::ui::x11 {
+
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;  // the caption bar and the upper border
+  int bottom = 0;
+};
+
+// True when a connection to the display of $DISPLAY can really be made.
+bool CanOpenDisplay();
+// True when a window manager that follows the desktop conventions runs on the display.
+bool WindowManagerRunning();
+// The frame the window manager draws around a shown window; all 0 without one.
+FrameExtents ReadFrameExtents(const Fl_Window& window);
+
+// Tells when another client destroys the window's X window. The event is kept from the
+// toolkit, whose own handling of it crashes (FLTK 1.3 with Xft, for a window that never
+// drew text); the owner decides what becomes of the window.
+class DestroyWatch {
+ public:
+  DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed);
+  ~DestroyWatch();
+  DestroyWatch(const DestroyWatch&) = delete;
+  DestroyWatch& operator=(const DestroyWatch&) = delete;
+
+ private:
+  static int Filter(void* event, void* data);
+  const Fl_Window& window_;
+  std::function<void()> onDestroyed_;
+};
+
+}  // namespace platform::ui::x11
