@@ -8,7 +8,8 @@ import tempfile
 
 from xsession import REACTION_TIMEOUT_S
 
-CAPTION = "TARVIK"
+# The caption: "TARVIK" at first, then the status line the tick writes ("TARVIK [D1 T01 00:05]").
+CAPTION = r"TARVIK( \[.*\])?"
 PANEL_SIZE = (325, 146)
 SYSTEM_INI_BEFORE = "[mci]\ncdaudio=mcicda.drv\n"
 

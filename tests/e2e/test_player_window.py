@@ -63,7 +63,7 @@ class WindowTest(PlayerTest):
         process, window = self.start_with_window()
         _, _, width, height = self.session.geometry(window)
         self.assertEqual((width, height), PANEL_SIZE)
-        self.assertEqual(self.session.property(window, "WM_NAME"), f'"{CAPTION}"')
+        self.assertRegex(self.session.property(window, "WM_NAME"), f'^"{CAPTION}"$')
         if self.window_manager:
             left, _, top, _ = (int(v) for v in self.session.property(window, "_NET_FRAME_EXTENTS").split(","))
             self.assertGreater(top, left, "a caption bar above the client area")

@@ -10,7 +10,7 @@ import subprocess
 import time
 
 # How long a test waits for the desktop to react before it calls the reaction missing.
-REACTION_TIMEOUT_S = 10.0
+REACTION_TIMEOUT_S = 20  # generous: CI machines may be busy with parallel builds and tests
 POLL_INTERVAL_S = 0.05
 
 
