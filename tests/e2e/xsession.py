@@ -7,9 +7,11 @@ import ctypes.util
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 
 # How long a test waits for the desktop to react before it calls the reaction missing.
+WINDOW_MANAGER_ATTEMPTS = 3
 REACTION_TIMEOUT_S = 20  # generous: CI machines may be busy with parallel builds and tests
 POLL_INTERVAL_S = 0.05
 
@@ -64,10 +66,28 @@ class XSession:
         wait_until(self.accepts_connections, "the display")
         if window_manager:
             require("openbox")
-            self._processes.append(subprocess.Popen(
-                ["openbox", "--sm-disable"], env=self.env,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            wait_until(self.window_manager_running, "the window manager")
+            self._start_window_manager()
+
+    def _start_window_manager(self):
+        # Each manager gets folders of its own for its cache and settings, so managers started
+        # side by side do not meet there; one that dies while starting is started again.
+        self._wm_home = tempfile.mkdtemp(prefix="tarvik-wm-")
+        env = dict(self.env, HOME=self._wm_home, XDG_CACHE_HOME=self._wm_home,
+                   XDG_CONFIG_HOME=self._wm_home, XDG_DATA_HOME=self._wm_home)
+        for attempt in range(WINDOW_MANAGER_ATTEMPTS):
+            manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self._processes.append(manager)
+            try:
+                wait_until(lambda: self.window_manager_running() or manager.poll() is not None,
+                           "the window manager")
+            except AssertionError:
+                if attempt + 1 == WINDOW_MANAGER_ATTEMPTS:
+                    raise
+                continue
+            if manager.poll() is None:
+                return
+        raise AssertionError("the window manager did not stay up")
 
     def close(self):
         for process in reversed(self._processes):
@@ -79,6 +99,8 @@ class XSession:
                     process.kill()
                     process.wait()
         self._processes.clear()
+        if getattr(self, "_wm_home", None):
+            shutil.rmtree(self._wm_home, ignore_errors=True)
 
     def __enter__(self):
         return self
