@@ -1,0 +1,74 @@
+// Disc titles in the profile file, one section per disc key.
+
+#include "titles/TitleStore.h"
+
+#include <cstdio>
+
+#include "config/MessageTexts.h"
+#include "config/ProfileFile.h"
+#include "engine/PlayerState.h"
+#include "platform/profile/Profile.h"
+#include "platform/system/Utf8.h"
+#include "platform/ui/Host.h"
+
+namespace tarvik {
+namespace {
+
+using platform::profile::GetPrivateProfileString;
+using platform::profile::WritePrivateProfileString;
+using platform::ui::CurrentHost;
+using platform::ui::MessageBoxButtons;
+
+// The blanks the profile functions drop around a value.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+
+std::string StoredTitle(const std::string& key) {
+  return GetPrivateProfileString(key, kTitleKey, "", ProfileFile());
+}
+
+}  // namespace
+
+std::string DiscKey(unsigned trackCount, unsigned minutes, unsigned seconds) {
+  char key[16];
+  std::snprintf(key, sizeof key, "%2.2u:%2.2u:%2.2u", trackCount & 0xFF, minutes & 0xFF,
+                seconds & 0xFF);
+  return key;
+}
+
+std::string DiscKey(const TitleRecord& record) {
+  return DiscKey(record.trackCount, record.minutes, record.seconds);
+}
+
+void ReadDiscTitle(TitleRecord& record, std::string_view whenNone) {
+  std::string stored = StoredTitle(DiscKey(record));
+  // A title written into the file by hand may be longer than the field; show what fits.
+  record.title = stored.empty() ? std::string(whenNone)
+                                : std::string(platform::sys::Utf8PrefixChars(stored, kTitleMaxChars));
+}
+
+std::string_view TitleProblem(std::string_view title) {
+  for (char c : title)
+    if (IsLineBreak(c)) return "The title can not hold a line break. Please write it on one line.";
+  if (!title.empty() && (IsBlank(title.front()) || IsBlank(title.back())))
+    return "The title can not begin or end with a blank. Please remove the blanks at its ends.";
+  return {};
+}
+
+bool StoreDiscTitle(TitleRecord& record) {
+  const std::string key = DiscKey(record);
+  record.outcome.clear();
+  if (!StoredTitle(key).empty()) {
+    std::string_view question = State().messageTexts[MsgOverwriteTitle].data();
+    if (CurrentHost().MessageBox(question, MessageBoxButtons::OkCancel) != platform::ui::IDOK) {
+      record.outcome = std::string(kOutcomeCancel);
+      return false;
+    }
+  }
+  if (WritePrivateProfileString(key, kTitleKey, record.title, ProfileFile())) return true;
+  CurrentHost().MessageBox("The title was not saved. " + platform::profile::LastWriteError(),
+                           MessageBoxButtons::Ok);
+  return false;
+}
+
+}  // namespace tarvik
