@@ -86,12 +86,14 @@ uint32_t HeadlessWindow::PixelAt(int x, int y) const {
 
 HeadlessHost::HeadlessHost() {
   InstallHost(this);
+  InstallDialogRunner(&dialogs_);
   sys::InstallClock(&clock_);
 }
 
 HeadlessHost::~HeadlessHost() {
   if (window_) Destroy();
   sys::InstallClock(nullptr);
+  InstallDialogRunner(nullptr);
   InstallHost(nullptr);
 }
 

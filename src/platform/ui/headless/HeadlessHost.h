@@ -13,6 +13,7 @@
 
 #include "platform/system/Clock.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/headless/HeadlessDialog.h"
 
 namespace platform::ui {
 
@@ -118,7 +119,8 @@ class HeadlessWindow final : public Window {
 
 class HeadlessHost final : public Host {
  public:
-  // Installs itself as the host and a virtual clock as the clock; the destructor undoes both.
+  // Installs itself as the host, its dialog runner and a virtual clock as the clock; the
+  // destructor undoes all three.
   HeadlessHost();
   ~HeadlessHost() override;
 
@@ -168,6 +170,10 @@ class HeadlessHost final : public Host {
   int Beeps() const { return beeps_; }
   void ClearBeeps() { beeps_ = 0; }
 
+  // Dialogs: one script for each dialog opened, in order (see HeadlessDialog.h).
+  void QueueDialogScript(DialogScript script) { dialogs_.QueueScript(std::move(script)); }
+  const HeadlessDialogRunner& Dialogs() const { return dialogs_; }
+
  private:
   friend class HeadlessWindow;
   void Deliver(const std::function<void(WindowEvents&)>& event);
@@ -181,6 +187,7 @@ class HeadlessHost final : public Host {
   std::function<void(const std::string&)> messageBoxHook_;
   std::vector<MessageRecord> messages_;
   int beeps_ = 0;
+  HeadlessDialogRunner dialogs_;
 };
 
 }  // namespace platform::ui
