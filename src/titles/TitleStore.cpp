@@ -40,11 +40,14 @@ std::string DiscKey(const TitleRecord& record) {
   return DiscKey(record.trackCount, record.minutes, record.seconds);
 }
 
-void ReadDiscTitle(TitleRecord& record, std::string_view whenNone) {
-  std::string stored = StoredTitle(DiscKey(record));
-  // A title written into the file by hand may be longer than the field; show what fits.
-  record.title = stored.empty() ? std::string(whenNone)
-                                : std::string(platform::sys::Utf8PrefixChars(stored, kTitleMaxChars));
+void ReadDiscTitle(TitleRecord& record, const std::function<std::string()>& mediumTitle) {
+  std::string title = StoredTitle(DiscKey(record));
+  if (title.empty() && mediumTitle) title = mediumTitle();
+  if (title.empty()) title = kNoTitle;
+  title = platform::sys::Utf8PrefixChars(title, kTitleMaxChars);
+  // Shortening may leave a blank at the end, which the title could not be saved with.
+  while (!title.empty() && IsBlank(title.back())) title.pop_back();
+  record.title = std::move(title);
 }
 
 std::string_view TitleProblem(std::string_view title) {

@@ -4,6 +4,7 @@
 // section whose "title" key holds the disc's title. Discs with equal triples share a title.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,11 @@ struct TitleRecord {
 std::string DiscKey(unsigned trackCount, unsigned minutes, unsigned seconds);
 std::string DiscKey(const TitleRecord& record);
 
-// The title stored under the record's key, shortened to kTitleMaxChars characters, into
-// record.title; whenNone when nothing (or an empty value) is stored.
-void ReadDiscTitle(TitleRecord& record, std::string_view whenNone = kNoTitle);
+// Puts the title stored under the record's key into record.title. When nothing (or an empty
+// value) is stored: the title the medium itself carries, when mediumTitle gives one, else
+// kNoTitle. Either way shortened to kTitleMaxChars characters, for a title written into the
+// file by hand may be longer than the field.
+void ReadDiscTitle(TitleRecord& record, const std::function<std::string()>& mediumTitle = {});
 
 // Why a title cannot be stored as it stands (the file would change it), or empty when it can:
 // a line break, or blanks at either end that the file would drop.

@@ -67,13 +67,27 @@ TEST_F(TitleStoreTest, ATitleIsKeptUnderTheDiscKeyAndReadBack) {
   EXPECT_EQ(again.title, "Kind of Blue");
 }
 
-TEST_F(TitleStoreTest, NothingOrAnEmptyValueStoredReadsAsNoTitleOrTheGivenText) {
+TEST_F(TitleStoreTest, NothingStoredShowsTheMediumsOwnTitleOrNoTitle) {
+  auto medium = [] { return std::string("Miles Davis - Kind of Blue"); };
+  auto none = [] { return std::string(); };
   TitleRecord record = Disc(12, 45, 3, "left over");
   ReadDiscTitle(record);
   EXPECT_EQ(record.title, "no title");
+  ReadDiscTitle(record, none);
+  EXPECT_EQ(record.title, "no title");
   WriteFile(Home() / "TARVIK.INI", "[12:45:03]\ntitle=\n");
-  ReadDiscTitle(record, "Miles Davis - Kind of Blue");
+  ReadDiscTitle(record, medium);
   EXPECT_EQ(record.title, "Miles Davis - Kind of Blue");
+  // A stored title wins, even the words "no title" once the user saved them.
+  WriteFile(Home() / "TARVIK.INI", "[12:45:03]\ntitle=no title\n");
+  ReadDiscTitle(record, medium);
+  EXPECT_EQ(record.title, "no title");
+}
+
+TEST_F(TitleStoreTest, ALongMediumTitleIsShortenedWithoutABlankLeftAtItsEnd) {
+  TitleRecord record = Disc(12, 45, 3);
+  ReadDiscTitle(record, [] { return std::string(38, 'a') + " and more words"; });
+  EXPECT_EQ(record.title, std::string(38, 'a'));
 }
 
 TEST_F(TitleStoreTest, AHandWrittenLongTitleIsShownAsItsFirst39Characters) {
