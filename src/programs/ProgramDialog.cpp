@@ -1,0 +1,274 @@
+#include "programs/ProgramDialog.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "app/PlayerWindow.h"
+#include "platform/ui/DialogHost.h"
+#include "platform/ui/Host.h"
+#include "resources/dialogs/DialogTemplates.h"
+
+namespace tarvik {
+namespace {
+
+using platform::ui::Dialog;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+using platform::ui::StandardCursor;
+namespace ids = resources::program;
+
+// The name box takes one character more than a name keeps.
+constexpr int kNameEntryLimit = 40;
+constexpr int kDiscButtonCount = kSlotCount;
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, format, args...);
+  return buffer;
+}
+
+unsigned LowByte(long value) { return static_cast<unsigned>(value) & 0xFF; }
+
+std::string TrackRow(int disc, unsigned track, long minutes, long seconds) {
+  return Format(" %d %2.2u  %2.2u:%2.2u ", disc + 1, LowByte(track), LowByte(minutes), LowByte(seconds));
+}
+
+std::string LoadedRow(uint8_t disc, uint8_t track) { return Format("%2.2d %2.2d Unknown ", disc, track); }
+
+// Every row starts with its disc number and track number as its first two words.
+struct RowNumbers {
+  uint8_t disc = 0;
+  uint8_t track = 0;
+};
+
+RowNumbers ReadRow(std::string_view row) {
+  std::string_view words[2];
+  size_t i = 0;
+  for (std::string_view& word : words) {
+    while (i < row.size() && row[i] == ' ') ++i;
+    size_t end = row.find(' ', i);
+    if (end == std::string_view::npos) end = row.size();
+    word = row.substr(i, end - i);
+    i = end;
+  }
+  return {NumberToByte(words[0]), NumberToByte(words[1])};
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameProgramName(text.substr(0, prefix.size()), prefix);
+}
+
+// The first row of the combo's list that begins with the name, compared without regard to
+// case; -1 when there is none.
+int FindNamePrefix(const Dialog& dialog, std::string_view name) {
+  for (int row = 0; row < dialog.RowCount(ids::kProgramName); ++row)
+    if (StartsWithIgnoringCase(dialog.RowText(ids::kProgramName, row), name)) return row;
+  return -1;
+}
+
+int DiscButton(int slot) { return ids::kFirstDiscButton + slot; }
+
+}  // namespace
+
+int RunProgramDialog() {
+  MessageBoxes messages;
+  ProgramDialog dialog(messages);
+  return platform::ui::RunDialog(resources::ProgramTemplate(), dialog);
+}
+
+bool ProgramDialog::OnInitDialog(Dialog& dialog) {
+  dialog.SetText(ids::kProgramName, "");
+  dialog.SetEntryLimit(ids::kProgramName, kNameEntryLimit);
+  FillProgramLists(dialog, false);
+  int slot = State().currentDisc;
+  if (slot >= 0 && slot < kDiscButtonCount) dialog.SetChecked(DiscButton(slot), true);
+  return true;
+}
+
+void ProgramDialog::OnCommand(Dialog& dialog, int id) {
+  switch (id) {
+    case ids::kAddSelected: AddSelected(dialog); return;
+    case ids::kAddAll: AddAll(dialog); return;
+    case ids::kRemoveSelected: RemoveSelected(dialog); return;
+    case ids::kRemoveAll: RemoveAll(dialog); return;
+    case ids::kLoad: Load(dialog); return;
+    case ids::kSave: Save(dialog); return;
+    case ids::kDelete: Delete(dialog); return;
+    case IDOK: Confirm(dialog); return;
+    case IDCANCEL: Cancel(dialog); return;
+    default: break;
+  }
+  if (id >= DiscButton(0) && id < DiscButton(kDiscButtonCount)) ChooseDiscInDialog(dialog, id - DiscButton(0));
+}
+
+void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
+  PlayerState& state = State();
+  PlayerWindow player;  // reaches the drive; it never gets a window
+  if (!keepProgram) dialog.ResetRows(ids::kProgramList);
+
+  const uint32_t rememberedTrack = state.currentTrack;
+  state.engineBusy = 1;  // the tick leaves the position alone while the tracks are measured
+  dialog.ResetRows(ids::kTrackList);
+  const unsigned trackCount = LowByte(state.trackCount);
+  for (unsigned track = 1; track <= trackCount; ++track) {
+    state.currentTrack = track;
+    player.MeasureTrack(track);
+    dialog.AddRow(ids::kTrackList, TrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
+  }
+  state.currentTrack = rememberedTrack;
+  state.engineBusy = 0;
+
+  dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
+  dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(trackCount)));
+  dialog.SetText(ids::kDiscLength, Format("%02u:%02u ", LowByte(state.discLengthMin), LowByte(state.discLengthSec)));
+  ListStoredNames(dialog);
+  dialog.SetText(ids::kLimits, Format("Max:%d track \nMax:%d program", kProgramEntryCapacity, kProgramSlotCount));
+}
+
+void ProgramDialog::ListStoredNames(Dialog& dialog) {
+  for (int slot = 0; slot < kProgramSlotCount; ++slot) {
+    std::string name;
+    if (store_.ReadProgramSlot(slot, name) < 0) continue;
+    int row = FindNamePrefix(dialog, name);
+    if (row >= 0 && dialog.RowText(ids::kProgramName, row) == name) continue;
+    dialog.AddRow(ids::kProgramName, name);
+  }
+}
+
+void ProgramDialog::ChooseDiscInDialog(Dialog& dialog, int slot) {
+  dialog.ResetRows(ids::kTrackList);
+  dialog.SetCursor(StandardCursor::Wait);
+  int result;
+  {
+    PlayerWindow player;
+    result = player.SelectDisc(slot);
+  }
+  dialog.SetCursor(StandardCursor::Arrow);
+  if (result < 0) {
+    dialog.SetChecked(DiscButton(slot), false);
+    platform::ui::CurrentHost().Beep();
+    return;
+  }
+  FillProgramLists(dialog, true);
+  dialog.SetChecked(DiscButton(State().currentDisc), true);
+}
+
+bool ProgramDialog::AppendToProgram(Dialog& dialog, const std::string& row) {
+  if (dialog.RowCount(ids::kProgramList) >= kProgramEntryCapacity) return false;
+  dialog.AddRow(ids::kProgramList, row);
+  return true;
+}
+
+void ProgramDialog::AddSelected(Dialog& dialog) {
+  bool full = false;
+  for (int row = 0; row < dialog.RowCount(ids::kTrackList); ++row) {
+    if (dialog.IsRowSelected(ids::kTrackList, row) && !AppendToProgram(dialog, dialog.RowText(ids::kTrackList, row)))
+      full = true;
+  }
+  if (full) messages_.Show(MsgTooManyTracks);
+  dialog.SetRowSelected(ids::kTrackList, -1, false);
+}
+
+void ProgramDialog::AddAll(Dialog& dialog) {
+  bool full = false;
+  for (int row = 0; row < dialog.RowCount(ids::kTrackList); ++row)
+    if (!AppendToProgram(dialog, dialog.RowText(ids::kTrackList, row))) full = true;
+  dialog.SetRowSelected(ids::kTrackList, -1, false);
+  if (full) messages_.Show(MsgTooManyTracks);
+}
+
+void ProgramDialog::RemoveSelected(Dialog& dialog) {
+  for (int row = dialog.RowCount(ids::kProgramList) - 1; row >= 0; --row)
+    if (dialog.IsRowSelected(ids::kProgramList, row)) dialog.DeleteRow(ids::kProgramList, row);
+  dialog.SetRowSelected(ids::kProgramList, -1, false);
+}
+
+void ProgramDialog::RemoveAll(Dialog& dialog) { dialog.ResetRows(ids::kProgramList); }
+
+void ProgramDialog::Load(Dialog& dialog) {
+  std::string name = ProgramName(dialog.Text(ids::kProgramName));
+  if (name.empty()) {
+    platform::ui::CurrentHost().Beep();
+    return;
+  }
+  ProgramRecord record;
+  record.name = name;
+  int count = store_.ParseProgram(record);
+  if (count == 0) return;
+  dialog.ResetRows(ids::kProgramList);
+  for (int i = 0; i < count; ++i)
+    dialog.AddRow(ids::kProgramList, LoadedRow(record.disc[static_cast<size_t>(i)], record.track[static_cast<size_t>(i)]));
+  for (int field : {ids::kDiscNumber, ids::kDiscLength, ids::kTrackCount}) dialog.SetText(field, "unknown");
+}
+
+void ProgramDialog::Save(Dialog& dialog) {
+  const int count = dialog.RowCount(ids::kProgramList);
+  if (count == kProgramEntryCapacity && messages_.Show(MsgTooManyTracks, true) == IDCANCEL) return;
+  if (count == 0) {
+    messages_.Show(MsgNoTracks);
+    return;
+  }
+  ProgramRecord record;
+  // Every row is stored as it stands, so what is stored is what the list shows.
+  for (int row = 0; row < count; ++row) {
+    RowNumbers numbers = ReadRow(dialog.RowText(ids::kProgramList, row));
+    record.disc[static_cast<size_t>(row)] = numbers.disc;
+    record.track[static_cast<size_t>(row)] = numbers.track;
+  }
+  record.name = ProgramName(dialog.Text(ids::kProgramName));
+  if (record.name.empty()) {
+    messages_.Show(MsgNeedName);
+    return;
+  }
+  store_.StoreProgram(record, count);
+  if (record.outcome == kStoreCancelled) return;
+
+  // The new name goes to the end of the list; an entry left over for that name (a program
+  // deleted while another entry was picked) goes, other programs' entries stay.
+  for (int row = dialog.RowCount(ids::kProgramName) - 1; row >= 0; --row)
+    if (SameProgramName(dialog.RowText(ids::kProgramName, row), record.name)) dialog.DeleteRow(ids::kProgramName, row);
+  dialog.AddRow(ids::kProgramName, record.name);
+}
+
+void ProgramDialog::Delete(Dialog& dialog) {
+  std::string name = ProgramName(dialog.Text(ids::kProgramName));
+  if (name.empty()) {
+    platform::ui::CurrentHost().Beep();
+    return;
+  }
+  if (!store_.DeleteProgram(name, kProgramSlotCount)) return;
+  int current = dialog.CurrentSelection(ids::kProgramName);
+  if (current >= 0) dialog.DeleteRow(ids::kProgramName, current);
+}
+
+void ProgramDialog::Confirm(Dialog& dialog) {
+  dialog.EndDialog(IDOK);
+  PlayerState& state = State();
+  const int count = dialog.RowCount(ids::kProgramList);
+  state.playCount = count;
+  if (count == 0) {
+    platform::ui::CurrentHost().Beep();
+    return;
+  }
+  for (int row = 0; row < count; ++row) {
+    RowNumbers numbers = ReadRow(dialog.RowText(ids::kProgramList, row));
+    state.playDiscs[static_cast<size_t>(row)] = static_cast<int8_t>(numbers.disc - 1);
+    state.playTracks[static_cast<size_t>(row)] = static_cast<int8_t>(numbers.track);
+  }
+  dialog.SetCursor(StandardCursor::Wait);
+  {
+    PlayerWindow player;
+    player.StopDevice();
+  }
+  state.programMode = 1;
+  state.playIndex = -1;  // the engine selects entry 0 at its next tick
+  dialog.SetCursor(StandardCursor::Arrow);
+}
+
+void ProgramDialog::Cancel(Dialog& dialog) {
+  platform::ui::CurrentHost().Beep();
+  dialog.EndDialog(IDCANCEL);
+}
+
+}  // namespace tarvik
