@@ -85,12 +85,16 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
   std::unique_ptr<Cd, CdDeleter> cd(cue_parse_string(text.c_str()));
   std::vector<CueTrackLine> lines = ScanCueTracks(text);
   int count = cd ? cd_get_ntrack(cd.get()) : 0;
+  if (lines.size() > kMaxTracks) {
+    problem = "the CUE sheet " + name + " has more than 99 tracks";
+    return nullptr;
+  }
   if (!cd || count != static_cast<int>(lines.size())) {
     problem = "the CUE sheet " + name + " is not well formed";
     return nullptr;
   }
-  if (count == 0 || count > kMaxTracks) {
-    problem = "the CUE sheet " + name + (count ? " has more than 99 tracks" : " has no tracks");
+  if (count == 0) {
+    problem = "the CUE sheet " + name + " has no tracks";
     return nullptr;
   }
   for (int i = 0; i < count; ++i)
