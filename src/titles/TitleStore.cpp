@@ -4,12 +4,11 @@
 
 #include <cstdio>
 
-#include "config/MessageTexts.h"
 #include "config/ProfileFile.h"
-#include "engine/PlayerState.h"
 #include "platform/profile/Profile.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
+#include "programs/ProgramMessages.h"
 
 namespace tarvik {
 namespace {
@@ -21,7 +20,7 @@ using platform::ui::MessageBoxButtons;
 
 // The blanks the profile functions drop around a value.
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineBreak(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
 std::string StoredTitle(const std::string& key) {
   return GetPrivateProfileString(key, kTitleKey, "", ProfileFile());
@@ -52,9 +51,10 @@ void ReadDiscTitle(TitleRecord& record, const std::function<std::string()>& medi
 
 std::string_view TitleProblem(std::string_view title) {
   for (char c : title)
-    if (IsLineBreak(c)) return "The title can not hold a line break. Please write it on one line.";
+    if (IsControl(c))
+      return "A disc title may not hold a line break or other control character. Please change the title...";
   if (!title.empty() && (IsBlank(title.front()) || IsBlank(title.back())))
-    return "The title can not begin or end with a blank. Please remove the blanks at its ends.";
+    return "A disc title may not begin or end with a blank. Please change the title...";
   return {};
 }
 
@@ -62,8 +62,8 @@ bool StoreDiscTitle(TitleRecord& record) {
   const std::string key = DiscKey(record);
   record.outcome.clear();
   if (!StoredTitle(key).empty()) {
-    std::string_view question = State().messageTexts[MsgOverwriteTitle].data();
-    if (CurrentHost().MessageBox(question, MessageBoxButtons::OkCancel) != platform::ui::IDOK) {
+    if (CurrentHost().MessageBox(MessageInForce(MsgOverwriteTitle), MessageBoxButtons::OkCancel) !=
+        platform::ui::IDOK) {
       record.outcome = std::string(kOutcomeCancel);
       return false;
     }

@@ -38,7 +38,7 @@ std::string DiscKey(const TitleRecord& record);
 void ReadDiscTitle(TitleRecord& record, const std::function<std::string()>& mediumTitle = {});
 
 // Why a title cannot be stored as it stands (the file would change it), or empty when it can:
-// a line break, or blanks at either end that the file would drop.
+// a line break or other control character, or blanks at either end that the file would drop.
 std::string_view TitleProblem(std::string_view title);
 
 // Stores record.title under the record's key. When a title is stored there already (also the

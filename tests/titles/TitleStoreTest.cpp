@@ -154,7 +154,7 @@ TEST_F(TitleStoreTest, AFailedWriteTellsTheUserWhyAndReportsFailure) {
   EXPECT_EQ(ProfileText(), before);
 }
 
-TEST(TitleProblemTest, LineBreaksAndBlanksAtTheEndsAreRefused) {
+TEST(TitleProblemTest, ControlCharactersAndBlanksAtTheEndsAreRefused) {
   struct Case {
     std::string title;
     bool refused;
@@ -163,7 +163,7 @@ TEST(TitleProblemTest, LineBreaksAndBlanksAtTheEndsAreRefused) {
       {"Kind of Blue", false},   {"a  b", false},       {"[x] = y; z", false},
       {"\xE3\x83\x90\xE3\x83\x83\xE3\x83\x8F", false},  {" lead", true},
       {"trail ", true},          {"\ttab", true},       {"two\nlines", true},
-      {"cr\r", true},            {std::string("nul\0x", 5), true},
+      {"cr\r", true},            {std::string("nul\0x", 5), true}, {"in\tside", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(!tarvik::TitleProblem(c.title).empty(), c.refused) << "[" << c.title << "]";
