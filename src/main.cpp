@@ -5,7 +5,9 @@
 
 #include "app/PlayerApp.h"
 #include "config/ProfileFile.h"
+#include "platform/ui/DialogHost.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/fltk/FltkDialog.h"
 #include "platform/ui/fltk/FltkHost.h"
 #include "resources/ResourceTable.h"
 
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   }
 
   platform::ui::FltkHost host;
+  platform::ui::FltkDialogRunner dialogs;
+  platform::ui::InstallDialogRunner(&dialogs);
   tarvik::PlayerApp app;
   app.InitInstance(commandLine);
   return app.ExitInstance();

@@ -247,6 +247,16 @@ TEST_F(ProgramStoreTest, AFailedWriteIsReportedAndNothingCountsAsStored) {
   }
 }
 
+TEST_F(ProgramStoreTest, ADeleteThatCannotBeWrittenSaysSoAndKeepsTheProgram) {
+  Store("Party", {{1, 5}});
+  platform::profile::testing::SetWriteFault([](auto) { return true; });
+  EXPECT_FALSE(store.DeleteProgram("Party", tarvik::kProgramSlotCount));
+  platform::profile::testing::SetWriteFault(nullptr);
+  EXPECT_EQ(Read("ProgramTrack", "pTitle0"), "Party");
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text.rfind("The program \"Party\" was not deleted: ", 0), 0u);
+}
+
 TEST_F(ProgramStoreTest, ReadProgramSlotGivesTheNameOrMinusOne) {
   SetIni("[ProgramTrack]\npTitle0=\npTitle1=Jazz\npTitle2=" + std::string(45, 'x') + "\npTitle100=Outside\n");
   std::string name;

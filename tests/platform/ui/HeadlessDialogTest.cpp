@@ -170,3 +170,23 @@ TEST_F(HeadlessDialogTest, EachDialogTakesTheNextQueuedScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window's timer keeps ticking while a dialog is open.
+struct TickCounter : platform::ui::WindowEvents {
+  platform::ui::Window* window = nullptr;
+  int ticks = 0;
+  void OnCreate(platform::ui::Window& w) override { window = &w; }
+  bool OnInitDialog() override { return window->SetTimer(1, 200); }
+  void OnTimer(unsigned) override { ++ticks; }
+};
+
+TEST_F(HeadlessDialogTest, TheMainWindowKeepsTickingWhileADialogIsOpen) {
+  TickCounter main;
+  host.Open(main);
+  Run([&](HeadlessDialog&) { host.AdvanceMs(1000); });
+  EXPECT_EQ(main.ticks, 5);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The pieces the FLTK dialogs need beyond FLTK's own widgets: the dialog's font and its dialog
+// units, a list in which a click toggles one row, and a captioned frame.
+
+#include <FL/Enumerations.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+
+#include <string_view>
+
+namespace platform::ui::fltk {
+
+// Windows-grey dialogs with black text; lists and text fields are white.
+inline constexpr Fl_Color kDialogGrey = 0xC0C0C000;  // RGB(192, 192, 192)
+inline constexpr Fl_Color kFieldWhite = 0xFFFFFF00;
+
+// The template's font and the size of its dialog units: a horizontal unit is a quarter of the
+// font's average character width, a vertical unit an eighth of its height.
+struct DialogFont {
+  Fl_Font face = FL_HELVETICA;
+  Fl_Fontsize size = 11;
+  int baseWidth = 6;
+  int baseHeight = 13;
+
+  int X(int units) const { return (units * baseWidth + 2) / 4; }
+  int Y(int units) const { return (units * baseHeight + 4) / 8; }
+  int UnitsX(int pixels) const { return pixels * 4 / baseWidth; }
+  int UnitsY(int pixels) const { return pixels * 8 / baseHeight; }
+};
+
+// The face for a template's font name at its point size; needs the display to be open.
+DialogFont MakeDialogFont(std::string_view fontName, int pointSize);
+
+// A list with multiple selection in which a click toggles the row under the pointer.
+class ToggleBrowser final : public Fl_Browser {
+ public:
+  ToggleBrowser(int x, int y, int w, int h) : Fl_Browser(x, y, w, h) { type(FL_MULTI_BROWSER); }
+  int handle(int event) override;
+
+ private:
+  bool toggling_ = false;  // the button went down over the rows, not the scroll bars
+};
+
+// The default push button: pressed by Enter as well, and marked by a dark outline.
+class DefaultButton final : public Fl_Button {
+ public:
+  DefaultButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {}
+  int handle(int event) override;
+  void draw() override;
+};
+
+// A group box: an engraved frame whose caption interrupts its top edge.
+class GroupFrame final : public Fl_Box {
+ public:
+  GroupFrame(int x, int y, int w, int h) : Fl_Box(x, y, w, h) {}
+  void draw() override;
+};
+
+}  // namespace platform::ui::fltk
