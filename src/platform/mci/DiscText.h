@@ -1,0 +1,23 @@
+#pragma once
+// The title a medium carries with it: a CUE sheet's disc-level TITLE and PERFORMER, or the
+// CD-TEXT of a real disc. The player shows it for a disc it has no title of its own for.
+
+#include <string>
+
+namespace platform::mci {
+
+// The medium in the drive with this letter, as the drive table has it now, named in one line
+// for a title field: "PERFORMER - TITLE", or the title alone when no performer is given.
+// Always valid UTF-8, without line breaks or blanks at the ends. Empty when the medium names
+// no title (demo discs, empty drives, discs without CD-TEXT) or cannot be read.
+std::string DiscTitleText(char driveLetter);
+
+// The same from the text of a CUE sheet, and from the CD-TEXT of the disc in a CD device.
+std::string CueSheetTitleText(const std::string& sheet);
+std::string CdTextTitleText(const std::string& devicePath);
+
+// The one line made of a performer and a title as a medium gives them (either may be null,
+// in UTF-8 or Latin-1, with line breaks and stray blanks).
+std::string TitleLine(const char* performer, const char* title);
+
+}  // namespace platform::mci

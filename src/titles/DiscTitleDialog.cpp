@@ -1,0 +1,160 @@
+// The disc information dialog: filling it from the device, the play-list view, and storing
+// the title.
+
+#include "titles/DiscTitleDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "app/PlayerWindow.h"
+#include "platform/mci/DiscText.h"
+#include "platform/system/DriveTable.h"
+#include "platform/system/Utf8.h"
+#include "platform/ui/DialogHost.h"
+#include "platform/ui/Host.h"
+#include "programs/ProgramMessages.h"
+#include "resources/dialogs/DialogTemplates.h"
+#include "titles/TitleStore.h"
+
+namespace tarvik {
+namespace {
+
+using platform::ui::CurrentHost;
+using platform::ui::Dialog;
+using platform::ui::MessageBoxButtons;
+namespace ids = resources::discinfo;
+
+// The field holds one character more than a title may have, as every name field does.
+constexpr int kTitleFieldChars = static_cast<int>(kTitleMaxChars) + 1;
+constexpr const char* kUnreadableTrackCount = "Error !";
+constexpr std::string_view kLengthUnknown =
+    "The length of this disc could not be read, so it has no title that could be saved.";
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+unsigned LowByte(long value) { return static_cast<unsigned>(value) & 0xFF; }
+
+// The drive letter of the current slot, when there is one.
+std::optional<char> CurrentDriveLetter() {
+  int index = State().firstDriveIndex + State().currentDisc;
+  if (index < 0 || index >= 26) return std::nullopt;
+  return static_cast<char>('A' + index);
+}
+
+void ShowMessage(std::string_view text) { CurrentHost().MessageBox(text, MessageBoxButtons::Ok); }
+
+TitleRecord CurrentDiscRecord() {
+  TitleRecord record;
+  record.trackCount = static_cast<uint8_t>(LowByte(State().trackCount));
+  record.minutes = static_cast<uint8_t>(LowByte(State().discLengthMin));
+  record.seconds = static_cast<uint8_t>(LowByte(State().discLengthSec));
+  return record;
+}
+
+}  // namespace
+
+int DiscTitleDialog::DoModal() { return platform::ui::RunDialog(resources::DiscInfoTemplate(), *this); }
+
+bool DiscTitleDialog::OnInitDialog(Dialog& dialog) {
+  dialog.SetText(ids::kTitle, "");
+  dialog.SetEntryLimit(ids::kTitle, kTitleFieldChars);
+  FillTitleDialog(dialog);
+  return true;
+}
+
+void DiscTitleDialog::OnCommand(Dialog& dialog, int id) {
+  if (id == platform::ui::IDOK) SaveAndQuit(dialog);
+  else DialogEvents::OnCommand(dialog, id);
+}
+
+void DiscTitleDialog::OnRightButtonUp(Dialog& dialog, platform::ui::Point) { ShowPlayListView(dialog); }
+
+void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
+  PlayerState& state = State();
+  const std::optional<char> drive = CurrentDriveLetter();
+  // The drive probe: what a data disc in the drive holds. It stays in view only when the
+  // disc's tracks cannot be listed.
+  if (drive)
+    for (const std::string& name : platform::sys::ListDriveRoot(*drive)) dialog.AddRow(ids::kTrackList, name);
+
+  PlayerWindow player;  // reaches the device operations; it never gets a window
+  state.engineBusy = 1;
+  int tracks = player.ReadTrackCount(state.currentDisc);
+  if (tracks < 0) {
+    player.Beep();
+    dialog.AddRow(ids::kTrackList, kUnreadableTrackCount);
+    state.engineBusy = 0;
+    return;
+  }
+  dialog.ResetRows(ids::kTrackList);
+  const unsigned discNumber = static_cast<unsigned>(state.currentDisc + 1);
+  for (int track = 1; track <= tracks; ++track) {
+    player.MeasureTrack(static_cast<unsigned>(track));
+    dialog.AddRow(ids::kTrackList, Format(" %u %2.2u  %2.2u:%2.2u ", discNumber, LowByte(track),
+                                          LowByte(state.trackLenMin), LowByte(state.trackLenSec)));
+  }
+  state.engineBusy = 0;
+  dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
+  dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(LowByte(tracks))));
+
+  // A failed read gives an error code, whose bytes are no length: the disc then has no key,
+  // and nothing is shown or stored under one made of them.
+  int length = player.ReadDiscLength();
+  lengthUnknown_ = length < 0;
+  if (lengthUnknown_) return;
+  state.discLengthMin = static_cast<int32_t>(LowByte(length));
+  state.discLengthSec = static_cast<int32_t>(LowByte(length >> 8));
+  dialog.SetText(ids::kDiscLength, Format("%02u:%02u ", LowByte(state.discLengthMin),
+                                          LowByte(state.discLengthSec)));
+
+  TitleRecord record = CurrentDiscRecord();
+  ReadDiscTitle(record, [&] { return drive ? platform::mci::DiscTitleText(*drive) : std::string(); });
+  dialog.SetText(ids::kTitle, record.title);
+}
+
+void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
+  const PlayerState& state = State();
+  dialog.ResetRows(ids::kTrackList);
+  const int count = std::min(std::max(state.playCount, 0), kPlayListCapacity);
+  for (int i = 0; i < count; ++i)
+    dialog.AddRow(ids::kTrackList,
+                  Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
+                         static_cast<unsigned>(state.playDiscs[i] + 1),
+                         static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i]))));
+  dialog.SetText(ids::kTrackCount, Format("p%u", LowByte(state.playCount)));
+}
+
+void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
+  if (lengthUnknown_) {
+    ShowMessage(kLengthUnknown);
+    return;
+  }
+  // The key of the disc that is current now: the engine may have moved on meanwhile.
+  TitleRecord record = CurrentDiscRecord();
+  std::string text(platform::sys::Utf8PrefixChars(dialog.Text(ids::kTitle), kTitleMaxChars));
+  if (text.empty()) {
+    ShowMessage(MessageInForce(MsgNeedName));
+    return;
+  }
+  if (std::string_view problem = TitleProblem(text); !problem.empty()) {
+    ShowMessage(problem);
+    return;
+  }
+  record.title = std::move(text);
+  // A declined overwrite closes the dialog as a save does; a failed write leaves it open so
+  // that the typed title is not lost.
+  if (StoreDiscTitle(record) || record.outcome == kOutcomeCancel) dialog.EndDialog(platform::ui::IDOK);
+}
+
+int RunDiscTitleDialog() {
+  DiscTitleDialog dialog;
+  return dialog.DoModal();
+}
+
+}  // namespace tarvik

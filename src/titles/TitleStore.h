@@ -1,0 +1,50 @@
+#pragma once
+// Disc titles in the profile file. A disc has no identifier of its own, so it is known by its
+// track count and its total length to the second: that triple, written "12:45:03", names the
+// section whose "title" key holds the disc's title. Discs with equal triples share a title.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+
+// A title field holds 40 characters, the last one kept free as in every name field.
+inline constexpr size_t kTitleMaxChars = 39;
+inline constexpr std::string_view kTitleKey = "title";
+// What the title field shows for a disc that has no title yet.
+inline constexpr std::string_view kNoTitle = "no title";
+// The outcome of a store the user declined.
+inline constexpr std::string_view kOutcomeCancel = "CANCEL";
+
+// Carries one title between the dialog and the store, for one call.
+struct TitleRecord {
+  std::string title;
+  uint8_t trackCount = 0;
+  uint8_t minutes = 0;
+  uint8_t seconds = 0;
+  std::string outcome;  // kOutcomeCancel when the user kept the stored title, else empty
+};
+
+// "%2.2u:%2.2u:%2.2u" of the low 8 bits of each number.
+std::string DiscKey(unsigned trackCount, unsigned minutes, unsigned seconds);
+std::string DiscKey(const TitleRecord& record);
+
+// Puts the title stored under the record's key into record.title. When nothing (or an empty
+// value) is stored: the title the medium itself carries, when mediumTitle gives one, else
+// kNoTitle. Either way shortened to kTitleMaxChars characters, for a title written into the
+// file by hand may be longer than the field.
+void ReadDiscTitle(TitleRecord& record, const std::function<std::string()>& mediumTitle = {});
+
+// Why a title cannot be stored as it stands (the file would change it), or empty when it can:
+// a line break or other control character, or blanks at either end that the file would drop.
+std::string_view TitleProblem(std::string_view title);
+
+// Stores record.title under the record's key. When a title is stored there already (also the
+// same text) the user is asked first (msg9); declining sets record.outcome to kOutcomeCancel
+// and writes nothing. A failed write is reported to the user with its reason. Returns true
+// when the title was written.
+bool StoreDiscTitle(TitleRecord& record);
+
+}  // namespace tarvik

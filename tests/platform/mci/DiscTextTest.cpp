@@ -1,0 +1,57 @@
+// The title a medium carries: a CUE sheet's disc-level TITLE with its PERFORMER, made into
+// one clean line of UTF-8; nothing for media that name none.
+
+#include "platform/mci/DiscText.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestHome.h"
+
+namespace {
+
+using platform::mci::CueSheetTitleText;
+using platform::mci::DiscTitleText;
+using tarvik::testing::Home;
+using tarvik::testing::WriteFile;
+
+std::string Sheet(const std::string& discLines) {
+  return discLines +
+         "FILE \"disc.wav\" WAVE\n"
+         "  TRACK 01 AUDIO\n"
+         "    TITLE \"So What\"\n"
+         "    PERFORMER \"Someone Else\"\n"
+         "    INDEX 01 00:00:00\n";
+}
+
+TEST(DiscTextTest, TheSheetsDiscTitleWithItsPerformerInOneLine) {
+  struct Case {
+    std::string discLines;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"PERFORMER \"Miles Davis\"\nTITLE \"Kind of Blue\"\n", "Miles Davis - Kind of Blue"},
+      {"TITLE \"Kind of Blue\"\n", "Kind of Blue"},
+      {"PERFORMER \"Miles Davis\"\n", ""},  // a performer alone names no disc
+      {"", ""},                             // only the tracks have titles
+      {"TITLE \"  Blue \t Train  \"\n", "Blue Train"},
+      {"TITLE \"\xE3\x83\x90\xE3\x83\x83\xE3\x83\x8F\"\n", "\xE3\x83\x90\xE3\x83\x83\xE3\x83\x8F"},
+      {"TITLE \"Caf\xE9\"\n", "Caf\xC3\xA9"},  // Latin-1 from an older tool
+  };
+  for (const Case& c : cases) EXPECT_EQ(CueSheetTitleText(Sheet(c.discLines)), c.title) << c.discLines;
+  EXPECT_EQ(CueSheetTitleText("this is not a cue sheet"), "");
+}
+
+TEST(DiscTextTest, TheDriveTableSaysWhichMediumIsAsked) {
+  const auto sheet = Home() / "Kind of Blue.cue";
+  WriteFile(sheet, Sheet("PERFORMER \"Miles Davis\"\nTITLE \"Kind of Blue\"\n"));
+  WriteFile(Home() / "SYSTEM.INI",
+            "[Drives]\nD=" + sheet.string() + "\nE=\nF=" + (Home() / "missing.cue").string() + "\n");
+  EXPECT_EQ(DiscTitleText('D'), "Miles Davis - Kind of Blue");
+  EXPECT_EQ(DiscTitleText('E'), "");  // empty drive
+  EXPECT_EQ(DiscTitleText('F'), "");  // the sheet cannot be read
+  EXPECT_EQ(DiscTitleText('G'), "");  // no such drive
+}
+
+TEST(DiscTextTest, TheDemoDiscsNameNoTitle) { EXPECT_EQ(DiscTitleText('D'), ""); }
+
+}  // namespace
