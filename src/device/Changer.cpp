@@ -1,18 +1,73 @@
-// The changer (filled in with the device operations).
+// Switching the current slot: selecting a slot's disc, reading it again after the door moved,
+// and stepping through the changer with the disc buttons.
+
 #include "app/PlayerWindow.h"
-#include "platform/system/DriveTable.h"
+#include "device/DeviceCommands.h"
 
 namespace tarvik {
 
-void PlayerWindow::CountCdDrives(int& count, int& firstIndex) {
-  count = 0;
-  firstIndex = kNoDriveIndex;
-  for (int letter = 0; letter < 26; ++letter) {
-    std::string root{static_cast<char>('A' + letter), ':'};
-    if (platform::sys::GetDriveType(root) != platform::sys::DRIVE_CDROM) continue;
-    ++count;
-    if (letter < firstIndex) firstIndex = letter;
+namespace {
+
+// After a disc change the drive may need a moment before it reports a position; it is asked
+// this many times before the player gives up and shows it as not ready.
+constexpr int kPositionAttempts = 3;
+
+// Makes the slot current and reads its disc; a slot whose device cannot be used leaves the
+// previous slot current.
+int MakeSlotCurrent(PlayerWindow& window, int slot) {
+  PlayerState& state = State();
+  if (slot < 0 || slot >= kSlotCount) return -1;
+  const int previousDisc = state.currentDisc;
+  const int previousDevice = state.currentDevice;
+  state.currentDisc = slot;
+  state.currentDevice = state.deviceId[slot];
+  int result = window.OpenDisc();
+  if (result == -1) {
+    state.currentDisc = previousDisc;
+    state.currentDevice = previousDevice;
+    return -1;
   }
+  state.deviceOpen[slot] = 1;
+  state.currentDevice = state.deviceId[slot];
+  return result;
+}
+
+int Wrap(int slot, int count) { return ((slot % count) + count) % count; }
+
+}  // namespace
+
+int PlayerWindow::SelectDisc(int slot) {
+  if (State().transportState != NotReady) StopDevice();
+  return MakeSlotCurrent(*this, slot);
+}
+
+int PlayerWindow::ReloadDisc(int slot) {
+  State().engineBusy = 1;
+  int result = MakeSlotCurrent(*this, slot);
+  State().engineBusy = 0;
+  return result;
+}
+
+int PlayerWindow::ChangeDisc(int direction) {
+  PlayerState& state = State();
+  if (state.driveCount < 2) return 0;
+  if (shell.iconState != 1) SetWaitCursor();
+
+  const int step = direction == 0 ? -1 : 1;
+  int slot = state.currentDisc;
+  for (int tried = 0; tried < state.driveCount; ++tried) {
+    slot = Wrap(slot + step, state.driveCount);
+    int result = SelectDisc(slot);
+    if (result == -2) return -2;  // an empty slot stays current, as the changer shows it
+    if (result == 0) break;       // unusable or not ready slots are passed over
+  }
+
+  for (int attempt = 0; attempt < kPositionAttempts; ++attempt) {
+    if (SeekToPosition() != 0) break;  // the drive refuses the disc: asking again will not help
+    if (RefreshPosition() == 0) return 0;
+  }
+  state.transportState = NotReady;
+  return 0;
 }
 
 }  // namespace tarvik

@@ -21,6 +21,9 @@ int PlayerWindow::EnableControls(int on) {
   return on;
 }
 
+// Program, shuffle and all-disc play belong to the list of one disc or one set of discs, so a
+// new disc, an eject or a typed track ends them. Repeat is the listener's own choice and
+// applies to whatever list plays next: it stays on, with its lamp lit.
 void PlayerWindow::ModeReset() {
   PlayerState& state = State();
   state.programMode = 0;

@@ -30,12 +30,15 @@ void PlayerWindow::PressMute() {
   OnLeftButtonUp(0, {});
 }
 
+// The DISC CHANGE rocker ignores presses without a changer; so do its shortcuts.
 void PlayerWindow::PressDiscUp() {
+  if (engine.changerPresent != 1) return;
   buttons.discUpHeld = 1;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressDiscDown() {
+  if (engine.changerPresent != 1) return;
   buttons.discDownHeld = 1;
   OnLeftButtonUp(0, {});
 }

@@ -1,8 +1,187 @@
-// The timer tick (filled in with the engine).
+// The timer tick: everything that happens without a click. It repeats the held buttons,
+// takes the start-up inventory, follows the disc leaving and coming back, polls the
+// position, refreshes the LCD and caption, and runs the sequencer.
+
 #include "app/PlayerWindow.h"
+#include "config/MessageTexts.h"
 
 namespace tarvik {
+namespace {
 
-void PlayerWindow::OnTimer(unsigned) {}
+constexpr uint16_t kPlayButtonUp = 248;
+constexpr uint16_t kPlayButtonBlink = 414;
+constexpr int kBlinkPhase = 0x1;
+constexpr int kBlinkDrawn = 0x8000;
+constexpr uint16_t kNoDiscNotice = 378;
+constexpr uint16_t kNoCdFace = 380;
+
+void RepeatHeldButtons(PlayerWindow& window) {
+  PlayerState& state = State();
+  ButtonFields& buttons = window.buttons;
+  auto searchedWhileStill = [&] {
+    // The next PLAY starts where the search left the position.
+    if (state.transportState == Stopped || state.transportState == Paused) window.engine.playFromPosition = 1;
+  };
+  if (buttons.rewHeld == 1) {
+    window.SearchBackStep();
+    searchedWhileStill();
+  }
+  if (buttons.ffHeld == 1) {
+    window.SearchForwardStep();
+    searchedWhileStill();
+  }
+  if (buttons.volumeEnabled == 1 && state.volumeState == VolumeNormal) {
+    if (buttons.volUpHeld == 1) window.VolumeStep(+1);
+    if (buttons.volDownHeld == 1) window.VolumeStep(-1);
+  }
+  if (buttons.balanceEnabled == 1 && state.volumeState == VolumeNormal) {
+    if (buttons.balanceHeld == -1) window.BalanceStep(-1);
+    if (buttons.balanceHeld == +1) window.BalanceStep(+1);
+  }
+}
+
+// While a track number is typed, the Play button blinks to ask for PLAY.
+void BlinkPlayButton(PlayerWindow& window) {
+  PlayerState& state = State();
+  if (window.engine.trackEntryState >= 1) {
+    state.playBlink ^= kBlinkPhase;
+    window.DrawBitmapAt(window.layout.playButton, (state.playBlink & kBlinkPhase) ? kPlayButtonUp : kPlayButtonBlink);
+    state.playBlink |= kBlinkDrawn;
+  } else if (state.playBlink & kBlinkDrawn) {
+    window.DrawBitmapAt(window.layout.playButton, kPlayButtonUp);
+    state.playBlink = 0;
+  }
+}
+
+// The first tick (and every second tick while no slot holds a disc) takes the inventory.
+void TakeStartupInventory(PlayerWindow& window) {
+  PlayerState& state = State();
+  if (window.window()) window.window()->KillTimer(window.shell.timerId);
+  if (window.shell.iconState != 1) window.SetWaitCursor();
+  window.RefreshIndicators();
+  window.shell.startupPending = 0;
+  window.TakeInventory();
+  window.engine.changerPresent = state.driveCount >= 2 ? 1 : 0;
+  window.SetArrowCursor();
+  if (state.openDeviceCount == 0) {
+    window.ShowMessage(window.MessageText(MsgNoDiscOrDriver));
+    window.ExitPlayer();
+    return;
+  }
+  if (window.StartTimer() != 0) {
+    window.ExitPlayer();
+    return;
+  }
+  if (state.discsPresent != 0) {
+    window.engine.lcdCovered = 0;
+    window.SetWaitCursor();
+    window.SelectDisc(state.currentDisc);
+    window.SetArrowCursor();
+    window.LcdWipeIn();
+    window.RefreshIndicators();
+    if (state.transportState != NotReady) state.playCount = window.BuildDiscOrder();
+    if (!window.IsMinimized()) window.FitWindowToPanel(0);
+  } else {
+    window.DrawBitmapAt(window.layout.lcd, kNoDiscNotice);
+    window.engine.lcdCovered = 1;
+  }
+}
+
+// The current disc stopped being ready: cover the LCD with the No Cd face and wait.
+void CoverForDiscGone(PlayerWindow& window) {
+  window.engine.lcdCovered = 1;
+  window.EnableControls(0);
+  window.LcdWipeOut(0);
+  window.ModeReset();
+  window.ReloadDisc(State().currentDisc);
+  window.RefreshIndicators();
+  window.DrawBitmapAt(window.layout.lcd, kNoCdFace);
+  window.ShowLcd(0);
+  window.engine.trackEntryState = 0;
+  window.UpdateCaption();
+}
+
+// A disc is ready again under the covered LCD: back to Stopped at the first entry.
+void UncoverForDiscBack(PlayerWindow& window) {
+  PlayerState& state = State();
+  window.EnableControls(0);
+  int remembered = state.currentDisc;
+  state.discsPresent = 0;
+  for (int slot = state.driveCount - 1; slot >= 0; --slot) {
+    if (slot >= kSlotCount) continue;
+    if (state.deviceOpen[slot] == 1 && window.ReadMediaPresent(slot) == 0) ++state.discsPresent;
+  }
+  window.EnableControls(state.discsPresent > 0 ? 1 : 0);
+  window.engine.lcdCovered = 0;
+  window.LcdWipeIn();
+  window.ReadMode();
+  window.ModeReset();
+  window.RefreshIndicators();
+  window.engine.trackEntryState = 0;
+  window.ReloadDisc(state.currentDisc);
+  window.StopPlay();
+  state.currentDisc = remembered;
+  window.SelectEntry(state.playIndex, 0);
+  if (window.window()) window.window()->Invalidate();
+}
+
+void NormalTick(PlayerWindow& window) {
+  PlayerState& state = State();
+  if (window.engine.trackEntryState == 0) window.EnableControls(1);
+  window.UpdateCaption();
+  bool moving = state.transportState != Stopped && state.transportState != Paused &&
+                state.transportState != NotReady;
+  if (moving && state.engineBusy != 1) window.RefreshPosition();
+  window.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
+  if (state.startupDiscRequest != 0) {
+    // "/play" named a drive: play its slot as if its first track had been typed.
+    window.engine.trackEntryState = 1;
+    window.engine.enteredTrack = static_cast<int>(state.startupDiscRequest);
+    window.PressPlay();
+  }
+  window.RunSequencer();
+}
+
+}  // namespace
+
+void PlayerWindow::OnTimer(unsigned) {
+  PlayerState& state = State();
+  RepeatHeldButtons(*this);
+  BlinkPlayButton(*this);
+
+  if (state.playIndex == -1 && state.programMode == 1) {
+    // A program was just loaded: show its first entry.
+    state.playIndex = 0;
+    SelectEntry(0, 1);
+    return;
+  }
+  if (shell.startupPending == 1) {
+    TakeStartupInventory(*this);
+    return;
+  }
+  if (state.discsPresent == 0) {
+    EnableControls(0);
+    shell.startupPending = 1;  // the next tick takes the inventory again
+    return;
+  }
+  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || state.deviceOpen[state.currentDisc] == 0) return;
+
+  ReadMode();
+  if (state.transportState == NotReady) {
+    if (engine.lcdCovered == 0 && state.programMode == 0) {
+      CoverForDiscGone(*this);
+      return;
+    }
+    if (engine.lcdCovered == 1) {
+      LcdWipeOut(2);
+      return;
+    }
+    // A loaded program may be between two discs: the tick goes on.
+  } else if (engine.lcdCovered == 1) {
+    UncoverForDiscBack(*this);
+    return;
+  }
+  NormalTick(*this);
+}
 
 }  // namespace tarvik

@@ -4,5 +4,7 @@
 namespace tarvik {
 
 uint32_t PlayerWindow::ReadAuxVolume() { return 0; }
+void PlayerWindow::VolumeStep(int) {}
+void PlayerWindow::BalanceStep(int) {}
 
 }  // namespace tarvik

@@ -4,6 +4,7 @@
 // that section, the CD drives found on the machine are lettered D, E, ...; and when there is
 // none, a demo changer of six drives D to I stands in (four demo discs, two empty drives).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ struct CdDrive {
   int demoDisc = -1;   // which demo disc, for Source::Demo
 };
 
+inline constexpr char kFirstCdLetter = 'D';
+inline constexpr char kLastCdLetter = 'Z';
+
 // The CD-ROM drives in letter order, as the table stands now (it is read afresh each time).
 std::vector<CdDrive> CdDrives();
 
@@ -38,5 +42,16 @@ std::vector<CdDrive> CdDrives();
 // information dialog's probe lists them: the folder where a data disc in that drive is
 // mounted, and nothing otherwise.
 std::vector<std::string> ListDriveRoot(char letter);
+
+// Where the device is mounted according to a mount table in the form of /proc/mounts (the
+// device named as given or by the path it links to), or nothing when it is not mounted.
+std::optional<std::string> FindMountPoint(std::string_view mountTable, std::string_view device);
+
+namespace testing {
+// Replaces the drive table by these drives; nothing goes back to the real table.
+void OverrideCdDrives(std::optional<std::vector<CdDrive>> drives);
+// Stands in for the CD drives found on the machine; nothing goes back to asking libcdio.
+void OverrideMachineCdDevices(std::optional<std::vector<std::string>> devices);
+}  // namespace testing
 
 }  // namespace platform::sys

@@ -1,0 +1,31 @@
+// The door of the current slot: Eject opens it, and closes it again when it is open; the
+// disc that is then in the slot is read afresh.
+
+#include "app/PlayerWindow.h"
+#include "device/DeviceCommands.h"
+
+namespace tarvik {
+
+using namespace platform::mci;
+
+void PlayerWindow::EjectOrLoad() {
+  PlayerState& state = State();
+  state.autoPlay = 0;
+  int mode = ReadMode();
+  state.transportState = NotReady;
+
+  MCI_SET_PARMS params;
+  uint32_t door = mode == static_cast<int>(MCI_MODE_OPEN) ? MCI_SET_DOOR_CLOSED : MCI_SET_DOOR_OPEN;
+  if (device::Send(state.currentDevice, MCI_SET, door, &params)) {
+    Beep();
+    return;
+  }
+
+  EnableControls(0);
+  ReadMode();
+  ModeReset();
+  engine.trackEntryState = 0;
+  ReloadDisc(state.currentDisc);
+}
+
+}  // namespace tarvik

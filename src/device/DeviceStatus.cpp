@@ -1,0 +1,87 @@
+// The status readings of a slot's device: its mode, whether a disc is in it, the number of
+// tracks, where the disc starts and how long it is.
+
+#include "app/PlayerWindow.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceErrors.h"
+
+namespace tarvik {
+
+using namespace platform::mci;
+using device::QueryStatus;
+using device::SetTimeFormat;
+using device::ShowDebugText;
+using device::ShowDriverText;
+using device::SlotDevice;
+
+namespace {
+
+int TransportStateForMode(uint32_t mode, int previous) {
+  switch (mode) {
+    case MCI_MODE_STOP: return previous == Paused ? Paused : Stopped;  // a paused drive reports stop
+    case MCI_MODE_PLAY: return Playing;
+    case MCI_MODE_PAUSE: return Paused;
+    default: return NotReady;  // not ready, seeking, door open, recording
+  }
+}
+
+}  // namespace
+
+int PlayerWindow::ReadMode() {
+  PlayerState& state = State();
+  state.currentDevice = SlotDevice(state.currentDisc);
+  uint32_t mode = 0;
+  if (MCIERROR error = QueryStatus(state.currentDevice, 0, MCI_STATUS_MODE, 0, mode)) {
+    ShowDriverText(*this, error);
+    ShowDebugText(*this, "Can not read MODE ...");
+    mode = MCI_MODE_NOT_READY;  // a drive that cannot tell its mode is of no use until it can
+  }
+  state.transportState = TransportStateForMode(mode, state.transportState);
+  return static_cast<int>(mode);
+}
+
+int PlayerWindow::ReadMediaPresent(int slot) {
+  uint32_t present = 0;
+  if (QueryStatus(SlotDevice(slot), 0, MCI_STATUS_MEDIA_PRESENT, 0, present)) {
+    ShowDebugText(*this, "Can not read Media Present...");
+    return -1;
+  }
+  return present ? 0 : -2;
+}
+
+int PlayerWindow::ReadTrackCount(int slot) {
+  uint32_t count = 0;
+  if (QueryStatus(SlotDevice(slot), 0, MCI_STATUS_NUMBER_OF_TRACKS, 0, count)) {
+    ShowDebugText(*this, "Can not read Number of Disc...");
+    return -1;
+  }
+  return static_cast<int>(count);
+}
+
+int PlayerWindow::ReadStartPosition(int slot) {
+  uint32_t start = 0;
+  if (QueryStatus(SlotDevice(slot), MCI_STATUS_START, MCI_STATUS_POSITION, 0, start)) {
+    ShowDebugText(*this, "Can not read start Position of current track");
+    return -1;
+  }
+  return static_cast<int>(start);
+}
+
+int PlayerWindow::ReadDiscLength() {
+  PlayerState& state = State();
+  state.currentDevice = SlotDevice(state.currentDisc);
+  if (SetTimeFormat(state.currentDevice, MCI_FORMAT_TMSF)) {
+    ShowDebugText(*this, "Error ! Set TMSF");
+    state.transportState = NotReady;
+    return -1;
+  }
+  uint32_t length = 0;
+  if (MCIERROR error = QueryStatus(state.currentDevice, MCI_STATUS_START, MCI_STATUS_LENGTH, 0, length)) {
+    ShowDriverText(*this, error);
+    ShowDebugText(*this, "Can not read Total MS...");
+    return -4;
+  }
+  return static_cast<int>(length);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,118 @@
+// Reading the disc in the current slot: open the slot's device when it is not open yet, check
+// that a disc is in it and ready to play, and take its first track, track count, length and
+// the elapsed time of a disc that is already playing.
+
+#include <cstdio>
+
+#include "app/PlayerWindow.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceErrors.h"
+
+namespace tarvik {
+
+using namespace platform::mci;
+using device::QueryCapability;
+using device::QueryStatus;
+using device::SetTimeFormat;
+
+namespace {
+
+// Result codes of OpenDisc.
+constexpr int kReady = 0;
+constexpr int kUnusable = -1;
+constexpr int kNoDisc = -2;
+constexpr int kNotReady = -3;
+constexpr int kQueryFailed = -4;
+
+// A query that failed: the driver's text always, the command's name for "/debug".
+int FailQuery(PlayerWindow& window, MCIERROR error, std::string_view debugText) {
+  device::ShowDriverText(window, error);
+  device::ShowDebugText(window, debugText);
+  return kQueryFailed;
+}
+
+// Opens the device of a slot under its own device type, "cdaudio0" to "cdaudio5".
+bool OpenSlotDevice(int slot) {
+  char deviceType[16];
+  std::snprintf(deviceType, sizeof deviceType, "cdaudio%01d", slot);
+  MCI_OPEN_PARMS params;
+  params.lpstrDeviceType = deviceType;
+  if (mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_WAIT, &params)) return false;
+  State().deviceId[slot] = static_cast<int8_t>(params.wDeviceID);
+  return true;
+}
+
+// The elapsed time from the start of the disc, read as an absolute position.
+MCIERROR ReadElapsedDiscTime(int device) {
+  PlayerState& state = State();
+  uint32_t position = 0;
+  if (MCIERROR error = SetTimeFormat(device, MCI_FORMAT_MSF)) return error;
+  if (MCIERROR error = QueryStatus(device, 0, MCI_STATUS_POSITION, 0, position)) return error;
+  if (MCIERROR error = SetTimeFormat(device, MCI_FORMAT_TMSF)) return error;
+  state.discMin = MCI_MSF_MINUTE(position);
+  state.discSec = MCI_MSF_SECOND(position);
+  return 0;
+}
+
+}  // namespace
+
+int PlayerWindow::OpenDisc() {
+  PlayerState& state = State();
+  const int slot = state.currentDisc;
+  if (state.transportState != Checking) state.transportState = NotReady;
+  if (slot < 0 || slot >= kSlotCount) return kUnusable;
+
+  if (!state.deviceOpen[slot] && !OpenSlotDevice(slot)) return kUnusable;
+  state.currentDevice = state.deviceId[slot];
+  const int id = state.currentDevice;
+
+  uint32_t present = 0;
+  if (MCIERROR error = QueryStatus(id, 0, MCI_STATUS_MEDIA_PRESENT, 0, present)) {
+    device::ShowDriverText(*this, error);
+    device::ShowDebugText(*this, "Can not read Media Present...");
+    return kNoDisc;  // a drive that cannot say whether it holds a disc is treated as empty
+  }
+  if (!present) return kNoDisc;
+
+  ReadMode();
+  if (state.transportState == NotReady) return kNotReady;
+
+  uint32_t canPlay = 0;
+  if (MCIERROR error = QueryCapability(id, MCI_GETDEVCAPS_CAN_PLAY, canPlay))
+    return FailQuery(*this, error, "Capability:NOT CAN PLAY ...");
+  if (!canPlay) return kUnusable;
+
+  if (MCIERROR error = SetTimeFormat(id, MCI_FORMAT_TMSF)) return FailQuery(*this, error, "Can not set TMSF");
+
+  // A disc whose start or track count cannot be read cannot be played from either.
+  int discStart = ReadStartPosition(slot);
+  if (discStart < 0) return kQueryFailed;
+  state.currentTrack = MCI_TMSF_TRACK(static_cast<uint32_t>(discStart));
+  state.trackMin = MCI_TMSF_MINUTE(static_cast<uint32_t>(discStart));
+  state.trackSec = MCI_TMSF_SECOND(static_cast<uint32_t>(discStart));
+  MeasureTrack(state.currentTrack);
+  int trackCount = ReadTrackCount(slot);
+  state.trackCount = trackCount < 0 ? 0u : static_cast<uint32_t>(trackCount);
+  if (trackCount < 0) return kQueryFailed;
+
+  if (state.programMode == 0 && state.shuffleMode == 0 && state.discScope == 0) state.playCount = BuildDiscOrder();
+
+  uint32_t length = 0;
+  if (MCIERROR error = QueryStatus(id, MCI_STATUS_START, MCI_STATUS_LENGTH, 0, length))
+    return FailQuery(*this, error, "Can not read Total MS...");
+  state.discLengthMin = static_cast<int>(MCI_MSF_MINUTE(length));
+  state.discLengthSec = static_cast<int>(MCI_MSF_SECOND(length));
+
+  if (state.transportState == Stopped) {
+    state.discMin = 0;
+    state.discSec = 0;
+    return kReady;
+  }
+  if (MCIERROR error = ReadElapsedDiscTime(id)) {
+    state.transportState = NotReady;
+    return FailQuery(*this, error, "Can not read elapsed tiem from top disc...");
+  }
+  return kReady;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,40 @@
+// The play list in disc order: every track of the current disc from its first track upwards,
+// or every track of every ready slot, slot 0 first. The list holds at most 100 entries.
+
+#include "app/PlayerWindow.h"
+#include "platform/mci/Mci.h"
+
+namespace tarvik {
+
+namespace {
+
+// Appends the slot's tracks after the first `used` entries; returns the new number of entries.
+int AppendDiscTracks(PlayerWindow& window, int slot, int used) {
+  int count = window.ReadTrackCount(slot);
+  if (count <= 0) return used;
+  int discStart = window.ReadStartPosition(slot);
+  if (discStart < 0) return used;
+  const int firstTrack = static_cast<int>(platform::mci::MCI_TMSF_TRACK(static_cast<uint32_t>(discStart)));
+  PlayerState& state = State();
+  for (int k = 0; k < count && used < kPlayListCapacity; ++k, ++used) {
+    state.playDiscs[used] = static_cast<int8_t>(slot);
+    state.playTracks[used] = static_cast<int8_t>(firstTrack + k);
+  }
+  return used;
+}
+
+}  // namespace
+
+int PlayerWindow::BuildDiscOrder() { return AppendDiscTracks(*this, State().currentDisc, 0); }
+
+int PlayerWindow::BuildAllDiscsOrder() {
+  PlayerState& state = State();
+  int used = 0;
+  for (int slot = 0; slot < state.driveCount && slot < kSlotCount && used < kPlayListCapacity; ++slot) {
+    if (!state.deviceOpen[slot] || ReadMediaPresent(slot) != 0) continue;
+    used = AppendDiscTracks(*this, slot, used);
+  }
+  return used;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,84 @@
+// Making a play-list entry current, with a preview of its length on the LCD.
+
+#include "app/PlayerWindow.h"
+#include "engine/TrackStart.h"
+#include "platform/mci/Mci.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kSelecting = 1;  // startDelay while an entry is being selected
+constexpr int kReadFailed = -1;
+constexpr int kSlotUnusable = -1;
+constexpr int kSlotEmpty = -2;
+
+}  // namespace
+
+void PlayerWindow::SelectEntry(int index, int quiet) {
+  PlayerState& state = State();
+  buttons.rewEnabled = 0;
+  buttons.ffEnabled = 0;
+  // A resumed entry is still in the device; a step back from a playing entry selects
+  // its target on the sequencer's next round.
+  if (engine.resumeRequest == 1 || (engine.skipRequest < 0 && engine.indexAdvanced == 1)) return;
+  if (index < 0 || index >= state.playCount) return;
+
+  state.engineBusy = 1;
+  engine.startDelay = kSelecting;
+  unsigned rememberedMin = state.trackMin;
+  unsigned rememberedSec = state.trackSec;
+  unsigned track = static_cast<uint8_t>(state.playTracks[index]);
+  int slot = state.playDiscs[index];
+  state.currentTrack = track;
+  if (!quiet) ShowLcd(LcdDashes);
+
+  if (slot != state.currentDisc) {
+    SetWaitCursor();
+    int result = SelectDisc(slot);
+    state.currentTrack = track;
+    SetArrowCursor();
+    if (result == kSlotUnusable || result == kSlotEmpty) return;  // the start will fail quietly
+  }
+
+  if (engine.skipRequest == 0) {
+    if (settings.totalDspTime != 0) {
+      MeasureTrack(track);
+      unsigned minutes = static_cast<unsigned>(state.trackLenMin);
+      unsigned seconds = static_cast<unsigned>(state.trackLenSec);
+      bool known = true;
+      if (buttons.totalTimeMode == 1) {
+        // The LCD shows disc time: preview where the track ends on the disc.
+        int start = ReadTrackStartMsf(track, 1);
+        if (start == kReadFailed) {
+          known = false;
+        } else {
+          minutes += platform::mci::MCI_MSF_MINUTE(static_cast<uint32_t>(start));
+          seconds += platform::mci::MCI_MSF_SECOND(static_cast<uint32_t>(start));
+          if (seconds > 59) {
+            seconds -= 60;
+            minutes += 1;
+          }
+        }
+      }
+      if (!quiet) {
+        if (known) {
+          ShowLcdValues(LcdSeconds | LcdMinutes | LcdTrack, track, minutes, seconds);
+        } else {
+          ShowLcd(LcdDashes);
+        }
+      }
+      DisplayPause(settings.totalDspTime);
+    }
+    state.currentTrack = track;
+    state.trackMin = rememberedMin;
+    state.trackSec = rememberedSec;
+    // A position found by a search while stopped stays; otherwise go to the track's start.
+    if (rememberedMin == 0 && rememberedSec == 0) {
+      engine::MoveDiscTimeToTrackStart(*this, track);
+      engine::MoveTrackTimeToTrackStart(*this, track, track);
+    }
+  }
+  engine.startDelay = 0;
+}
+
+}  // namespace tarvik

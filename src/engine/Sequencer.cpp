@@ -1,0 +1,101 @@
+// The sequencer: notices that a play-list entry has ended and starts the next one, and
+// carries out the skip requests of TRACK UP and TRACK DOWN.
+
+#include "app/PlayerWindow.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kSettleTicks = 3;  // ticks the drive gets to settle between two entries
+
+bool BetweenEntries(const PlayerState& state) {
+  int transport = state.transportState;
+  if (transport == Stopped || transport == Paused) return true;
+  // A program may be between two discs, whose device is not ready yet.
+  return state.programMode != 0 && transport == NotReady;
+}
+
+void StepBack(PlayerState& state) {
+  state.playIndex -= 1;
+  if (state.playIndex < 0) state.playIndex = state.playCount > 0 ? state.playCount - 1 : 0;
+}
+
+}  // namespace
+
+void PlayerWindow::RunSequencer() {
+  PlayerState& state = State();
+  if (engine.skipRequest == 0) {
+    if (!BetweenEntries(state)) return;
+    if (state.autoPlay != 1) return;
+    if (engine.startDelay < kSettleTicks) {
+      state.engineBusy = 1;
+      engine.startDelay += 1;
+      return;
+    }
+  }
+  state.engineBusy = 0;
+  engine.startDelay = 0;
+
+  // At most two rounds: one that carries out a skip, one that starts or ends the list.
+  for (;;) {
+    if (state.playIndex >= state.playCount && engine.skipRequest == 0 && engine.resumeRequest == 0) {
+      state.autoPlay = 0;
+      state.playIndex = 0;
+      if (state.repeatMode == 2) {
+        state.autoPlay = 1;  // again from entry 0, after the usual delay
+      } else if (state.programMode == 2) {
+        state.programMode = 1;
+      }
+      return;
+    }
+    if (state.playIndex < state.playCount) SelectEntry(state.playIndex, 0);
+    if (engine.skipRequest == 0) break;
+    if (engine.skipRequest == 1) {
+      if (engine.indexAdvanced != 1) state.playIndex += 1;
+      if (state.playIndex >= state.playCount) state.playIndex = 0;
+    } else {
+      StepBack(state);
+      // While an entry plays the index already names the next one.
+      if (engine.skipRequest == -2 && engine.indexAdvanced == 1) StepBack(state);
+      state.skippedBack = 1;
+    }
+    engine.skipRequest = 0;
+    engine.indexAdvanced = 0;
+  }
+
+  if (state.autoPlay != 1) return;
+  if (state.modeLetter[0] == 'i') {
+    state.trackMin = 0;
+    state.trackSec = 0;
+  }
+  // A refused start is not reported: the next entry follows after the usual delay.
+  if (engine.playFromPosition == 1) {
+    engine.playFromPosition = 0;
+    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+  } else {
+    PlayRange(state.currentTrack, 0, 0, 0, 0, 0, 7);
+  }
+
+  if (state.skippedBack == 1) {
+    state.playIndex += 1;
+    engine.indexAdvanced = 1;
+    state.skippedBack = 0;
+  } else {
+    // A resumed entry was counted when it first started. Only a resume is held back: an
+    // entry that repeats the one before it (a program may list a track twice) still
+    // moves the list on.
+    bool resumedSameEntry = engine.resumeRequest == 1 &&
+                            static_cast<int>(state.currentTrack) == engine.lastStartedTrack &&
+                            state.currentDisc == engine.lastStartedDisc && state.playIndex > 0;
+    if (!resumedSameEntry) {
+      state.playIndex += 1;
+      engine.indexAdvanced = 1;
+    }
+  }
+  engine.resumeRequest = 0;
+  engine.lastStartedTrack = static_cast<int>(state.currentTrack);
+  engine.lastStartedDisc = state.currentDisc;
+  state.engineBusy = 0;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,122 @@
+// TRACK UP and TRACK DOWN, which ask the sequencer for another entry, and the search steps
+// that FF and REW take on every tick while held.
+
+#include <algorithm>
+
+#include "app/PlayerWindow.h"
+#include "engine/TrackStart.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kStartAtNextTick = 3;
+constexpr int kSelecting = 1;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kLargestMinutes = 99;  // the LCD's minute field
+constexpr int kLargestSeconds = kLargestMinutes * kSecondsPerMinute + kSecondsPerMinute - 1;
+
+int TrackSeconds(const PlayerState& state) {
+  return static_cast<int>(state.trackMin) * kSecondsPerMinute + static_cast<int>(state.trackSec);
+}
+
+int TrackLengthSeconds(const PlayerState& state) {
+  return state.trackLenMin * kSecondsPerMinute + state.trackLenSec;
+}
+
+void SetTrackTime(PlayerState& state, int seconds) {
+  seconds = std::clamp(seconds, 0, kLargestSeconds);
+  state.trackMin = static_cast<unsigned>(seconds / kSecondsPerMinute);
+  state.trackSec = static_cast<unsigned>(seconds % kSecondsPerMinute);
+}
+
+// Moves the disc time by whole seconds, carrying into the minutes both ways.
+void MoveDiscTime(PlayerState& state, int seconds) {
+  int elapsed = static_cast<int>(state.discMin) * kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
+  elapsed = std::clamp(elapsed, 0, kLargestSeconds);
+  state.discMin = static_cast<unsigned>(elapsed / kSecondsPerMinute);
+  state.discSec = static_cast<unsigned>(elapsed % kSecondsPerMinute);
+}
+
+// A list of short entries is crossed at most once per step, so no step can hang.
+int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 1); }
+
+}  // namespace
+
+void PlayerWindow::SkipNext() {
+  PlayerState& state = State();
+  engine.skipRequest = 1;
+  if (state.transportState != Paused) StopDevice();
+  state.trackMin = 0;
+  state.trackSec = 0;
+  engine.startDelay = kStartAtNextTick;
+}
+
+void PlayerWindow::SkipPrevious() {
+  PlayerState& state = State();
+  // At the very start of a track the step goes to the previous entry, not to this one's start.
+  engine.skipRequest = (state.trackMin == 0 && state.trackSec == 0) ? -2 : -1;
+  StopDevice();
+  state.trackMin = 0;
+  state.trackSec = 0;
+  engine.startDelay = kStartAtNextTick;
+}
+
+void PlayerWindow::SearchForwardStep() {
+  PlayerState& state = State();
+  if (engine.startDelay == kSelecting) return;
+  state.engineBusy = 1;
+  const int step = settings.skipTime;
+
+  MeasureTrack(state.currentTrack);
+  MoveDiscTime(state, step);
+  int position = TrackSeconds(state) + step;
+  if (position > TrackLengthSeconds(state)) {
+    // Past the end: the sequencer moves on to the next entry at this tick; the step goes
+    // on into it.
+    SkipNext();
+    engine::MoveDiscTimeToTrackStart(*this, state.currentTrack);
+    MeasureTrack(state.currentTrack);
+    MoveDiscTime(state, step);
+    position = step;
+    if (position > TrackLengthSeconds(state)) {
+      // A track shorter than the step: the next entry starts from its beginning.
+      engine::MoveDiscTimeToTrackStart(*this, state.currentTrack);
+      position = 0;
+    }
+  }
+  SetTrackTime(state, position);
+  if (state.transportState != Paused && state.autoPlay == 1)
+    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+}
+
+void PlayerWindow::SearchBackStep() {
+  PlayerState& state = State();
+  if (engine.startDelay == kSelecting) return;
+  state.engineBusy = 1;
+  const int step = settings.skipTime;
+
+  int position = TrackSeconds(state) - step;
+  MoveDiscTime(state, -step);
+  // Through the start of a track the search goes on before the end of the previous entry,
+  // and past any entries shorter than the step, but round the list at most once.
+  for (int crossed = 0; position < 0; ++crossed) {
+    if (crossed == EntriesToCross(state)) {
+      engine::MoveDiscTimeToTrackStart(*this, state.currentTrack);
+      position = 0;
+      break;
+    }
+    SkipPrevious();
+    engine.skipRequest = -2;
+    RunSequencer();  // makes the previous entry current, and starts it while playing
+    MeasureTrack(state.currentTrack);
+    int length = TrackLengthSeconds(state);
+    engine::MoveDiscTimeToTrackStart(*this, state.currentTrack, static_cast<unsigned>(std::max(length, 0)));
+    position = length - step;
+    MoveDiscTime(state, -step);
+  }
+  SetTrackTime(state, position);
+  if (state.transportState != Paused && state.autoPlay == 1)
+    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+}
+
+}  // namespace tarvik

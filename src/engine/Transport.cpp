@@ -1,0 +1,112 @@
+// The two transport buttons that start and end playback: PLAY/PAUSE and STOP.
+
+#include "app/PlayerWindow.h"
+#include "engine/TrackStart.h"
+#include "platform/mci/Mci.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kStartAtNextTick = 3;  // startDelay at which the sequencer starts at once
+constexpr int kEntryStarting = 3;    // trackEntryState while the first digit stops the disc
+constexpr int kScopeAllDiscs = 2;
+constexpr unsigned kLowByte = 0xFF;  // the track (or, at start-up, the slot) in enteredTrack
+
+// The entry that plays the typed track, or the end of the list when no entry does.
+int FindTrack(const PlayerState& state, unsigned track) {
+  for (int i = 0; i < state.playCount; ++i)
+    if (static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i])) == track) return i;
+  return state.playCount;
+}
+
+}  // namespace
+
+void PlayerWindow::PlayPause() {
+  PlayerState& state = State();
+  if (state.transportState == Playing) {
+    Pause();
+    return;
+  }
+  if (state.transportState == Paused) {
+    // The sequencer resumes the entry the device holds, from where it paused.
+    engine.startDelay = kStartAtNextTick;
+    state.autoPlay = 1;
+    engine.playFromPosition = 1;
+    engine.resumeRequest = 1;
+    return;
+  }
+
+  if (engine.trackEntryState > 0) {
+    if (state.startupDiscRequest != 0) {
+      // The slot named on the command line plays from its first track.
+      int remembered = state.currentDisc;
+      state.startupDiscRequest = 0;
+      state.currentDisc = static_cast<int>(static_cast<unsigned>(engine.enteredTrack) & kLowByte);
+      state.playCount = BuildDiscOrder();
+      engine.enteredTrack = state.playCount > 0 ? static_cast<uint8_t>(state.playTracks[0]) : 0;
+      state.currentDisc = remembered;
+    } else {
+      state.playCount = BuildDiscOrder();
+    }
+    state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
+    if (static_cast<unsigned>(engine.enteredTrack) > state.trackCount) Beep();
+    EnableControls(1);
+    engine.startDelay = kStartAtNextTick;
+    state.autoPlay = 1;
+    engine.trackEntryState = 0;
+    return;
+  }
+
+  engine.trackEntryState = 0;
+  if (state.repeatMode == 1) state.repeatMode = 2;
+  if (state.programMode == 1 || state.programMode == 2) {
+    state.programMode = 2;
+  } else if (state.shuffleMode == 1) {
+    state.playCount = state.discScope == kScopeAllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
+    state.shuffleMode = 2;
+  } else if (state.shuffleMode != 2) {
+    state.playCount = state.discScope == kScopeAllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  }
+  // playIndex stays: play goes on from the entry it names (0 after a stop).
+  engine.startDelay = kStartAtNextTick;
+  state.autoPlay = 1;
+}
+
+void PlayerWindow::StopPlay() {
+  PlayerState& state = State();
+  state.autoPlay = 0;
+  state.playIndex = 0;
+  if (engine.trackEntryState != kEntryStarting) engine.trackEntryState = 0;
+  engine.enteredTrack = 0;
+  engine.indexAdvanced = 0;
+  if (state.shuffleMode == 2) state.shuffleMode = 1;
+  if (state.programMode == 2) state.programMode = 1;
+  if (state.repeatMode == 2) state.repeatMode = 1;
+
+  platform::mci::MCI_GENERIC_PARMS params;
+  platform::mci::MCIERROR error = platform::mci::mciSendCommand(
+      static_cast<platform::mci::MCIDEVICEID>(state.currentDevice), platform::mci::MCI_STOP, 0, &params);
+  if (error != 0) {
+    if (state.modeLetter[0] == 'd') ShowMessage("STOP error !");
+  } else {
+    state.transportState = Stopped;
+    SeekToPosition();
+  }
+
+  // A selected shuffle or a loaded program keeps its list; every other stop starts afresh.
+  if (state.programMode != 1 && state.shuffleMode != 1)
+    state.playCount = state.discScope == kScopeAllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  if (state.playCount == 0) return;  // nothing to return to
+
+  // While a typed number starts, the current slot stays.
+  if (engine.trackEntryState != kEntryStarting && state.playDiscs[0] != state.currentDisc) {
+    if (SelectDisc(state.playDiscs[0]) == -1) return;
+  }
+  unsigned first = static_cast<uint8_t>(state.playTracks[0]);
+  state.currentTrack = first;
+  MeasureTrack(first);
+  engine::MoveDiscTimeToTrackStart(*this, first);
+  engine::MoveTrackTimeToTrackStart(*this, first, 0);
+}
+
+}  // namespace tarvik

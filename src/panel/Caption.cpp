@@ -1,0 +1,27 @@
+// The window caption: the disc, track and time being played, or why nothing plays.
+
+#include <cstdio>
+
+#include "app/PlayerWindow.h"
+
+namespace tarvik {
+
+void PlayerWindow::UpdateCaption() {
+  PlayerState& state = State();
+  char* text = state.captionText.data();
+  const size_t size = state.captionText.size();
+  const char* kTitle = "TARVIK";
+  int disc = state.currentDisc + 1;
+  if (state.transportState == NotReady) {
+    std::snprintf(text, size, "%s [D%1d %s]", kTitle, disc, "Not Ready...");
+  } else if (state.discsPresent == 0) {
+    std::snprintf(text, size, "%s [D%1d %s]", kTitle, disc, "No Disc ?");
+  } else {
+    // Always the time in the track, whatever the LCD shows.
+    std::snprintf(text, size, "%s [D%1d T%2.2u %2.2u:%2.2u]", kTitle, disc, state.currentTrack,
+                  state.trackMin, state.trackSec);
+  }
+  if (window()) window()->SetCaption(text);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,75 @@
+// The number face of the LCD: the disc digit, the track, minutes and seconds, and the
+// play and pause marks.
+
+#include <algorithm>
+
+#include "app/PlayerWindow.h"
+#include "panel/LcdImages.h"
+
+namespace tarvik {
+namespace {
+
+// The fields hold two digits; a larger value would index past the digit images.
+constexpr unsigned kLargestTwoDigitValue = 99;
+
+void DrawTwoDigits(PlayerWindow& window, Point field, unsigned value) {
+  value = std::min(value, kLargestTwoDigitValue);
+  window.DrawBitmapAt(field, static_cast<uint16_t>(lcd::kFirstDigit + value / 10));
+  window.DrawBitmapAt(field.x + lcd::kUnitsDigitOffset, field.y,
+                      static_cast<uint16_t>(lcd::kFirstDigit + value % 10));
+}
+
+void DrawDashes(PlayerWindow& window, Point field) {
+  window.DrawBitmapAt(field, lcd::kDash);
+  window.DrawBitmapAt(field.x + lcd::kUnitsDigitOffset, field.y, lcd::kDash);
+}
+
+// The disc digit, then the dashes when asked for; true when the caller is done.
+bool DrawDiscDigitOrDashes(PlayerWindow& window, int parts) {
+  const PanelLayout& layout = window.layout;
+  int slot = std::clamp(State().currentDisc, 0, kSlotCount - 1);
+  window.DrawBitmapAt(layout.discDigit, static_cast<uint16_t>(lcd::kFirstDigit + 1 + slot));
+  if (parts != LcdDashes) return false;
+  DrawDashes(window, layout.minuteDigits);
+  DrawDashes(window, layout.secondDigits);
+  return true;
+}
+
+void DrawTransportMarks(PlayerWindow& window) {
+  const PlayerState& state = State();
+  const PanelLayout& layout = window.layout;
+  uint16_t play = lcd::kPlayBright;
+  uint16_t pause = lcd::kPauseUnlit;
+  if (state.transportState == Playing) {
+    // The triangle blinks once a second while the disc plays.
+    if (state.trackSec % 2 == 1) play = lcd::kPlayDim;
+  } else if (state.transportState == Paused) {
+    pause = lcd::kPauseLit;
+  }
+  window.DrawBitmapAt(layout.playIndicator, play);
+  window.DrawBitmapAt(layout.pauseIndicator, pause);
+}
+
+}  // namespace
+
+void PlayerWindow::ShowLcd(int parts) {
+  if (IsMinimized()) return;
+  if (DrawDiscDigitOrDashes(*this, parts)) return;
+  const PlayerState& state = State();
+  if (parts & LcdTrack) DrawTwoDigits(*this, layout.trackDigits, state.currentTrack);
+  bool discTime = buttons.totalTimeMode == 1;
+  if (parts & LcdMinutes) DrawTwoDigits(*this, layout.minuteDigits, discTime ? state.discMin : state.trackMin);
+  if (parts & LcdSeconds) DrawTwoDigits(*this, layout.secondDigits, discTime ? state.discSec : state.trackSec);
+  if (parts == 0) return;
+  DrawTransportMarks(*this);
+}
+
+void PlayerWindow::ShowLcdValues(int parts, unsigned track, unsigned minutes, unsigned seconds) {
+  if (IsMinimized()) return;
+  if (DrawDiscDigitOrDashes(*this, parts)) return;
+  if (parts & LcdTrack) DrawTwoDigits(*this, layout.trackDigits, track);
+  if (parts & LcdMinutes) DrawTwoDigits(*this, layout.minuteDigits, minutes);
+  if (parts & LcdSeconds) DrawTwoDigits(*this, layout.secondDigits, seconds);
+}
+
+}  // namespace tarvik

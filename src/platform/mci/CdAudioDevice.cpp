@@ -1,0 +1,233 @@
+#include "platform/mci/CdAudioDevice.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/auxaudio/CdAudioGain.h"
+#include "platform/mci/ErrorTexts.h"
+#include "platform/system/Clock.h"
+
+namespace platform::mci {
+namespace {
+
+constexpr size_t kChunkSamples = kSamplesPerFrame * 10;  // audio handed over in pieces of 1/7.5 s
+constexpr int64_t kMicrosPerSecond = 1'000'000;
+constexpr uint32_t kFullLevel = 0xFFFF;
+
+sys::CdDrive DriveEntry(char letter) {
+  for (const sys::CdDrive& drive : sys::CdDrives())
+    if (drive.letter == letter) return drive;
+  sys::CdDrive gone;  // no longer in the table: a drive with nothing in it
+  gone.letter = letter;
+  return gone;
+}
+
+// The CD-audio volume as a gain per channel; full volume leaves the samples untouched.
+void ApplyVolume(int16_t* samples, size_t count) {
+  uint32_t word = auxaudio::CdVolumeWord();
+  uint32_t levels[2] = {word & kFullLevel, word >> 16};
+  if (levels[0] == kFullLevel && levels[1] == kFullLevel) return;
+  for (size_t i = 0; i < count * kChannels; ++i)
+    samples[i] = static_cast<int16_t>(int32_t{samples[i]} * static_cast<int32_t>(levels[i % 2]) /
+                                      static_cast<int32_t>(kFullLevel));
+}
+
+}  // namespace
+
+CdAudioDevice::CdAudioDevice(char letter) : letter_(letter) {
+  medium_ = LoadMedium(DriveEntry(letter_));
+  if (medium_.source) positionSample_ = uint64_t{Toc().DiscStart()} * kSamplesPerFrame;
+}
+
+MCIERROR CdAudioDevice::Command(uint32_t command, uint32_t flags, void* params, SoundOutput& output) {
+  CatchUp(output);
+  switch (command) {
+    case MCI_STATUS:
+      if (!params) return MCIERR_MISSING_PARAMETER;
+      return Status(flags, *static_cast<MCI_STATUS_PARMS*>(params));
+    case MCI_SET:
+      if (!params) return MCIERR_MISSING_PARAMETER;
+      return Set(flags, *static_cast<const MCI_SET_PARMS*>(params), output);
+    case MCI_GETDEVCAPS: {
+      if (!params || !(flags & MCI_GETDEVCAPS_ITEM)) return MCIERR_MISSING_PARAMETER;
+      auto& caps = *static_cast<MCI_GETDEVCAPS_PARMS*>(params);
+      if (caps.dwItem != MCI_GETDEVCAPS_CAN_PLAY) return MCIERR_UNSUPPORTED_FUNCTION;
+      caps.dwReturn = 1;
+      return 0;
+    }
+    case MCI_PLAY: return Play(flags, static_cast<const MCI_PLAY_PARMS*>(params), output);
+    case MCI_SEEK: return Seek(flags, static_cast<const MCI_SEEK_PARMS*>(params), output);
+    case MCI_STOP:
+    case MCI_PAUSE: {
+      if (MCIERROR error = DiscError()) return error;
+      if (command == MCI_STOP) transport_ = Transport::Stopped;
+      else if (transport_ == Transport::Playing) transport_ = Transport::Paused;
+      return 0;
+    }
+    default: return MCIERR_UNRECOGNIZED_COMMAND;
+  }
+}
+
+MCIERROR CdAudioDevice::Status(uint32_t flags, MCI_STATUS_PARMS& parms) {
+  if (!(flags & MCI_STATUS_ITEM)) return MCIERR_MISSING_PARAMETER;
+  if ((flags & MCI_TRACK) && (flags & MCI_STATUS_START)) return MCIERR_FLAGS_NOT_COMPATIBLE;
+  switch (parms.dwItem) {
+    case MCI_STATUS_MODE:
+      if (doorOpen_) parms.dwReturn = MCI_MODE_OPEN;
+      else if (!medium_.source) parms.dwReturn = MCI_MODE_NOT_READY;
+      else if (transport_ == Transport::Playing) parms.dwReturn = MCI_MODE_PLAY;
+      else if (transport_ == Transport::Paused) parms.dwReturn = MCI_MODE_PAUSE;
+      else parms.dwReturn = MCI_MODE_STOP;
+      return 0;
+    case MCI_STATUS_MEDIA_PRESENT:
+      if (!doorOpen_ && medium_.error) return DiscError();
+      parms.dwReturn = !doorOpen_ && medium_.source ? 1 : 0;
+      return 0;
+    case MCI_STATUS_NUMBER_OF_TRACKS:
+      if (MCIERROR error = DiscError()) return error;
+      parms.dwReturn = static_cast<uint32_t>(Toc().TrackCount());
+      return 0;
+    case MCI_STATUS_LENGTH:
+      if (MCIERROR error = DiscError()) return error;
+      if (flags & MCI_TRACK) {
+        if (!Toc().HasTrack(parms.dwTrack)) return MCIERR_OUTOFRANGE;
+        parms.dwReturn = FramesToMsf(Toc().TrackLength(parms.dwTrack));
+      } else {
+        parms.dwReturn = FramesToMsf(Toc().DiscLength());
+      }
+      return 0;
+    case MCI_STATUS_POSITION:
+      if (MCIERROR error = DiscError()) return error;
+      if (flags & MCI_TRACK) {
+        if (!Toc().HasTrack(parms.dwTrack)) return MCIERR_OUTOFRANGE;
+        parms.dwReturn = FromFrame(Toc().TrackStart(parms.dwTrack));
+      } else if (flags & MCI_STATUS_START) {
+        parms.dwReturn = FromFrame(Toc().DiscStart());
+      } else {
+        parms.dwReturn = FromFrame(PositionFrame());
+      }
+      return 0;
+    default: return MCIERR_UNSUPPORTED_FUNCTION;
+  }
+}
+
+MCIERROR CdAudioDevice::Set(uint32_t flags, const MCI_SET_PARMS& parms, SoundOutput& output) {
+  bool open = flags & MCI_SET_DOOR_OPEN, closed = flags & MCI_SET_DOOR_CLOSED;
+  bool format = flags & MCI_SET_TIME_FORMAT;
+  if (open && closed) return MCIERR_FLAGS_NOT_COMPATIBLE;
+  if (!open && !closed && !format) return MCIERR_MISSING_PARAMETER;
+  if (format) {
+    if (parms.dwTimeFormat != MCI_FORMAT_MSF && parms.dwTimeFormat != MCI_FORMAT_TMSF)
+      return MCIERR_BAD_TIME_FORMAT;
+    timeFormat_ = parms.dwTimeFormat;
+  }
+  if (open || closed) return SetDoor(open, output);
+  return 0;
+}
+
+MCIERROR CdAudioDevice::Play(uint32_t flags, const MCI_PLAY_PARMS* parms, SoundOutput& output) {
+  if ((flags & (MCI_FROM | MCI_TO)) && !parms) return MCIERR_MISSING_PARAMETER;
+  if (MCIERROR error = DiscError()) return error;
+  uint32_t from = PositionFrame(), to = Toc().leadOut;
+  if (flags & MCI_FROM)
+    if (MCIERROR error = ToFrame(parms->dwFrom, from)) return error;
+  if (flags & MCI_TO)
+    if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
+  if (to < from) return MCIERR_OUTOFRANGE;
+  // Without a start the play goes on from the very sample where it paused or stopped.
+  if (flags & MCI_FROM) positionSample_ = uint64_t{from} * kSamplesPerFrame;
+  endSample_ = std::max(positionSample_, uint64_t{to} * kSamplesPerFrame);
+  playStartSample_ = positionSample_;
+  playStartMicros_ = sys::CurrentClock().NowMicros();
+  transport_ = Transport::Playing;
+  CatchUp(output);
+  return 0;
+}
+
+MCIERROR CdAudioDevice::Seek(uint32_t flags, const MCI_SEEK_PARMS* parms, SoundOutput& output) {
+  if (!(flags & MCI_TO) || !parms) return MCIERR_MISSING_PARAMETER;
+  if (MCIERROR error = DiscError()) return error;
+  uint32_t to = 0;
+  if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
+  transport_ = Transport::Stopped;
+  positionSample_ = uint64_t{to} * kSamplesPerFrame;
+  return 0;
+}
+
+void CdAudioDevice::CatchUp(SoundOutput& output) {
+  if (transport_ != Transport::Playing) return;
+  int64_t elapsed = std::max<int64_t>(0, sys::CurrentClock().NowMicros() - playStartMicros_);
+  uint64_t due = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
+                                                              kMicrosPerSecond);
+  std::vector<int16_t> buffer;
+  while (positionSample_ < due) {
+    size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, due - positionSample_));
+    buffer.assign(count * kChannels, 0);
+    medium_.source->ReadSamples(positionSample_, count, buffer.data());
+    ApplyVolume(buffer.data(), count);
+    output.Write(buffer.data(), count);
+    positionSample_ += count;
+  }
+  if (positionSample_ >= endSample_) transport_ = Transport::Stopped;
+}
+
+void CdAudioDevice::Halt(SoundOutput& output) {
+  CatchUp(output);
+  if (transport_ == Transport::Playing) transport_ = Transport::Stopped;
+}
+
+MCIERROR CdAudioDevice::SetDoor(bool open, SoundOutput& output) {
+  CatchUp(output);
+  sys::CdDrive entry = DriveEntry(letter_);
+  if (MCIERROR error = MoveTray(entry, open)) return error;
+  doorOpen_ = open;
+  transport_ = Transport::Stopped;
+  medium_ = Medium{};
+  if (!open) ReadMediumAgain(output);
+  return 0;
+}
+
+void CdAudioDevice::ReadMediumAgain(SoundOutput& output) {
+  CatchUp(output);
+  transport_ = Transport::Stopped;
+  if (doorOpen_) return;  // read when the door closes
+  medium_ = LoadMedium(DriveEntry(letter_));
+  positionSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
+}
+
+MCIERROR CdAudioDevice::DiscError() const {
+  if (doorOpen_) return MCIERR_DEVICE_NOT_READY;
+  if (medium_.source) return 0;
+  if (!medium_.error) return MCIERR_HARDWARE_NO_MEDIA;
+  SetMediumProblem(medium_.problem);
+  return medium_.error;
+}
+
+MCIERROR CdAudioDevice::ToFrame(uint32_t packed, uint32_t& frame) const {
+  std::optional<uint32_t> frames;
+  if (timeFormat_ == MCI_FORMAT_TMSF) {
+    uint32_t track = MCI_TMSF_TRACK(packed);
+    if (!Toc().HasTrack(track)) return MCIERR_OUTOFRANGE;
+    frames = MsfToFrames(packed >> 8);
+    if (frames) *frames += Toc().TrackStart(track);
+  } else {
+    frames = MsfToFrames(packed);
+  }
+  if (!frames || *frames > Toc().leadOut) return MCIERR_OUTOFRANGE;
+  // The lead-in before the first track holds no audio: a play from there starts the disc.
+  frame = std::max(*frames, Toc().DiscStart());
+  return 0;
+}
+
+uint32_t CdAudioDevice::FromFrame(uint32_t frame) const {
+  if (timeFormat_ == MCI_FORMAT_MSF) return FramesToMsf(frame);
+  uint32_t track = Toc().TrackAt(frame);
+  uint32_t inside = FramesToMsf(frame - std::min(frame, Toc().TrackStart(track)));
+  return MCI_MAKE_TMSF(track, MCI_MSF_MINUTE(inside), MCI_MSF_SECOND(inside), MCI_MSF_FRAME(inside));
+}
+
+uint32_t CdAudioDevice::PositionFrame() const {
+  return static_cast<uint32_t>(positionSample_ / kSamplesPerFrame);
+}
+
+}  // namespace platform::mci

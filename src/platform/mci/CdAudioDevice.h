@@ -1,0 +1,59 @@
+#pragma once
+// The CD-audio device of one drive: its door, the medium in it and its transport. Playing
+// is digital: the device reads the disc's audio and hands it to the sound output at the pace
+// of the clock in force, so its position is the position of the samples that have been
+// heard. It catches up whenever it is asked anything (and a pump calls it in real time),
+// which makes it advance exactly with a virtual clock.
+
+#include <cstdint>
+
+#include "platform/mci/Media.h"
+#include "platform/mci/Mci.h"
+#include "platform/mci/SoundOutput.h"
+
+namespace platform::mci {
+
+class CdAudioDevice {
+ public:
+  // Reads the medium of the drive with this letter, as the drive table has it now.
+  explicit CdAudioDevice(char letter);
+
+  // Every command but open and close. params is the command's parameter block.
+  MCIERROR Command(uint32_t command, uint32_t flags, void* params, SoundOutput& output);
+  // Hands the output the audio due by now; stops by itself at the end of the play.
+  void CatchUp(SoundOutput& output);
+  bool Playing() const { return transport_ == Transport::Playing; }
+  // Stops playing at once (the last id closed, or another drive starts to play).
+  void Halt(SoundOutput& output);
+
+  // The door moved by the drive's own button, or the disc changed behind a closed door.
+  MCIERROR SetDoor(bool open, SoundOutput& output);
+  void ReadMediumAgain(SoundOutput& output);
+
+ private:
+  enum class Transport { Stopped, Playing, Paused };
+
+  MCIERROR Status(uint32_t flags, MCI_STATUS_PARMS& parms);
+  MCIERROR Set(uint32_t flags, const MCI_SET_PARMS& parms, SoundOutput& output);
+  MCIERROR Play(uint32_t flags, const MCI_PLAY_PARMS* parms, SoundOutput& output);
+  MCIERROR Seek(uint32_t flags, const MCI_SEEK_PARMS* parms, SoundOutput& output);
+  // Why a command that needs a disc cannot run now, or 0.
+  MCIERROR DiscError() const;
+  // A position given in the current time format as an absolute frame, or an error.
+  MCIERROR ToFrame(uint32_t packed, uint32_t& frame) const;
+  uint32_t FromFrame(uint32_t frame) const;
+  uint32_t PositionFrame() const;
+  const DiscToc& Toc() const { return medium_.source->Toc(); }
+
+  char letter_;
+  bool doorOpen_ = false;
+  Medium medium_;
+  uint32_t timeFormat_ = MCI_FORMAT_MSF;
+  Transport transport_ = Transport::Stopped;
+  uint64_t positionSample_ = 0;  // where the next sample to be heard lies on the disc
+  uint64_t endSample_ = 0;       // where the play in progress stops
+  uint64_t playStartSample_ = 0;
+  int64_t playStartMicros_ = 0;
+};
+
+}  // namespace platform::mci

@@ -1,0 +1,246 @@
+#include "platform/mci/MciDriver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/mci/MciTesting.h"
+#include "platform/system/Clock.h"
+
+namespace platform::mci {
+namespace {
+
+// Device ids are small positive numbers, as the player keeps them in a signed byte.
+constexpr MCIDEVICEID kFirstDeviceId = 1;
+constexpr MCIDEVICEID kLastDeviceId = 127;
+constexpr int kMaxSlots = 6;
+// In real time the pump hands audio to the output this often: well inside two frames.
+constexpr auto kPumpPeriod = std::chrono::milliseconds(10);
+
+struct OpenId {
+  int slot = 0;
+  char letter = 'D';
+};
+
+struct Failure {
+  int slot;
+  uint32_t command;
+  MCIERROR error;
+  int times;
+};
+
+class Driver {
+ public:
+  ~Driver() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (pump_.joinable()) pump_.join();
+  }
+
+  MCIERROR Send(MCIDEVICEID id, uint32_t command, uint32_t flags, void* params) {
+    std::lock_guard lock(mutex_);
+    testing::TrafficEntry entry = Describe(id, command, flags, params);
+    MCIERROR result = Injected(SlotOf(id, command, params), command);
+    if (!result) result = Execute(id, command, flags, params);
+    entry.result = result;
+    if (!result && params && (command == MCI_STATUS || command == MCI_GETDEVCAPS))
+      entry.reply = command == MCI_STATUS ? static_cast<MCI_STATUS_PARMS*>(params)->dwReturn
+                                          : static_cast<MCI_GETDEVCAPS_PARMS*>(params)->dwReturn;
+    traffic_.push_back(entry);
+    return result;
+  }
+
+  void WithDevice(char letter, const std::function<void(CdAudioDevice&, SoundOutput&)>& f) {
+    std::lock_guard lock(mutex_);
+    f(DeviceOf(letter), Output());
+  }
+
+  void ForgetAll() {
+    std::lock_guard lock(mutex_);
+    ids_.clear();
+    devices_.clear();
+    output_.reset();
+  }
+
+  void Fail(int slot, uint32_t command, MCIERROR error, int times) {
+    std::lock_guard lock(mutex_);
+    failures_.push_back({slot, command, error, times});
+  }
+  void ClearFailures() {
+    std::lock_guard lock(mutex_);
+    failures_.clear();
+  }
+  const std::vector<testing::TrafficEntry>& Traffic() { return traffic_; }
+  void ClearTraffic() {
+    std::lock_guard lock(mutex_);
+    traffic_.clear();
+  }
+
+ private:
+  MCIERROR Execute(MCIDEVICEID id, uint32_t command, uint32_t flags, void* params) {
+    if (command == MCI_OPEN) return Open(flags, static_cast<MCI_OPEN_PARMS*>(params));
+    auto open = ids_.find(id);
+    if (open == ids_.end()) return MCIERR_INVALID_DEVICE_ID;
+    char letter = open->second.letter;
+    if (command == MCI_CLOSE) {
+      ids_.erase(open);
+      bool stillOpen = std::any_of(ids_.begin(), ids_.end(), [&](const auto& e) { return e.second.letter == letter; });
+      if (!stillOpen) DeviceOf(letter).Halt(Output());
+      return 0;
+    }
+    CdAudioDevice& device = DeviceOf(letter);
+    // The sound path plays one drive at a time, as a changer has one laser.
+    if (command == MCI_PLAY)
+      for (auto& [other, otherDevice] : devices_)
+        if (other != letter) otherDevice->Halt(Output());
+    MCIERROR result = device.Command(command, flags, params, Output());
+    if (device.Playing()) StartPump();
+    return result;
+  }
+
+  MCIERROR Open(uint32_t flags, MCI_OPEN_PARMS* parms) {
+    if (!parms || !(flags & MCI_OPEN_TYPE) || !parms->lpstrDeviceType) return MCIERR_MISSING_PARAMETER;
+    std::optional<int> slot = SlotOfType(parms->lpstrDeviceType);
+    if (!slot) return MCIERR_INVALID_DEVICE_NAME;
+    std::vector<sys::CdDrive> drives = sys::CdDrives();
+    if (*slot >= static_cast<int>(drives.size())) return MCIERR_INVALID_DEVICE_NAME;
+    MCIDEVICEID id = kFirstDeviceId;
+    while (ids_.count(id)) ++id;
+    if (id > kLastDeviceId) return MCIERR_OUT_OF_MEMORY;
+    char letter = drives[static_cast<size_t>(*slot)].letter;
+    DeviceOf(letter);
+    ids_[id] = {*slot, letter};
+    parms->wDeviceID = id;
+    return 0;
+  }
+
+  // "cdaudio" is the first drive's device, "cdaudio0" to "cdaudio5" those of the slots.
+  static std::optional<int> SlotOfType(std::string_view type) {
+    std::string name(type);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name == "cdaudio") return 0;
+    if (name.size() == 8 && name.rfind("cdaudio", 0) == 0 && name[7] >= '0' && name[7] < '0' + kMaxSlots)
+      return name[7] - '0';
+    return std::nullopt;
+  }
+
+  std::optional<int> SlotOf(MCIDEVICEID id, uint32_t command, void* params) const {
+    if (command == MCI_OPEN) {
+      auto* parms = static_cast<MCI_OPEN_PARMS*>(params);
+      return parms && parms->lpstrDeviceType ? SlotOfType(parms->lpstrDeviceType) : std::nullopt;
+    }
+    auto open = ids_.find(id);
+    if (open == ids_.end()) return std::nullopt;
+    return open->second.slot;
+  }
+
+  MCIERROR Injected(std::optional<int> slot, uint32_t command) {
+    if (!slot) return 0;
+    for (Failure& failure : failures_) {
+      if (failure.slot != *slot || (failure.command && failure.command != command) || !failure.times) continue;
+      if (failure.times > 0) --failure.times;
+      return failure.error;
+    }
+    return 0;
+  }
+
+  static testing::TrafficEntry Describe(MCIDEVICEID id, uint32_t command, uint32_t flags, const void* params) {
+    testing::TrafficEntry entry;
+    entry.device = id;
+    entry.command = command;
+    entry.flags = flags;
+    if (!params) return entry;
+    switch (command) {
+      case MCI_STATUS: {
+        auto* p = static_cast<const MCI_STATUS_PARMS*>(params);
+        entry.item = p->dwItem;
+        entry.track = p->dwTrack;
+        break;
+      }
+      case MCI_GETDEVCAPS: entry.item = static_cast<const MCI_GETDEVCAPS_PARMS*>(params)->dwItem; break;
+      case MCI_PLAY: {
+        auto* p = static_cast<const MCI_PLAY_PARMS*>(params);
+        entry.from = p->dwFrom;
+        entry.to = p->dwTo;
+        break;
+      }
+      case MCI_SEEK: entry.to = static_cast<const MCI_SEEK_PARMS*>(params)->dwTo; break;
+      case MCI_SET: entry.timeFormat = static_cast<const MCI_SET_PARMS*>(params)->dwTimeFormat; break;
+      default: break;
+    }
+    return entry;
+  }
+
+  CdAudioDevice& DeviceOf(char letter) {
+    std::unique_ptr<CdAudioDevice>& device = devices_[letter];
+    if (!device) device = std::make_unique<CdAudioDevice>(letter);
+    return *device;
+  }
+
+  SoundOutput& Output() {
+    if (!output_) output_ = OpenSoundOutput();
+    return *output_;
+  }
+
+  // Virtual time moves only when a test moves it, so then the devices catch up when asked;
+  // in real time the pump keeps the sound flowing between the window's commands.
+  void StartPump() {
+    if (pump_.joinable() || !dynamic_cast<sys::SystemClock*>(&sys::CurrentClock())) return;
+    pump_ = std::thread([this] { Pump(); });
+  }
+
+  void Pump() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      for (auto& [letter, device] : devices_) device->CatchUp(Output());
+      wake_.wait_for(lock, kPumpPeriod);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::thread pump_;
+  bool stopping_ = false;
+  std::unique_ptr<SoundOutput> output_;
+  std::map<char, std::unique_ptr<CdAudioDevice>> devices_;
+  std::map<MCIDEVICEID, OpenId> ids_;
+  std::vector<Failure> failures_;
+  std::vector<testing::TrafficEntry> traffic_;
+};
+
+Driver& TheDriver() {
+  static Driver driver;
+  return driver;
+}
+
+}  // namespace
+
+MCIERROR mciSendCommand(MCIDEVICEID device, uint32_t command, uint32_t flags, void* params) {
+  return TheDriver().Send(device, command, flags, params);
+}
+
+void WithDriveDevice(char letter, const std::function<void(CdAudioDevice&, SoundOutput&)>& f) {
+  TheDriver().WithDevice(letter, f);
+}
+
+void ForgetAllDevices() { TheDriver().ForgetAll(); }
+
+namespace testing {
+void FailCommand(int slot, uint32_t command, MCIERROR error, int times) {
+  TheDriver().Fail(slot, command, error, times);
+}
+void ClearFailures() { TheDriver().ClearFailures(); }
+const std::vector<TrafficEntry>& Traffic() { return TheDriver().Traffic(); }
+void ClearTraffic() { TheDriver().ClearTraffic(); }
+}  // namespace testing
+
+}  // namespace platform::mci

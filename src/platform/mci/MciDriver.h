@@ -1,0 +1,17 @@
+#pragma once
+// The registry of open CD-audio devices behind the command entry point, and what the test
+// interface reaches through it. One lock guards it all: the window's thread sends commands
+// while the pump catches the playing devices up in real time.
+
+#include <functional>
+
+#include "platform/mci/CdAudioDevice.h"
+
+namespace platform::mci {
+
+// Runs f with the device of the drive with this letter (made on first use) under the lock.
+void WithDriveDevice(char letter, const std::function<void(CdAudioDevice&, SoundOutput&)>& f);
+// Closes every device id and forgets every drive's device and the sound output.
+void ForgetAllDevices();
+
+}  // namespace platform::mci

@@ -1,0 +1,42 @@
+#include "platform/mci/SoundOutput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "platform/mci/PortAudioOutput.h"
+#include "platform/mci/WavFileOutput.h"
+#include "platform/profile/Profile.h"
+#include "platform/system/WindowsDirectory.h"
+
+namespace platform::mci {
+namespace {
+
+// Silence at the pace it is handed over: the devices keep time by the clock, not by the card.
+class NullOutput final : public SoundOutput {
+ public:
+  void Write(const int16_t*, size_t) override {}
+};
+
+bool EndsWithWav(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> OpenSoundOutput() {
+  std::string choice = profile::GetPrivateProfileString("Audio", "Output", "default", "system.ini");
+  if (choice == "null") return std::make_unique<NullOutput>();
+  if (EndsWithWav(choice)) {
+    std::filesystem::path path(choice);
+    if (path.is_relative()) path = sys::WindowsDirectory() / path;
+    if (auto file = WavFileOutput::Create(path)) return file;
+    return std::make_unique<NullOutput>();
+  }
+  if (auto card = PortAudioOutput::Create()) return card;
+  return std::make_unique<NullOutput>();
+}
+
+}  // namespace platform::mci

@@ -1,0 +1,64 @@
+#pragma once
+// The whole player on the headless host with simulated drives and virtual time: a test
+// defines the drives, lets the first tick take the inventory, then presses keys and lets
+// ticks pass.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/PlayerWindow.h"
+#include "platform/mci/MciTesting.h"
+#include "platform/system/Clock.h"
+#include "platform/ui/headless/HeadlessHost.h"
+#include "support/BlankResources.h"
+
+namespace tarvik::testing {
+
+namespace mcit = platform::mci::testing;
+
+class PlayerScenario : public ::testing::Test {
+ protected:
+  ~PlayerScenario() override {
+    host.Destroy();
+    mcit::Reset();
+    platform::sys::SetWallSecondsForTesting(nullptr);
+  }
+
+  // Opens the player on these drives and takes the first tick (the inventory).
+  void Start(const std::vector<mcit::DriveSpec>& drives) {
+    mcit::DefineDrives(drives);
+    window = &host.Open(player);
+    host.Tick();
+  }
+  // One drive, D, with a disc of tracks of these lengths in seconds.
+  void StartWithDisc(const std::vector<double>& seconds) { Start({{'D', mcit::TocFromLengths(seconds)}}); }
+
+  // Ticks until done holds; fails the test when it never does.
+  bool TickUntil(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) host.Tick();
+    return done();
+  }
+  bool Plays(unsigned track) const { return state.transportState == Playing && state.currentTrack == track; }
+
+  // The plays sent since the last ClearTraffic.
+  std::vector<mcit::TrafficEntry> PlayCommands() const {
+    std::vector<mcit::TrafficEntry> plays;
+    for (const auto& entry : mcit::Traffic())
+      if (entry.command == platform::mci::MCI_PLAY) plays.push_back(entry);
+    return plays;
+  }
+  static uint32_t From(uint32_t track, uint32_t min, uint32_t sec) {
+    return platform::mci::MCI_MAKE_TMSF(track, min, sec, 1);
+  }
+  uint16_t At(Point p) const { return window->BitmapAt(p.x, p.y); }
+
+  BlankResourcesInstalled resources;
+  platform::ui::HeadlessHost host;
+  PlayerWindow player;
+  platform::ui::HeadlessWindow* window = nullptr;
+  PlayerState& state = State();
+};
+
+}  // namespace tarvik::testing

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/PlayerScenario.h"
+
+namespace tarvik::testing {
+namespace {
+
+using SelectEntryTest = PlayerScenario;
+
+// Tracks 1 and 2 put track 3 at 12:40 on the disc; it is 3:30 long.
+const std::vector<double> kDisc = {378, 380, 210, 60};
+
+TEST_F(SelectEntryTest, TheTotalTimePreviewShowsWhereTheTrackEnds) {
+  StartWithDisc(kDisc);
+  player.buttons.totalTimeMode = 1;
+  player.SelectEntry(2, 0);
+  const PanelLayout& layout = player.layout;
+  EXPECT_EQ(At(layout.minuteDigits), 201);
+  EXPECT_EQ(window->BitmapAt(layout.minuteDigits.x + 20, layout.minuteDigits.y), 206);
+  EXPECT_EQ(At(layout.secondDigits), 201);
+  EXPECT_EQ(window->BitmapAt(layout.secondDigits.x + 20, layout.secondDigits.y), 200);
+  // The entry is current, at the start of its track.
+  EXPECT_EQ(state.currentTrack, 3u);
+  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+  EXPECT_EQ(state.discMin, 12u);
+  EXPECT_EQ(state.discSec, 40u);
+  EXPECT_EQ(player.engine.startDelay, 0);
+}
+
+TEST_F(SelectEntryTest, TheSingleTimePreviewShowsTheLength) {
+  StartWithDisc(kDisc);
+  player.SelectEntry(2, 0);
+  EXPECT_EQ(At(player.layout.minuteDigits), 200);
+  EXPECT_EQ(window->BitmapAt(player.layout.minuteDigits.x + 20, player.layout.minuteDigits.y), 203);
+}
+
+TEST_F(SelectEntryTest, AQuietSelectionDrawsNothing) {
+  StartWithDisc(kDisc);
+  window->ClearDraws();
+  player.SelectEntry(1, 1);
+  EXPECT_TRUE(window->Draws().empty());
+  EXPECT_EQ(state.currentTrack, 2u);
+}
+
+TEST_F(SelectEntryTest, APositionFoundBySearchingStays) {
+  StartWithDisc(kDisc);
+  state.trackMin = 1;
+  state.trackSec = 20;
+  player.SelectEntry(0, 0);
+  EXPECT_EQ(state.trackMin, 1u);
+  EXPECT_EQ(state.trackSec, 20u);
+}
+
+TEST_F(SelectEntryTest, AnEntryOnAnotherSlotSwitchesDiscs) {
+  Start({{'D', mcit::TocFromLengths({30})}, {'E', mcit::TocFromLengths({30, 30})}});
+  state.playDiscs[0] = 1, state.playTracks[0] = 2;
+  state.playCount = 1;
+  player.SelectEntry(0, 0);
+  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(state.currentTrack, 2u);
+}
+
+}  // namespace
+}  // namespace tarvik::testing

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/PlayerScenario.h"
+
+namespace tarvik::testing {
+namespace {
+
+using ShortcutTest = PlayerScenario;
+
+TEST_F(ShortcutTest, DiscChangeShortcutsStepThroughTheChanger) {
+  Start({{'D', mcit::TocFromLengths({30})}, {'E', mcit::TocFromLengths({30, 30})}});
+  ASSERT_EQ(player.engine.changerPresent, 1);
+  host.AltKey(']');
+  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.engine.lcdCovered, 1);
+  EXPECT_EQ(At(player.layout.lcd), 234);
+  host.Tick();
+  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.playCount, 2);
+  EXPECT_EQ(state.playDiscs[0], 1);
+  host.AltKey('[');
+  host.Tick();
+  EXPECT_EQ(state.currentDisc, 0);
+  EXPECT_EQ(state.playCount, 1);
+}
+
+TEST_F(ShortcutTest, WithoutAChangerTheDiscChangeShortcutsDoNothing) {
+  StartWithDisc({30, 30});
+  host.AltKey('p');
+  host.Tick();
+  window->ClearDraws();
+  host.AltKey(']');
+  host.Tick();
+  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_TRUE(Plays(1));
+}
+
+}  // namespace
+}  // namespace tarvik::testing

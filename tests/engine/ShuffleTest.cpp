@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/PlayerScenario.h"
+#include "engine/ShuffleRandom.h"
+
+namespace tarvik::testing {
+namespace {
+
+int64_t wallSeconds = 1000;
+int64_t FixedWallSeconds() { return wallSeconds; }
+
+TEST(ShuffleRandomTest, DrawsTheClassicLibrarySequence) {
+  engine::ShuffleRandom random(1);
+  EXPECT_EQ(random.Next(), 41);
+  EXPECT_EQ(random.Next(), 18467);
+  EXPECT_EQ(random.Next(), 6334);
+  EXPECT_EQ(random.Next(), 26500);
+}
+
+class ShuffleTest : public PlayerScenario {
+ protected:
+  ShuffleTest() {
+    wallSeconds = 1000;
+    platform::sys::SetWallSecondsForTesting(&FixedWallSeconds);
+  }
+  std::vector<int> Tracks() const { return {state.playTracks.begin(), state.playTracks.begin() + state.playCount}; }
+};
+
+TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
+  StartWithDisc(std::vector<double>(20, 30.0));
+  state.shuffleMode = 1;
+  player.buttons.shuffleOn = 1;
+  host.AltKey('p');
+  EXPECT_EQ(state.shuffleMode, 2);
+  std::vector<int> first = Tracks();
+  std::vector<int> sorted = first;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<int> inOrder(20);
+  std::iota(inOrder.begin(), inOrder.end(), 1);
+  EXPECT_EQ(sorted, inOrder);  // every track once
+  EXPECT_NE(first, inOrder);
+
+  host.AltKey('s');
+  EXPECT_EQ(state.shuffleMode, 1);
+  EXPECT_EQ(Tracks(), first);  // stop keeps the shuffled list
+  host.AltKey('p');
+  EXPECT_EQ(Tracks(), first);  // shuffled again, in the same second
+
+  host.AltKey('s');
+  wallSeconds = 1001;
+  host.AltKey('p');
+  EXPECT_NE(Tracks(), first);
+}
+
+TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
+  StartWithDisc(std::vector<double>(10, 30.0));
+  state.shuffleMode = 1;
+  host.AltKey('p');
+  host.Tick();
+  std::vector<int> list = Tracks();
+  unsigned playing = state.currentTrack;
+  host.AltKey('p');
+  EXPECT_EQ(state.shuffleMode, 1);
+  wallSeconds = 2000;
+  host.AltKey('p');
+  host.Tick();
+  EXPECT_EQ(Tracks(), list);
+  EXPECT_TRUE(Plays(playing));
+}
+
+TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
+  Start({{'D', mcit::TocFromLengths({30, 30, 30})}, {'E', std::nullopt}, {'F', mcit::TocFromLengths({30, 30})}});
+  state.discScope = 2;
+  state.playCount = player.BuildShuffledAllDiscs();
+  ASSERT_EQ(state.playCount, 5);
+  std::vector<std::pair<int, int>> entries;
+  for (int i = 0; i < 5; ++i) entries.emplace_back(state.playDiscs[i], state.playTracks[i]);
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {2, 1}, {2, 2}}));
+}
+
+}  // namespace
+}  // namespace tarvik::testing

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/PlayerScenario.h"
+
+namespace tarvik::testing {
+namespace {
+
+using TrackEntryTest = PlayerScenario;
+
+std::vector<double> Tracks(int n) { return std::vector<double>(static_cast<size_t>(n), 30.0); }
+
+TEST_F(TrackEntryTest, DigitsOneTwoAndPlayPlayTrackTwelve) {
+  StartWithDisc(Tracks(15));
+  EXPECT_EQ(player.EnterDigit(0), 0);
+  EXPECT_EQ(player.EnterDigit(1), 0);
+  EXPECT_EQ(player.engine.enteredTrack, 12);
+  EXPECT_EQ(At(player.layout.trackDigits), 201);
+  EXPECT_EQ(window->BitmapAt(player.layout.trackDigits.x + 20, player.layout.trackDigits.y), 202);
+  host.AltKey('p');
+  EXPECT_EQ(player.engine.trackEntryState, 0);
+  host.Tick();
+  EXPECT_TRUE(Plays(12));
+  EXPECT_EQ(host.Beeps(), 0);
+}
+
+TEST_F(TrackEntryTest, ANumberAboveTheTrackCountBeepsAndNothingPlays) {
+  StartWithDisc(Tracks(5));
+  player.EnterDigit(0);
+  player.EnterDigit(1);
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  EXPECT_EQ(host.Beeps(), 1);
+  host.Tick(5);
+  EXPECT_TRUE(PlayCommands().empty());
+  EXPECT_EQ(state.autoPlay, 0);
+}
+
+TEST_F(TrackEntryTest, AThirdDigitBeginsANewNumber) {
+  StartWithDisc(Tracks(5));
+  player.EnterDigit(0);
+  player.EnterDigit(1);
+  player.EnterDigit(2);
+  EXPECT_EQ(player.engine.enteredTrack, 3);
+  EXPECT_EQ(player.engine.trackEntryState, 1);
+}
+
+TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat) {
+  StartWithDisc(Tracks(5));
+  host.AltKey('p');
+  host.Tick();
+  player.buttons.shuffleOn = 1;
+  state.shuffleMode = 2;
+  player.buttons.repeatOn = 1;
+  state.repeatMode = 2;
+  player.EnterDigit(9);  // the button labelled 0
+  EXPECT_EQ(player.engine.enteredTrack, 0);
+  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.shuffleMode, 0);
+  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_NE(state.repeatMode, 0);
+  EXPECT_EQ(player.buttons.playEnabled, 1);
+  EXPECT_EQ(player.buttons.nextEnabled, 0);
+}
+
+TEST_F(TrackEntryTest, ThePlayButtonBlinksWhileANumberIsTyped) {
+  StartWithDisc(Tracks(5));
+  player.EnterDigit(2);
+  host.Tick();
+  uint16_t first = At(player.layout.playButton);
+  host.Tick();
+  uint16_t second = At(player.layout.playButton);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE((first == 248 && second == 414) || (first == 414 && second == 248));
+  host.AltKey('p');
+  host.Tick();
+  EXPECT_EQ(At(player.layout.playButton), 248);
+  EXPECT_EQ(state.playBlink, 0);
+}
+
+TEST_F(TrackEntryTest, PlayNamingSlotThreePlaysItFromItsFirstTrack) {
+  state.startupDiscRequest = kStartupRequestFlag | 3u;
+  Start({{'D', mcit::TocFromLengths({30, 30})},
+         {'E', mcit::TocFromLengths({30, 30})},
+         {'F', mcit::TocFromLengths({30, 30})},
+         {'G', mcit::TocFromLengths({30, 30, 30}, 2)}});
+  host.Tick();
+  EXPECT_EQ(state.currentDisc, 3);
+  EXPECT_TRUE(Plays(2));
+  EXPECT_EQ(state.startupDiscRequest, 0u);
+  host.Tick(3);
+  EXPECT_EQ(state.currentDisc, 3);
+}
+
+}  // namespace
+}  // namespace tarvik::testing

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "engine/PlayerScenario.h"
+
+namespace tarvik::testing {
+namespace {
+
+using TransportTest = PlayerScenario;
+
+TEST_F(TransportTest, PlayWhileStoppedStartsAtTheVeryNextTick) {
+  StartWithDisc({30, 30, 30});
+  ASSERT_EQ(state.transportState, Stopped);
+  ASSERT_EQ(state.playCount, 3);
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  host.Tick();
+  EXPECT_TRUE(Plays(1));
+  ASSERT_EQ(PlayCommands().size(), 1u);
+  EXPECT_EQ(PlayCommands()[0].from, From(1, 0, 0));
+  EXPECT_EQ(state.playIndex, 1);
+}
+
+TEST_F(TransportTest, AfterATrackEndsTheNextEntryStartsOnTheFourthTick) {
+  StartWithDisc({2, 2, 2});
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(TickUntil([&] { return state.transportState == Stopped; }));  // the first tick to see the end
+  host.Tick(2);
+  EXPECT_EQ(state.transportState, Stopped);
+  host.Tick();
+  EXPECT_TRUE(Plays(2));
+}
+
+TEST_F(TransportTest, RepeatStartsTheListAgainAtEntryZero) {
+  StartWithDisc({2, 2});
+  player.buttons.repeatOn = 1;
+  state.repeatMode = 2;
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(TickUntil([&] { return Plays(2); }));
+  ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
+  EXPECT_EQ(state.autoPlay, 1);
+  EXPECT_EQ(state.playIndex, 1);
+}
+
+TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
+  StartWithDisc({2, 2, 2});
+  // As the program dialog leaves it: entries, count, loaded, first entry at the next tick.
+  state.playDiscs[0] = 0, state.playTracks[0] = 3;
+  state.playDiscs[1] = 0, state.playTracks[1] = 1;
+  state.playCount = 2;
+  state.programMode = 1;
+  state.playIndex = -1;
+  host.Tick();
+  EXPECT_EQ(state.playIndex, 0);
+  EXPECT_EQ(state.currentTrack, 3u);
+  host.AltKey('p');
+  EXPECT_EQ(state.programMode, 2);
+  host.Tick();
+  EXPECT_TRUE(Plays(3));
+  ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
+  ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; }));
+  EXPECT_EQ(state.programMode, 1);
+  EXPECT_EQ(state.playIndex, 0);
+  EXPECT_EQ(state.playCount, 2);  // the program stays loaded
+  EXPECT_EQ(state.playTracks[0], 3);
+}
+
+TEST_F(TransportTest, AProgramEntryBeyondTheDiscIsSkippedSilently) {
+  StartWithDisc({2, 2, 2});
+  const int tracks[] = {1, 30, 2};
+  for (int i = 0; i < 3; ++i) state.playDiscs[i] = 0, state.playTracks[i] = static_cast<int8_t>(tracks[i]);
+  state.playCount = 3;
+  state.programMode = 1;
+  state.playIndex = -1;
+  host.Tick();
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(Plays(1));
+  ASSERT_TRUE(TickUntil([&] { return Plays(2); }, 200));
+  EXPECT_TRUE(host.Messages().empty());
+  for (const auto& play : PlayCommands()) EXPECT_NE(platform::mci::MCI_TMSF_TRACK(play.from), 30u);
+}
+
+TEST_F(TransportTest, AProgramThatListsATrackTwiceInARowPlaysItTwiceAndGoesOn) {
+  StartWithDisc({2, 2, 2});
+  const int tracks[] = {1, 1, 2};
+  for (int i = 0; i < 3; ++i) state.playDiscs[i] = 0, state.playTracks[i] = static_cast<int8_t>(tracks[i]);
+  state.playCount = 3;
+  state.programMode = 1;
+  state.playIndex = -1;
+  host.Tick();
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  ASSERT_TRUE(TickUntil([&] { return Plays(2); }, 200));
+  int startsOfTrackOne = 0;
+  for (const auto& play : PlayCommands()) startsOfTrackOne += platform::mci::MCI_TMSF_TRACK(play.from) == 1;
+  EXPECT_EQ(startsOfTrackOne, 2);
+}
+
+TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
+  StartWithDisc({60, 60});
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 3; }));
+  host.AltKey('p');
+  EXPECT_EQ(state.transportState, Paused);
+  EXPECT_EQ(state.autoPlay, 0);
+  host.Tick(10);
+  EXPECT_EQ(state.transportState, Paused);
+  unsigned pausedAt = state.trackSec;
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  host.Tick();
+  EXPECT_TRUE(Plays(1));
+  EXPECT_EQ(state.playIndex, 1);
+  ASSERT_EQ(PlayCommands().size(), 1u);
+  EXPECT_EQ(PlayCommands()[0].from, From(1, 0, pausedAt));
+}
+
+TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
+  StartWithDisc({30, 30, 30});
+  host.AltKey('p');
+  host.Tick();
+  host.AltKey('>');
+  host.Tick();
+  ASSERT_TRUE(Plays(2));
+  host.AltKey('s');
+  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.autoPlay, 0);
+  EXPECT_EQ(state.playIndex, 0);
+  EXPECT_EQ(state.currentTrack, 1u);
+  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+}
+
+TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBackStopped) {
+  StartWithDisc({60, 60, 60});
+  player.buttons.repeatOn = 1;  // repeat was chosen and is playing
+  state.repeatMode = 2;
+  player.buttons.shuffleOn = 1;
+  host.AltKey('p');
+  host.Tick(5);
+  ASSERT_TRUE(Plays(1));
+
+  mcit::SetDoorOpen('D', true);
+  host.Tick();
+  EXPECT_EQ(player.engine.lcdCovered, 1);
+  EXPECT_EQ(At(player.layout.lcd), 380);
+  EXPECT_EQ(window->Caption(), "TARVIK [D1 Not Ready...]");
+  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  host.Tick(3);
+  EXPECT_EQ(At(player.layout.lcd), 380);
+
+  mcit::SetDisc('D', mcit::TocFromLengths({40, 40}));
+  mcit::SetDoorOpen('D', false);
+  host.Tick();
+  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.playIndex, 0);
+  EXPECT_EQ(state.playCount, 2);
+  EXPECT_EQ(state.currentTrack, 1u);
+  // Repeat survives the disc change, and its lamp says so.
+  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_EQ(state.repeatMode, 1);
+  EXPECT_EQ(At(player.layout.repeatButton), 161);
+  host.Tick();
+  EXPECT_EQ(window->Caption(), "TARVIK [D1 T01 00:00]");
+}
+
+TEST_F(TransportTest, IntroPlayPlaysTheFirstTenSecondsOfEachTrack) {
+  state.modeLetter = {'i', '\0'};
+  StartWithDisc({60, 60});
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(Plays(1));
+  // Ten seconds at five ticks a second, then the usual settling ticks.
+  ASSERT_TRUE(TickUntil([&] { return Plays(2); }, 60));
+  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+}
+
+TEST_F(TransportTest, NoDeviceAtAllSaysSoAndEnds) {
+  Start({});
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "There is no disc or no MCI driver...");
+  EXPECT_TRUE(window->Ended());
+}
+
+TEST_F(TransportTest, EmptySlotsShowTheNoDiscNoticeUntilADiscArrives) {
+  Start({{'D', std::nullopt}});
+  EXPECT_EQ(At(player.layout.lcd), 378);
+  EXPECT_EQ(player.engine.lcdCovered, 1);
+  mcit::SetDisc('D', mcit::TocFromLengths({30}));
+  host.Tick(2);  // every second tick takes the inventory again
+  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_EQ(At(player.layout.lcd), 379);
+  EXPECT_EQ(state.playCount, 1);
+}
+
+TEST_F(TransportTest, TheCaptionFollowsThePlayingTrack) {
+  StartWithDisc({60});
+  host.AltKey('p');
+  host.AdvanceMs(5600);  // the caption shows the position of the tick before
+  EXPECT_EQ(window->Caption(), "TARVIK [D1 T01 00:05]");
+}
+
+}  // namespace
+}  // namespace tarvik::testing

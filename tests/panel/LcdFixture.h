@@ -1,0 +1,33 @@
+#pragma once
+// A player window open on the headless host with blank artwork and no ticks taken, so a
+// test can set the player record and look at what the LCD operations draw where.
+
+#include <gtest/gtest.h>
+
+#include "app/PlayerWindow.h"
+#include "platform/ui/headless/HeadlessHost.h"
+#include "support/BlankResources.h"
+
+namespace tarvik::testing {
+
+class LcdFixture : public ::testing::Test {
+ protected:
+  LcdFixture() : window(host.Open(player)) {
+    player.shell.startupPending = 0;  // as after the first tick
+    State().discsPresent = 1;
+    window.ClearDraws();
+  }
+  ~LcdFixture() override { host.Destroy(); }
+
+  // The id of the image at a panel point, and at the units digit of a two-digit field.
+  uint16_t At(Point p) const { return window.BitmapAt(p.x, p.y); }
+  uint16_t UnitsAt(Point p) const { return window.BitmapAt(p.x + 20, p.y); }
+
+  BlankResourcesInstalled resources;
+  platform::ui::HeadlessHost host;
+  PlayerWindow player;
+  platform::ui::HeadlessWindow& window;
+  const PanelLayout& layout = player.layout;
+};
+
+}  // namespace tarvik::testing

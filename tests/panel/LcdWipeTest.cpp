@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "panel/LcdFixture.h"
+
+namespace tarvik::testing {
+namespace {
+
+class LcdWipeTest : public LcdFixture {
+ protected:
+  // The ids drawn at the LCD's corner, in order.
+  std::vector<uint16_t> LcdScreens() const {
+    std::vector<uint16_t> ids;
+    for (const auto& draw : window.Draws())
+      if (draw.x == layout.lcd.x && draw.y == layout.lcd.y) ids.push_back(draw.id);
+    return ids;
+  }
+};
+
+TEST_F(LcdWipeTest, WipeInRaisesTheFaceOverTheNotice) {
+  State().transportState = Stopped;
+  player.LcdWipeIn();
+  EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{380, 353, 352, 351, 350, 379}));
+
+  window.ClearDraws();
+  State().discsPresent = 0;
+  player.LcdWipeIn();
+  EXPECT_EQ(LcdScreens().front(), 378);
+
+  window.ClearDraws();
+  player.shell.startupPending = 1;
+  player.LcdWipeIn();
+  EXPECT_EQ(LcdScreens().front(), 234);
+  EXPECT_EQ(window.Cursor().standardCursor, platform::ui::StandardCursor::Arrow);
+}
+
+TEST_F(LcdWipeTest, WipeOutEndsOnTheNoticeThatFitsTheDisc) {
+  State().transportState = NotReady;
+  State().currentDisc = 2;
+  player.LcdWipeOut(0);
+  EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{350, 351, 352, 353, 380}));
+  EXPECT_EQ(At(layout.discDigit), 203);  // the disc digit on the No Cd face
+
+  window.ClearDraws();
+  player.LcdWipeOut(1);  // changing discs
+  EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{350, 351, 352, 353, 234}));
+
+  window.ClearDraws();
+  State().discsPresent = 0;
+  player.LcdWipeOut(2);  // the notice stays: no frames
+  EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{378}));
+}
+
+TEST_F(LcdWipeTest, NothingIsDrawnWhileMinimisedButTheCaptionStillChanges) {
+  window.SetMinimized(true);
+  State().transportState = Playing;
+  State().currentTrack = 7;
+  State().trackMin = 3;
+  State().trackSec = 5;
+  player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
+  player.ShowLcdValues(LcdTrack, 1, 2, 3);
+  player.RefreshIndicators();
+  player.DrawVolumeMeter(255, 50);
+  player.LcdWipeIn();
+  player.LcdWipeOut(0);
+  EXPECT_TRUE(window.Draws().empty());
+  player.UpdateCaption();
+  EXPECT_EQ(window.Caption(), "TARVIK [D1 T07 03:05]");
+}
+
+struct CaptionCase {
+  int slot;
+  int transport;
+  int discsPresent;
+  const char* caption;
+};
+
+class CaptionTest : public LcdFixture, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(CaptionTest, CaptionNamesDiscTrackAndTimeOrWhyNothingPlays) {
+  PlayerState& state = State();
+  state.currentDisc = GetParam().slot;
+  state.transportState = GetParam().transport;
+  state.discsPresent = GetParam().discsPresent;
+  state.currentTrack = 7;
+  state.trackMin = 3;
+  state.trackSec = 5;
+  state.discMin = 40;  // the caption always shows the track time
+  player.buttons.totalTimeMode = 1;
+  player.UpdateCaption();
+  EXPECT_EQ(window.Caption(), GetParam().caption);
+  EXPECT_STREQ(state.captionText.data(), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CaptionTest,
+                         ::testing::Values(CaptionCase{0, Playing, 1, "TARVIK [D1 T07 03:05]"},
+                                           CaptionCase{2, Stopped, 0, "TARVIK [D3 No Disc ?]"},
+                                           CaptionCase{2, NotReady, 0, "TARVIK [D3 Not Ready...]"},
+                                           CaptionCase{5, NotReady, 1, "TARVIK [D6 Not Ready...]"}));
+
+}  // namespace
+}  // namespace tarvik::testing
