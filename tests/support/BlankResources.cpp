@@ -13,7 +13,7 @@ struct Group {
   uint16_t height;
 };
 
-// Every image the LCD, the lamps and the transport buttons draw, at its size.
+// Every image the LCD, the lamps and the buttons draw, at its size.
 const std::vector<Group>& Groups() {
   static const std::vector<Group> groups = {
       {{234, 350, 351, 352, 353, 378, 379, 380}, 206, 53},
@@ -33,6 +33,17 @@ const std::vector<Group>& Groups() {
       {{129, 133}, 32, 22},
       {{248, 414}, 39, 24},
       {{137}, 22, 23},
+      // The faces of the other buttons, up and down.
+      {{117, 118, 125, 126, 128, 131}, 32, 22},
+      {{376}, 39, 24},
+      {{138}, 22, 23},
+      {{141, 143}, 43, 18},
+      {{144, 145}, 24, 19},
+      {{113, 114, 367, 368}, 31, 19},
+      {{146, 148}, 16, 33},
+      {{149, 150, 153, 290}, 41, 16},
+      {{279}, 33, 14},
+      {{300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319}, 20, 15},
   };
   return groups;
 }

@@ -20,13 +20,13 @@ std::string KeptWord() {
   return platform::profile::GetPrivateProfileString("Audio", "CdVolume", "", "system.ini");
 }
 
-class CdAudioDeviceTest : public ::testing::Test {
+class CdAudioGainDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override { mixer_testing::ReopenDevices(); }
   void TearDown() override { mixer_testing::ReopenDevices(); }
 };
 
-TEST_F(CdAudioDeviceTest, DeviceZeroIsTheCdAudioGainWithVolume) {
+TEST_F(CdAudioGainDeviceTest, DeviceZeroIsTheCdAudioGainWithVolume) {
   ASSERT_GE(auxGetNumDevs(), 1u);
   AUXCAPS caps;
   ASSERT_EQ(auxGetDevCaps(0, caps), MMSYSERR_NOERROR);
@@ -35,7 +35,7 @@ TEST_F(CdAudioDeviceTest, DeviceZeroIsTheCdAudioGainWithVolume) {
   EXPECT_EQ(caps.name, "CD Audio");
 }
 
-TEST_F(CdAudioDeviceTest, ADeviceOneIsTheAuxInputWithVolume) {
+TEST_F(CdAudioGainDeviceTest, ADeviceOneIsTheAuxInputWithVolume) {
   if (auxGetNumDevs() < 2) GTEST_SKIP() << "this sound card has no line or aux control";
   AUXCAPS caps;
   ASSERT_EQ(auxGetDevCaps(1, caps), MMSYSERR_NOERROR);
@@ -43,7 +43,7 @@ TEST_F(CdAudioDeviceTest, ADeviceOneIsTheAuxInputWithVolume) {
   EXPECT_EQ(caps.name, "Aux Input");
 }
 
-TEST_F(CdAudioDeviceTest, FullVolumeWhenNothingIsKept) {
+TEST_F(CdAudioGainDeviceTest, FullVolumeWhenNothingIsKept) {
   SetCdVolumeWord(0x12341234);
   uint32_t word = 0;
   ASSERT_EQ(auxGetVolume(0, word), MMSYSERR_NOERROR);
@@ -51,7 +51,7 @@ TEST_F(CdAudioDeviceTest, FullVolumeWhenNothingIsKept) {
   EXPECT_EQ(CdVolumeWord(), 0xFFFFFFFFu);
 }
 
-TEST_F(CdAudioDeviceTest, AWordReachesTheGainAtOnceAndTheNextRun) {
+TEST_F(CdAudioGainDeviceTest, AWordReachesTheGainAtOnceAndTheNextRun) {
   ASSERT_EQ(auxSetVolume(0, 0x80FF40FF), MMSYSERR_NOERROR);
   EXPECT_EQ(CdVolumeWord(), 0x80FF40FFu);
   EXPECT_EQ(KeptWord(), "0x80FF40FF");
@@ -64,14 +64,14 @@ TEST_F(CdAudioDeviceTest, AWordReachesTheGainAtOnceAndTheNextRun) {
   EXPECT_EQ(CdVolumeWord(), 0x80FF40FFu);
 }
 
-TEST_F(CdAudioDeviceTest, AnUnreadableKeptWordGivesFullVolume) {
+TEST_F(CdAudioGainDeviceTest, AnUnreadableKeptWordGivesFullVolume) {
   WriteFile(Home() / "SYSTEM.INI", "[Audio]\nCdVolume=loud\n");
   uint32_t word = 0;
   ASSERT_EQ(auxGetVolume(0, word), MMSYSERR_NOERROR);
   EXPECT_EQ(word, 0xFFFFFFFFu);
 }
 
-TEST_F(CdAudioDeviceTest, AFileThatCannotBeWrittenStillChangesTheGain) {
+TEST_F(CdAudioGainDeviceTest, AFileThatCannotBeWrittenStillChangesTheGain) {
   platform::profile::testing::SetWriteFault([](auto) { return true; });
   EXPECT_EQ(auxSetVolume(0, 0x00FF00FF), MMSYSERR_NOERROR);
   EXPECT_EQ(CdVolumeWord(), 0x00FF00FFu);
@@ -82,7 +82,7 @@ TEST_F(CdAudioDeviceTest, AFileThatCannotBeWrittenStillChangesTheGain) {
   EXPECT_EQ(KeptWord(), "0x00FF00FF");
 }
 
-TEST_F(CdAudioDeviceTest, NumbersPastTheLastDeviceAreRefused) {
+TEST_F(CdAudioGainDeviceTest, NumbersPastTheLastDeviceAreRefused) {
   unsigned count = auxGetNumDevs();
   AUXCAPS caps;
   uint32_t word = 0;
