@@ -62,6 +62,7 @@ struct EngineFields {
 // Held, enable and lamp flags of the panel's buttons, and the pointer's state.
 struct ButtonFields {
   int volUpHeld = 0, volDownHeld = 0, balanceHeld = 0;
+  int balanceCentreHeld = 0;  // the centre part holds no direction, so it has a flag of its own
   int rewHeld = 0, ffHeld = 0, nextHeld = 0, prevHeld = 0, playHeld = 0, stopHeld = 0;
   int powerHeld = 0, cdInHeld = 0, auxInHeld = 0, iconHeld = 0, ejectHeld = 0;
   int repeatHeld = 0, programHeld = 0, shuffleHeld = 0, allDiscHeld = 0;

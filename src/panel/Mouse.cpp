@@ -1,65 +1,80 @@
-// Mouse handling of the panel. The release performs the actions of every held button, in a
-// fixed order; the imitated presses of the keyboard shortcuts arrive here too.
+// The mouse on the panel: presses and releases of the buttons, the search buttons let go
+// when the pointer wanders off, the window dragged by its LCD, the label cursors on the right
+// button, and the double-click on the LCD.
 
 #include "app/PlayerWindow.h"
+#include "panel/Dialogs.h"
+#include "panel/Buttons.h"
+#include "panel/PressRectangles.h"
 
 namespace tarvik {
-namespace {
-constexpr uint16_t kNextUp = 129;
-constexpr uint16_t kPreviousUp = 133;
-constexpr uint16_t kPlayUp = 248;
-constexpr uint16_t kStopUp = 137;
-constexpr uint16_t kDiscRockerUp = 147;
-}  // namespace
 
-void PlayerWindow::OnLeftButtonDown(unsigned, Point) {}
+void PlayerWindow::OnLeftButtonDown(unsigned, Point p) {
+  if (panel::Contains(layout, panel::kLcdArea, p) && window_) {
+    window_->ReleaseCapture();
+    window_->SetCapture();
+    buttons.dragging = 1;
+    buttons.dragAnchor = p;
+  }
+  SetArrowCursor();
+  panel::PressPanelButtons(*this, p);
+  if (!panel::DiscGroupReady(*this)) return;
+  panel::PressDiscGroup(*this, p);
+}
 
+// The position is not looked at: an imitated press sends a release without one.
 void PlayerWindow::OnLeftButtonUp(unsigned, Point) {
   SetArrowCursor();
-  if (window()) window()->ReleaseCapture();
+  if (window_) window_->ReleaseCapture();
   buttons.dragging = 0;
-
-  // Each flag is cleared before its action, so that a release nested inside the action
-  // does not perform it again.
-  if (buttons.nextHeld == 1) {
-    DrawBitmapAt(layout.nextButton, kNextUp);
-    buttons.nextHeld = 0;
-    SkipNext();
-  }
-  if (buttons.prevHeld == 1) {
-    DrawBitmapAt(layout.prevButton, kPreviousUp);
-    buttons.prevHeld = 0;
-    SkipPrevious();
-  }
-  if (buttons.playHeld == 1) {
-    DrawBitmapAt(layout.playButton, kPlayUp);
-    buttons.playHeld = 0;
-    PlayPause();
-  }
-  if (buttons.stopHeld == 1) {
-    DrawBitmapAt(layout.stopButton, kStopUp);
-    buttons.stopHeld = 0;
-    StopPlay();
-  }
-  if (buttons.discUpHeld == 1 || buttons.discDownHeld == 1) {
-    int direction = buttons.discUpHeld == 1 ? 1 : 0;
-    buttons.discUpHeld = 0;
-    buttons.discDownHeld = 0;
-    EnableControls(0);
-    DrawBitmapAt(layout.discRocker, kDiscRockerUp);
-    engine.lcdCovered = 1;  // the tick that finds the new disc ready uncovers the LCD
-    LcdWipeOut(1);
-    ChangeDisc(direction);
-    RefreshIndicators();
-  }
-
+  if (!panel::ReleaseHeldButtons(*this)) return;
   RefreshIndicators();
   SetArrowCursor();
 }
 
-void PlayerWindow::OnLeftButtonDoubleClick(unsigned, Point) {}
-void PlayerWindow::OnMouseMove(unsigned, Point) {}
-void PlayerWindow::OnRightButtonDown(unsigned, Point) {}
-void PlayerWindow::OnRightButtonUp(unsigned, Point) {}
+void PlayerWindow::OnMouseMove(unsigned, Point p) {
+  // The pointer moved: the window's own cursor replaces any label.
+  SetArrowCursor();
+  if (buttons.ffHeld == 1 && !panel::Contains(layout, panel::kFfLeaveArea, p)) {
+    DrawBitmapAt(layout.ffButton, panel::kFfUp);
+    buttons.ffHeld = 0;
+  }
+  if (buttons.rewHeld == 1 && !panel::Contains(layout, panel::kRewLeaveArea, p)) {
+    DrawBitmapAt(layout.rewButton, panel::kRewUp);
+    buttons.rewHeld = 0;
+  }
+  HitTestHover(p);
+
+  if (!window_ || !window_->HasCapture()) return;
+  platform::ui::Rect frame = window_->WindowRect();
+  if (frame.right != 0 && frame.bottom != 0) {
+    int dx = p.x - buttons.dragAnchor.x;
+    int dy = p.y - buttons.dragAnchor.y;
+    window_->MoveWindow({frame.left + dx, frame.top + dy, frame.right + dx, frame.bottom + dy});
+  }
+  if (buttons.labelCursorShown != 1 && buttons.dragging != 1) window_->ReleaseCapture();
+}
+
+void PlayerWindow::OnLeftButtonDoubleClick(unsigned, Point p) {
+  if (!panel::kLcdFace.Contains(p)) return;
+  if (State().transportState == NotReady || engine.lcdCovered == 1) {
+    Beep();
+    return;
+  }
+  RunDiscTitleDialog();
+}
+
+void PlayerWindow::OnRightButtonDown(unsigned, Point) {
+  if (!window_) return;
+  if (window_->IsActive()) {
+    ShowLabelCursor(buttons.hoverCode);
+  } else {
+    window_->ReleaseCapture();
+  }
+}
+
+void PlayerWindow::OnRightButtonUp(unsigned, Point) {
+  if (window_) window_->ReleaseCapture();
+}
 
 }  // namespace tarvik

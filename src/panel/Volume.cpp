@@ -1,10 +1,106 @@
-// Volume and balance (filled in with the auxiliary-audio devices).
+// Volume and balance through the auxiliary-audio device of the selected input: reading the
+// device's word into volume and balance, writing them back, and the button steps.
+
+#include <cstdio>
+
 #include "app/PlayerWindow.h"
+#include "panel/Buttons.h"
+#include "panel/VolumeButtons.h"
+#include "panel/VolumeWord.h"
+#include "platform/auxaudio/AuxAudio.h"
 
 namespace tarvik {
+namespace {
 
-uint32_t PlayerWindow::ReadAuxVolume() { return 0; }
-void PlayerWindow::VolumeStep(int) {}
-void PlayerWindow::BalanceStep(int) {}
+namespace aux = platform::auxaudio;
+
+constexpr std::string_view kCannotSetVolume = "Can not set Volume for AUXIN... ";
+
+// With "/audio" the first read shows what each device of the wanted kind offers.
+void ShowCapabilities(PlayerWindow& player, int auxInSelected, const aux::AUXCAPS& caps) {
+  char text[kTextBufferSize];
+  std::snprintf(text, sizeof text,
+                auxInSelected == 0 ? "CDIN Technology:%x , dwSupport:%lx \n" : "AUXIN Technology:%x , dwSupport:%lx \n",
+                static_cast<unsigned>(caps.wTechnology), static_cast<unsigned long>(caps.dwSupport));
+  player.ShowMessage(text);
+}
+
+// The first device of the selected input's kind that has a volume, or kNoAuxDevice.
+uint16_t ChooseDevice(PlayerWindow& player, bool showCapabilities) {
+  int auxInSelected = player.settings.auxInSelected;
+  uint16_t wanted = auxInSelected == 0 ? aux::AUXCAPS_CDAUDIO : aux::AUXCAPS_AUXIN;
+  unsigned count = aux::auxGetNumDevs();
+  for (unsigned n = 0; n < count && n < kNoAuxDevice; ++n) {
+    aux::AUXCAPS caps;
+    if (aux::auxGetDevCaps(n, caps) != aux::MMSYSERR_NOERROR) continue;
+    if ((caps.wTechnology & wanted) == 0) continue;
+    if (showCapabilities) ShowCapabilities(player, auxInSelected, caps);
+    if (caps.dwSupport & aux::AUXCAPS_VOLUME) return static_cast<uint16_t>(n);
+  }
+  return kNoAuxDevice;
+}
+
+}  // namespace
+
+uint32_t PlayerWindow::ReadAuxVolume() {
+  PlayerState& state = State();
+  state.auxDevice = kNoAuxDevice;
+  if (aux::auxGetNumDevs() == 0) {
+    state.volumeState = VolumeUnavailable;
+    return 0;
+  }
+  bool firstAudioRead = state.modeLetter[0] == 'a';
+  state.auxDevice = ChooseDevice(*this, firstAudioRead);
+
+  uint32_t word = 0;
+  if (state.auxDevice == kNoAuxDevice) {
+    state.volumeState = VolumeUnavailable;
+  } else {
+    if (aux::auxGetVolume(state.auxDevice, word) != aux::MMSYSERR_NOERROR) {
+      state.volumeState = VolumeUnavailable;
+      return 0;
+    }
+    volume::VolumeAndBalance read = volume::VolumeAndBalanceOf(word);
+    state.volume = read.volume;
+    state.balance = read.balance;
+  }
+  if (firstAudioRead) state.modeLetter[0] = '\0';
+  return word;
+}
+
+void PlayerWindow::SendVolume(unsigned balance) {
+  PlayerState& state = State();
+  if (state.volumeState == VolumeUnavailable) return;
+  uint32_t word = volume::WordOf(state.volume, balance);
+  if (state.volumeState == VolumeMuted) return;  // the device keeps its muted level
+  // Written twice in a row; the second write tells whether the device took the word.
+  aux::auxSetVolume(state.auxDevice, word);
+  if (aux::auxSetVolume(state.auxDevice, word) != aux::MMSYSERR_NOERROR) ShowMessage(kCannotSetVolume);
+}
+
+int PlayerWindow::SendVolumeWord(uint32_t word) {
+  PlayerState& state = State();
+  if (state.volumeState == VolumeUnavailable) return -1;
+  return aux::auxSetVolume(state.auxDevice, word);
+}
+
+void PlayerWindow::VolumeStep(int direction) {
+  if (!panel::VolumeAdjustable(*this)) return;
+  PlayerState& state = State();
+  DrawBitmapAt(layout.volumeRocker, direction > 0 ? panel::kRockerPlusDown : panel::kRockerMinusDown);
+  state.volume = static_cast<uint8_t>(volume::NextVolume(state.volume, direction));
+  SendVolume(state.balance);
+  DrawVolumeMeter(state.volume, state.balance);
+}
+
+void PlayerWindow::BalanceStep(int direction) {
+  if (!panel::BalanceAdjustable(*this)) return;
+  PlayerState& state = State();
+  DrawBitmapAt(layout.balanceButton, direction > 0 ? panel::kBalanceRightDown : panel::kBalanceLeftDown);
+  buttons.balanceHeld = direction > 0 ? 1 : -1;
+  state.balance = static_cast<uint8_t>(volume::NextBalance(state.balance, direction));
+  SendVolume(state.balance);
+  DrawVolumeMeter(state.volume, state.balance);
+}
 
 }  // namespace tarvik

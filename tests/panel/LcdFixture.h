@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayerWindow.h"
+#include "platform/auxaudio/AuxAudio.h"
 #include "platform/ui/headless/HeadlessHost.h"
 
 namespace tarvik::testing {
@@ -23,6 +24,8 @@ class LcdFixture : public ::testing::Test {
   uint16_t At(Point p) const { return window.BitmapAt(p.x, p.y); }
   uint16_t UnitsAt(Point p) const { return window.BitmapAt(p.x + 20, p.y); }
 
+  // Volume devices of the test's own, whatever sound card the machine has.
+  platform::auxaudio::testing::TestMixer mixer{platform::auxaudio::testing::StandardDevices()};
   platform::ui::HeadlessHost host;
   PlayerWindow player;
   platform::ui::HeadlessWindow& window;

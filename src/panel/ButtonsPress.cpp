@@ -1,0 +1,147 @@
+// What a left-button press does to the buttons under the pointer. Every button whose area
+// holds the point reacts, so a press where two areas overlap goes down on both.
+
+#include "panel/Buttons.h"
+#include "panel/PressRectangles.h"
+#include "panel/VolumeButtons.h"
+
+namespace tarvik::panel {
+namespace {
+
+void PressPower(PlayerWindow& player) {
+  if (player.buttons.powerEnabled != 1) return;
+  player.DrawBitmapAt(player.layout.powerButton, kPowerDown);
+  player.buttons.powerHeld = 1;
+}
+
+void PressIcon(PlayerWindow& player) {
+  if (player.IsMinimized()) return;
+  player.DrawBitmapAt(player.layout.iconButton, kIconDown);
+  player.buttons.iconHeld = 1;
+}
+
+void PressEject(PlayerWindow& player) {
+  if (player.buttons.ejectEnabled != 1) return;
+  player.DrawBitmapAt(player.layout.ejectButton, kEjectDown);
+  player.buttons.ejectHeld = 1;
+}
+
+void PressAbout(PlayerWindow& player) { player.buttons.aboutHeld = 1; }
+
+// The display mode changes at once; the labels follow at the release.
+void PressTime(PlayerWindow& player) {
+  player.DrawBitmapAt(player.layout.timeButton, kTimeDown);
+  player.buttons.timeHeld = 1;
+  player.buttons.totalTimeMode = player.buttons.totalTimeMode == 1 ? 0 : 1;
+}
+
+void PressDiscUp(PlayerWindow& player) {
+  if (player.engine.changerPresent != 1) return;
+  player.DrawBitmapAt(player.layout.discRocker, kRockerPlusDown);
+  player.buttons.discUpHeld = 1;
+}
+
+void PressDiscDown(PlayerWindow& player) {
+  if (player.engine.changerPresent != 1) return;
+  player.DrawBitmapAt(player.layout.discRocker, kRockerMinusDown);
+  player.buttons.discDownHeld = 1;
+}
+
+struct PanelButton {
+  PressArea area;
+  void (*press)(PlayerWindow&);
+};
+
+// In the order they are tested.
+constexpr PanelButton kPanelButtons[] = {
+    {kVolumeUpArea, PressVolumeUp},   {kVolumeDownArea, PressVolumeDown},
+    {kBalanceLeftArea, PressBalanceLeft}, {kBalanceCentreArea, PressBalanceCentre},
+    {kBalanceRightArea, PressBalanceRight}, {kPowerArea, PressPower},
+    {kCdInArea, PressCdIn},           {kAuxInArea, PressAuxIn},
+    {kIconArea, PressIcon},           {kEjectArea, PressEject},
+    {kMuteArea, PressMuteButton},     {kAboutArea, PressAbout},
+    {kTimeArea, PressTime},           {kDiscUpArea, PressDiscUp},
+    {kDiscDownArea, PressDiscDown},
+};
+
+struct TransportButton {
+  PressArea area;
+  int ButtonFields::*enabled;
+  int ButtonFields::*held;
+  uint16_t pressedFace;
+};
+
+constexpr TransportButton kTransportButtons[] = {
+    {kRewArea, &ButtonFields::rewEnabled, &ButtonFields::rewHeld, kRewDown},
+    {kFfArea, &ButtonFields::ffEnabled, &ButtonFields::ffHeld, kFfDown},
+    {kNextArea, &ButtonFields::nextEnabled, &ButtonFields::nextHeld, kNextDown},
+    {kPrevArea, &ButtonFields::prevEnabled, &ButtonFields::prevHeld, kPrevDown},
+    {kPlayArea, &ButtonFields::playEnabled, &ButtonFields::playHeld, kPlayDown},
+    {kStopArea, &ButtonFields::stopEnabled, &ButtonFields::stopHeld, kStopDown},
+};
+
+struct ModeButton {
+  PressArea area;
+  int ButtonFields::*held;
+  Point PanelLayout::*label;
+  uint16_t litLabel;  // shown while the button is down, as a preview
+};
+
+constexpr ModeButton kModeButtons[] = {
+    {kRepeatArea, &ButtonFields::repeatHeld, &PanelLayout::repeatLabel, kRepeatLabelLit},
+    {kProgramArea, &ButtonFields::programHeld, &PanelLayout::programLabel, kProgramLabelLit},
+    {kShuffleArea, &ButtonFields::shuffleHeld, &PanelLayout::shuffleLabel, kShuffleLabelLit},
+    {kAllDiscArea, &ButtonFields::allDiscHeld, &PanelLayout::allDiscLabel, kAllDiscLabelLit},
+};
+
+// The play modes stay as they are while a track number is typed, a skip is pending or the
+// disc is paused.
+bool ModesMayChange(const PlayerWindow& player) {
+  return player.engine.trackEntryState == 0 && player.engine.skipRequest == 0 &&
+         State().transportState != Paused;
+}
+
+}  // namespace
+
+void PressPanelButtons(PlayerWindow& player, Point p) {
+  for (const PanelButton& button : kPanelButtons)
+    if (Contains(player.layout, button.area, p)) button.press(player);
+}
+
+bool DiscGroupReady(PlayerWindow& player) {
+  PlayerState& state = State();
+  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount) return false;
+  if (state.deviceOpen[state.currentDisc] != 1) return false;
+  player.ReadMode();
+  return state.transportState != NotReady || state.programMode != 0;
+}
+
+void PressDiscGroup(PlayerWindow& player, Point p) {
+  ButtonFields& b = player.buttons;
+  for (const TransportButton& button : kTransportButtons) {
+    if (!Contains(player.layout, button.area, p) || b.*button.enabled != 1) continue;
+    player.DrawBitmapAt(player.layout.*button.area.position, button.pressedFace);
+    b.*button.held = 1;
+  }
+
+  for (int i = 0; i < kTrackButtonCount; ++i) {
+    if (!TrackButtonArea(player.layout, i).Contains(p)) continue;
+    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(kTrackDownFirst + i));
+    b.trackHeld[i] = 1;
+    player.EnterDigit(i);
+  }
+
+  for (const ModeButton& button : kModeButtons) {
+    if (!Contains(player.layout, button.area, p)) continue;
+    if (!ModesMayChange(player)) {
+      player.Beep();
+      continue;
+    }
+    player.DrawBitmapAt(player.layout.*button.area.position, kModeButtonDown);
+    b.*button.held = 1;
+    player.DrawBitmapAt(player.layout.*button.label, button.litLabel);
+    if (button.held == &ButtonFields::repeatHeld) State().repeatMode = kRepeatOnPlaying;
+  }
+}
+
+}  // namespace tarvik::panel

@@ -1,0 +1,130 @@
+#include "panel/VolumeButtons.h"
+
+#include "panel/Buttons.h"
+#include "panel/VolumeWord.h"
+
+namespace tarvik::panel {
+namespace {
+
+bool InputSwitchAllowed(int enabled) { return enabled == 1 && State().volumeState != VolumeUnavailable; }
+
+}  // namespace
+
+bool VolumeAdjustable(const PlayerWindow& player) {
+  return player.buttons.volumeEnabled == 1 && State().volumeState == VolumeNormal;
+}
+
+bool BalanceAdjustable(const PlayerWindow& player) {
+  return player.buttons.balanceEnabled == 1 && State().volumeState == VolumeNormal;
+}
+
+void PressVolumeUp(PlayerWindow& player) {
+  if (!VolumeAdjustable(player)) return player.Beep();
+  player.buttons.volUpHeld = 1;
+  player.VolumeStep(+1);
+}
+
+void PressVolumeDown(PlayerWindow& player) {
+  if (!VolumeAdjustable(player)) return player.Beep();
+  player.buttons.volDownHeld = 1;
+  player.VolumeStep(-1);
+}
+
+void PressBalanceLeft(PlayerWindow& player) {
+  if (!BalanceAdjustable(player)) return player.Beep();
+  player.BalanceStep(-1);
+}
+
+void PressBalanceRight(PlayerWindow& player) {
+  if (!BalanceAdjustable(player)) return player.Beep();
+  player.BalanceStep(+1);
+}
+
+void PressBalanceCentre(PlayerWindow& player) {
+  if (!BalanceAdjustable(player)) return player.Beep();
+  PlayerState& state = State();
+  player.DrawBitmapAt(player.layout.balanceButton, kBalanceCentreDown);
+  player.buttons.balanceHeld = 0;  // the centre does not repeat
+  player.buttons.balanceCentreHeld = 1;
+  state.balance = volume::kBalanceCentre;
+  player.SendVolume(volume::kBalanceCentre);
+  player.DrawVolumeMeter(state.volume, state.balance);
+}
+
+void PressCdIn(PlayerWindow& player) {
+  if (!InputSwitchAllowed(player.buttons.cdInEnabled)) return player.Beep();
+  player.DrawBitmapAt(player.layout.cdInLamp, kLampUnlit);
+  player.buttons.cdInHeld = 1;
+}
+
+void PressAuxIn(PlayerWindow& player) {
+  if (!InputSwitchAllowed(player.buttons.auxInEnabled)) return player.Beep();
+  player.DrawBitmapAt(player.layout.auxInLamp, kLampUnlit);
+  player.buttons.auxInHeld = 1;
+}
+
+void PressMuteButton(PlayerWindow& player) {
+  if (State().volumeState == VolumeUnavailable) return player.Beep();
+  player.DrawBitmapAt(player.layout.muteButton, kMuteDown);
+  player.buttons.muteHeld = 1;
+}
+
+void ReleaseVolumeAndBalance(PlayerWindow& player) {
+  ButtonFields& b = player.buttons;
+  if (b.volUpHeld == 1 || b.volDownHeld == 1) {
+    player.DrawBitmapAt(player.layout.volumeRocker, kRockerUp);
+    b.volUpHeld = 0;
+    b.volDownHeld = 0;
+  }
+  if (b.balanceHeld != 0 || b.balanceCentreHeld == 1) {
+    player.DrawBitmapAt(player.layout.balanceButton, kBalanceUp);
+    b.balanceHeld = 0;
+    b.balanceCentreHeld = 0;
+  }
+}
+
+void ReleaseInputs(PlayerWindow& player) {
+  ButtonFields& b = player.buttons;
+  bool pressed = b.cdInHeld == 1 || b.auxInHeld == 1;
+  b.cdInHeld = 0;
+  b.auxInHeld = 0;
+  if (!pressed || State().volumeState == VolumeUnavailable) return;
+  // Either lamp switches to the other input.
+  int& auxInSelected = player.settings.auxInSelected;
+  if (auxInSelected == 0) {
+    player.DrawBitmapAt(player.layout.auxInLamp, kLampLit);
+    player.DrawBitmapAt(player.layout.cdInLamp, kLampUnlit);
+    auxInSelected = 1;
+  } else {
+    player.DrawBitmapAt(player.layout.auxInLamp, kLampUnlit);
+    player.DrawBitmapAt(player.layout.cdInLamp, kLampLit);
+    auxInSelected = 0;
+  }
+  player.ReadAuxVolume();
+  player.DrawVolumeMeter(State().volume, State().balance);
+}
+
+void ReleaseMute(PlayerWindow& player) {
+  if (player.buttons.muteHeld != 1) return;
+  player.buttons.muteHeld = 0;
+  PlayerState& state = State();
+  if (state.volumeState == VolumeNormal) {
+    player.DrawBitmapAt(player.layout.muteButton, kMuteLedOn);
+    state.savedVolumeWord = static_cast<int32_t>(player.ReadAuxVolume());
+    // A device that is gone cannot be muted; it stays unavailable.
+    if (state.volumeState == VolumeUnavailable) return;
+    state.balance = volume::kBalanceCentre;
+    state.volume = 0;
+    player.SendVolume(volume::kBalanceCentre);  // still normal: the device gets level 0
+    player.DrawVolumeMeter(0, volume::kBalanceCentre);
+    state.volumeState = VolumeMuted;
+  } else if (state.volumeState == VolumeMuted) {
+    player.DrawBitmapAt(player.layout.muteButton, kMuteLedOff);
+    state.volumeState = VolumeNormal;
+    player.SendVolumeWord(static_cast<uint32_t>(state.savedVolumeWord));
+    player.ReadAuxVolume();
+    player.DrawVolumeMeter(state.volume, state.balance);
+  }
+}
+
+}  // namespace tarvik::panel

@@ -1,0 +1,28 @@
+#pragma once
+// The press and release of VOLUME, BALANCE, MUTE, CD IN and AUX IN. (A held VOLUME or BALANCE
+// repeats its step on the tick.)
+
+#include "app/PlayerWindow.h"
+
+namespace tarvik::panel {
+
+// Whether a VOLUME or BALANCE step may be made now (the device is usable and not muted).
+bool VolumeAdjustable(const PlayerWindow& player);
+bool BalanceAdjustable(const PlayerWindow& player);
+
+// Presses: each beeps when its button is refused.
+void PressVolumeUp(PlayerWindow& player);
+void PressVolumeDown(PlayerWindow& player);
+void PressBalanceLeft(PlayerWindow& player);
+void PressBalanceCentre(PlayerWindow& player);
+void PressBalanceRight(PlayerWindow& player);
+void PressCdIn(PlayerWindow& player);
+void PressAuxIn(PlayerWindow& player);
+void PressMuteButton(PlayerWindow& player);
+
+// Releases, in the places the release order gives them.
+void ReleaseVolumeAndBalance(PlayerWindow& player);
+void ReleaseInputs(PlayerWindow& player);
+void ReleaseMute(PlayerWindow& player);
+
+}  // namespace tarvik::panel

@@ -1,0 +1,344 @@
+// The panel's buttons and mouse on the whole player: simulated drives, virtual time, presses
+// at panel coordinates.
+
+#include <gtest/gtest.h>
+
+#include "engine/PlayerScenario.h"
+#include "platform/auxaudio/AuxAudio.h"
+
+namespace tarvik::testing {
+namespace {
+
+namespace aux = platform::auxaudio;
+
+constexpr Point kLcd{100, 20};
+constexpr Point kPlay{130, 86};
+constexpr Point kStop{171, 86};
+constexpr Point kNext{233, 86};
+constexpr Point kPrev{197, 86};
+constexpr Point kRew{58, 86};
+constexpr Point kFf{94, 86};
+constexpr Point kRepeat{13, 48};
+constexpr Point kProgram{13, 73};
+constexpr Point kShuffle{13, 98};
+constexpr Point kAllDisc{13, 123};
+constexpr Point kPower{13, 15};
+constexpr Point kCdIn{178, 64};
+constexpr Point kAuxIn{236, 64};
+constexpr Point kIcon{310, 15};
+constexpr Point kEject{270, 15};
+constexpr Point kIconAndEject{295, 15};
+constexpr Point kMute{100, 65};
+constexpr Point kAbout{308, 41};
+constexpr Point kTime{268, 48};
+constexpr Point kDiscUp{304, 75};
+constexpr Point kVolumeUp{272, 75};
+constexpr Point kVolumeDown{272, 100};
+constexpr Point kBalanceLeft{276, 130};
+constexpr Point kBalanceCentre{292, 130};
+Point TrackButton(int i) { return {58 + 21 * i, 123}; }
+
+// Each test lets one normal tick pass after the inventory, as the disc buttons wait for it.
+class ButtonsTest : public PlayerScenario {
+ protected:
+  aux::testing::TestMixer mixer{aux::testing::StandardDevices()};
+};
+
+TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
+  StartWithDisc({60, 60});
+  host.Tick();
+  host.Press(kIconAndEject);
+  EXPECT_EQ(player.buttons.iconHeld, 1);
+  EXPECT_EQ(player.buttons.ejectHeld, 1);
+  mcit::ClearTraffic();
+  host.Release(kIconAndEject);
+  EXPECT_TRUE(window->IsMinimized());
+  EXPECT_EQ(player.shell.iconState, 1);
+  bool doorOpened = false;
+  for (const auto& entry : mcit::Traffic())
+    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN)) doorOpened = true;
+  EXPECT_TRUE(doorOpened);
+  EXPECT_TRUE(window->TimerRunning(kTickTimerId));  // the tick goes on after the door moved
+  EXPECT_EQ(player.buttons.ejectEnabled, 1);
+}
+
+TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
+  Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
+  host.Tick();
+  ASSERT_EQ(player.buttons.playEnabled, 1);
+  state.deviceOpen[state.currentDisc] = 0;  // the slot's device could not be opened
+  window->ClearDraws();
+  for (Point p : {kPlay, kStop, kNext, kPrev, kRew, kFf, kRepeat, kProgram, kShuffle, kAllDisc, TrackButton(3)})
+    host.Press(p);
+  EXPECT_TRUE(window->Draws().empty());
+  EXPECT_EQ(host.Beeps(), 0);
+  EXPECT_EQ(player.engine.trackEntryState, 0);
+  const ButtonFields& b = player.buttons;
+  EXPECT_EQ(b.playHeld + b.stopHeld + b.nextHeld + b.prevHeld + b.rewHeld + b.ffHeld + b.repeatHeld +
+                b.programHeld + b.shuffleHeld + b.allDiscHeld + b.trackHeld[3],
+            0);
+  host.Release(kPlay);
+
+  // The others still answer.
+  unsigned volume = state.volume;
+  host.Click(kVolumeDown);
+  EXPECT_LT(state.volume, volume);
+  host.Click(kBalanceLeft);
+  EXPECT_LT(state.balance, 50);
+  host.Click(kMute);
+  EXPECT_EQ(state.volumeState, VolumeMuted);
+  host.Click(kAuxIn);
+  EXPECT_EQ(player.settings.auxInSelected, 1);
+  host.Click(kCdIn);
+  EXPECT_EQ(player.settings.auxInSelected, 0);
+  host.Click(kTime);
+  EXPECT_EQ(player.buttons.totalTimeMode, 1);
+  host.Press(kAbout);
+  EXPECT_EQ(player.buttons.aboutHeld, 1);
+  host.Release(kAbout);
+  host.Press(kDiscUp);
+  EXPECT_EQ(player.buttons.discUpHeld, 1);
+  host.Release(kDiscUp);
+  EXPECT_EQ(state.currentDisc, 1);
+  for (Point p : {kEject, kIcon, kPower}) host.Press(p);
+  EXPECT_EQ(player.buttons.ejectHeld + player.buttons.iconHeld + player.buttons.powerHeld, 3);
+  EXPECT_EQ(host.Beeps(), 0);
+  host.Release(kPower);
+  EXPECT_TRUE(window->Ended());
+}
+
+TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
+  StartWithDisc({60, 60});
+  host.Tick();
+  host.Click(kPlay);
+  host.Tick();
+  ASSERT_TRUE(Plays(1));
+  host.Click(kPlay);
+  ASSERT_EQ(state.transportState, Paused);
+  host.Press(kRepeat);
+  EXPECT_EQ(host.Beeps(), 1);
+  EXPECT_EQ(player.buttons.repeatHeld, 0);
+  host.Release(kRepeat);
+  EXPECT_EQ(player.buttons.repeatOn, 0);
+
+  host.Click(kStop);
+  host.Click(TrackButton(1));
+  ASSERT_NE(player.engine.trackEntryState, 0);
+  host.ClearBeeps();
+  host.Click(kRepeat);
+  EXPECT_EQ(host.Beeps(), 1);
+  EXPECT_EQ(player.buttons.repeatOn, 0);
+}
+
+TEST_F(ButtonsTest, RepeatLightsAtOnceAndTogglesAtTheRelease) {
+  StartWithDisc({60});
+  host.Tick();
+  host.Press(kRepeat);
+  EXPECT_EQ(state.repeatMode, 2);
+  EXPECT_EQ(At(player.layout.repeatLabel), 198);  // the preview
+  host.Release(kRepeat);
+  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_EQ(At(player.layout.repeatButton), 161);
+  host.Click(kRepeat);
+  EXPECT_EQ(player.buttons.repeatOn, 0);
+  EXPECT_EQ(state.repeatMode, 0);
+  EXPECT_EQ(At(player.layout.repeatLabel), 199);
+}
+
+TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
+  StartWithDisc({60, 60, 60});
+  host.Tick();
+  ASSERT_EQ(state.playCount, 3);
+  host.Press(kProgram);
+  EXPECT_EQ(At(player.layout.programLabel), 220);  // the preview
+  host.Release(kProgram);
+  EXPECT_EQ(player.buttons.programOn, 0);
+  EXPECT_EQ(state.programMode, 0);
+  EXPECT_EQ(state.playCount, 3);
+  EXPECT_EQ(At(player.layout.programLabel), 219);
+  EXPECT_EQ(At(player.layout.programButton), 158);
+}
+
+TEST_F(ButtonsTest, ShuffleWhilePlayingStopsAndPlaysInTheNewOrder) {
+  StartWithDisc({60, 60, 60, 60});
+  host.Tick();
+  host.Click(kPlay);
+  host.Tick();
+  ASSERT_TRUE(Plays(1));
+  host.Click(kShuffle);
+  EXPECT_EQ(player.buttons.shuffleOn, 1);
+  EXPECT_EQ(state.shuffleMode, 2);  // the imitated PLAY took the shuffled list into use
+  EXPECT_EQ(state.autoPlay, 1);
+  host.Click(kShuffle);
+  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  EXPECT_EQ(state.shuffleMode, 0);
+}
+
+TEST_F(ButtonsTest, AllDiscWhileStoppedOnlyChoosesTheScope) {
+  Start({{'D', mcit::TocFromLengths({60})}, {'E', mcit::TocFromLengths({60})}});
+  host.Tick();
+  host.Click(kAllDisc);
+  EXPECT_EQ(player.buttons.allDiscOn, 1);
+  EXPECT_EQ(state.discScope, 2);
+  EXPECT_EQ(state.autoPlay, 0);
+  EXPECT_EQ(At(player.layout.allDiscButton), 161);
+}
+
+TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
+  StartWithDisc({120, 60});
+  host.Tick();
+  host.Click(kPlay);
+  host.Tick(2);  // the tick after the start enables the buttons again
+  host.Press(kFf);
+  ASSERT_EQ(player.buttons.ffHeld, 1);
+  host.Tick(2);
+  unsigned searched = state.trackSec;
+  EXPECT_GE(searched, 20u);
+  host.Move({93 + 37, 85 + 29});  // still inside the wider area
+  EXPECT_EQ(player.buttons.ffHeld, 1);
+  host.Move({93 + 38, 85 + 10});
+  EXPECT_EQ(player.buttons.ffHeld, 0);
+  EXPECT_EQ(At(player.layout.ffButton), 118);
+  host.Move(kFf);  // coming back does not resume it
+  host.Tick(2);
+  EXPECT_EQ(player.buttons.ffHeld, 0);
+  EXPECT_LT(state.trackSec, searched + 5);
+  host.Release(kFf);
+}
+
+TEST_F(ButtonsTest, RewLetsGoWhenThePointerLeavesItsArea) {
+  StartWithDisc({120});
+  host.Tick();
+  host.Press(kRew);
+  ASSERT_EQ(player.buttons.rewHeld, 1);
+  host.Move({57, 85 + 30});
+  EXPECT_EQ(player.buttons.rewHeld, 0);
+  EXPECT_EQ(At(player.layout.rewButton), 125);
+}
+
+TEST_F(ButtonsTest, HeldVolumeRepeatsOnEveryTick) {
+  mixer[0].word = 0x64FF64FF;  // volume 100
+  StartWithDisc({60});
+  host.Tick();
+  ASSERT_EQ(state.volume, 100);
+  host.Press(kVolumeUp);
+  host.Tick(3);
+  EXPECT_EQ(state.volume, 140);
+  host.Release(kVolumeUp);
+  host.Tick(2);
+  EXPECT_EQ(state.volume, 140);
+
+  host.Press(kBalanceCentre);  // the centre does not repeat
+  mixer[0].writes.clear();
+  host.Tick(2);
+  EXPECT_TRUE(mixer[0].writes.empty());
+  host.Release(kBalanceCentre);
+  EXPECT_EQ(At(player.layout.balanceButton), 153);
+}
+
+TEST_F(ButtonsTest, TheWindowIsDraggedByItsLcd) {
+  StartWithDisc({60});
+  host.Tick();
+  platform::ui::Rect before = window->WindowRect();
+  host.Press(kLcd);
+  EXPECT_TRUE(window->HasCapture());
+  host.Move({kLcd.x + 30, kLcd.y - 10});
+  EXPECT_EQ(window->WindowRect().left, before.left + 30);
+  EXPECT_EQ(window->WindowRect().top, before.top - 10);
+  EXPECT_EQ(window->WindowRect().Width(), before.Width());
+  host.Release(kLcd);
+  EXPECT_FALSE(window->HasCapture());
+  host.Move({kLcd.x + 50, kLcd.y});
+  EXPECT_EQ(window->WindowRect().left, before.left + 30);
+}
+
+TEST_F(ButtonsTest, TwoRightClicksWithoutAMoveShowNoSecondLabel) {
+  StartWithDisc({60});
+  host.Tick();
+  host.Move(kPlay);
+  host.RightPress(kPlay);
+  host.RightRelease(kPlay);
+  EXPECT_EQ(window->Cursor(), (platform::ui::CursorState{false, platform::ui::StandardCursor::Arrow, 239}));
+  window->SetCursor(platform::ui::StandardCursor::Arrow);
+  host.RightPress(kPlay);
+  EXPECT_TRUE(window->Cursor().standard);
+  host.Move(kEject);
+  host.RightPress(kEject);
+  EXPECT_EQ(window->Cursor().resourceId, 262);
+}
+
+TEST_F(ButtonsTest, EveryElementHasItsLabelAndTheLastOneTestedWins) {
+  StartWithDisc({60});
+  host.Tick();
+  struct Case {
+    Point p;
+    uint16_t cursor;
+  };
+  const Case cases[] = {
+      {kVolumeUp, 243}, {{280, 125}, 257}, {kRew, 246}, {kFf, 245}, {kNext, 247}, {kPrev, 248},
+      {kPlay, 239},     {kStop, 240},     {kRepeat, 250}, {kProgram, 252}, {kShuffle, 251},
+      {kAllDisc, 253},  {kPower, 241},    {kCdIn, 258}, {kAuxIn, 259}, {kIcon, 254},
+      {kIconAndEject, 262}, {kDiscUp, 242}, {kMute, 256}, {kAbout, 255}, {kTime, 261},
+      {TrackButton(9), 260}, {{60 + 15, 125}, 260},  // between two track buttons
+  };
+  for (const Case& c : cases) {
+    window->SetCursor(platform::ui::StandardCursor::Arrow);
+    host.Move(c.p);
+    host.RightPress(c.p);
+    EXPECT_EQ(window->Cursor().resourceId, c.cursor) << c.p.x << "," << c.p.y;
+  }
+  host.Move({2, 2});
+  EXPECT_EQ(player.buttons.hoverCode, 0);
+}
+
+TEST_F(ButtonsTest, TheLcdDoubleClickNeedsAReadyDisc) {
+  StartWithDisc({60});
+  host.Tick();
+  platform::ui::Rect before = window->WindowRect();
+  host.DoubleClick(kLcd);
+  EXPECT_EQ(host.Beeps(), 0);
+  EXPECT_EQ(window->WindowRect(), before);  // its first click dragged nothing
+  host.DoubleClick({300, 100});
+  EXPECT_EQ(host.Beeps(), 0);
+
+  mcit::SetDoorOpen('D', true);
+  host.Tick();
+  ASSERT_EQ(state.transportState, NotReady);
+  host.DoubleClick(kLcd);
+  EXPECT_EQ(host.Beeps(), 1);
+}
+
+TEST_F(ButtonsTest, TimeFormatSwitchesTheFieldsAtTheTickAndTheLabelsAtTheRelease) {
+  StartWithDisc({60, 60});
+  host.Tick();
+  host.Click(kNext);
+  host.Tick(4);
+  host.Press(kTime);
+  EXPECT_EQ(player.buttons.totalTimeMode, 1);
+  EXPECT_EQ(At(player.layout.totalTimeLabel), 233);  // not yet
+  host.Release(kTime);
+  EXPECT_EQ(At(player.layout.totalTimeLabel), 230);
+  EXPECT_EQ(At(player.layout.singleTimeLabel), 221);
+  EXPECT_EQ(At(player.layout.timeButton), 367);
+  host.Tick();
+  EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discMin / 10);
+  host.Click(kTime);
+  EXPECT_EQ(player.buttons.totalTimeMode, 0);
+  EXPECT_EQ(At(player.layout.singleTimeLabel), 222);
+}
+
+TEST_F(ButtonsTest, TrackButtonsEnterTheirDigitAtThePress) {
+  StartWithDisc({60, 60, 60});
+  host.Tick();
+  host.Press(TrackButton(1));
+  EXPECT_EQ(At(player.layout.trackButtons[1]), 311);
+  EXPECT_EQ(player.engine.trackEntryState, 1);
+  host.Release(TrackButton(1));
+  EXPECT_EQ(At(player.layout.trackButtons[1]), 301);
+  host.Click(kPlay);
+  host.Tick();
+  EXPECT_TRUE(Plays(2));
+}
+
+}  // namespace
+}  // namespace tarvik::testing
