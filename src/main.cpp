@@ -13,7 +13,8 @@
 
 int main(int argc, char** argv) {
   if (!platform::ui::FltkHost::DisplayAvailable()) {
-    std::fputs("tarvik: there is no display to open the player's window on (DISPLAY is not set).\n"
+    std::fputs("tarvik: there is no display to open the player's window on (DISPLAY is not set, or\n"
+               "its display cannot be opened).\n"
                "Run it on a desktop, or under a virtual one: xvfb-run -a build/tarvik\n",
                stderr);
     return 1;
