@@ -24,4 +24,9 @@ std::string_view DefaultMessageText(int n) {
   return n >= 0 && n < kMessageCount ? kDefaults[n] : std::string_view();
 }
 
+std::string MessageInForce(MessageId id) {
+  std::string_view loaded = State().messageTexts[static_cast<size_t>(id)].data();
+  return std::string(loaded.empty() ? DefaultMessageText(id) : loaded);
+}
+
 }  // namespace tarvik

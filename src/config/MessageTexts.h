@@ -2,6 +2,7 @@
 // The twelve configurable user messages, [Message] msg0 to msg11, with their built-in texts.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/PlayerState.h"
@@ -24,5 +25,8 @@ enum MessageId : int {
 };
 
 std::string_view DefaultMessageText(int n);
+
+// The configurable message in force: as read from the profile file, else its built-in text.
+std::string MessageInForce(MessageId id);
 
 }  // namespace tarvik

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/PlayerWindow.h"
+#include "config/TextFormat.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
 #include "resources/dialogs/DialogTemplates.h"
@@ -20,15 +21,6 @@ namespace ids = resources::program;
 // The name box takes one character more than a name keeps.
 constexpr int kNameEntryLimit = 40;
 constexpr int kDiscButtonCount = kSlotCount;
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, format, args...);
-  return buffer;
-}
-
-unsigned LowByte(long value) { return static_cast<unsigned>(value) & 0xFF; }
 
 std::string TrackRow(int disc, unsigned track, long minutes, long seconds) {
   return Format(" %d %2.2u  %2.2u:%2.2u ", disc + 1, LowByte(track), LowByte(minutes), LowByte(seconds));

@@ -5,11 +5,6 @@
 
 namespace tarvik {
 
-std::string MessageInForce(MessageId id) {
-  std::string_view loaded = State().messageTexts[static_cast<size_t>(id)].data();
-  return std::string(loaded.empty() ? DefaultMessageText(id) : loaded);
-}
-
 int ProgramMessages::Show(MessageId id, bool okCancel) { return ShowText(MessageInForce(id), okCancel); }
 
 int MessageBoxes::ShowText(std::string_view text, bool okCancel) {

@@ -18,9 +18,6 @@ class ProgramMessages {
   int Show(MessageId id, bool okCancel = false);
 };
 
-// The configurable message in force: as read from the profile file, else its built-in text.
-std::string MessageInForce(MessageId id);
-
 // Message boxes on the host in force.
 class MessageBoxes final : public ProgramMessages {
  public:

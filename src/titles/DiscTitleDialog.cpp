@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/PlayerWindow.h"
+#include "config/TextFormat.h"
 #include "platform/mci/DiscText.h"
 #include "platform/system/DriveTable.h"
 #include "platform/system/Utf8.h"
@@ -30,15 +31,6 @@ constexpr int kTitleFieldChars = static_cast<int>(kTitleMaxChars) + 1;
 constexpr const char* kUnreadableTrackCount = "Error !";
 constexpr std::string_view kLengthUnknown =
     "The length of this disc could not be read, so it has no title that could be saved.";
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, args...);
-  return text;
-}
-
-unsigned LowByte(long value) { return static_cast<unsigned>(value) & 0xFF; }
 
 // The drive letter of the current slot, when there is one.
 std::optional<char> CurrentDriveLetter() {
