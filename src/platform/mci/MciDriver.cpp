@@ -48,9 +48,10 @@ class Driver {
 
   MCIERROR Send(MCIDEVICEID id, uint32_t command, uint32_t flags, void* params) {
     std::lock_guard lock(mutex_);
-    testing::TrafficEntry entry = Describe(id, command, flags, params);
+    testing::TrafficEntry entry = recording_ ? Describe(id, command, flags, params) : testing::TrafficEntry{};
     MCIERROR result = Injected(SlotOf(id, command, params), command);
     if (!result) result = Execute(id, command, flags, params);
+    if (!recording_) return result;
     entry.result = result;
     if (!result && params && (command == MCI_STATUS || command == MCI_GETDEVCAPS))
       entry.reply = command == MCI_STATUS ? static_cast<MCI_STATUS_PARMS*>(params)->dwReturn
@@ -66,6 +67,7 @@ class Driver {
 
   void ForgetAll() {
     std::lock_guard lock(mutex_);
+    recording_ = true;  // only the test interface forgets devices: from now on, keep the record
     ids_.clear();
     devices_.clear();
     output_.reset();
@@ -73,6 +75,7 @@ class Driver {
 
   void Fail(int slot, uint32_t command, MCIERROR error, int times) {
     std::lock_guard lock(mutex_);
+    recording_ = true;
     failures_.push_back({slot, command, error, times});
   }
   void ClearFailures() {
@@ -82,6 +85,7 @@ class Driver {
   const std::vector<testing::TrafficEntry>& Traffic() { return traffic_; }
   void ClearTraffic() {
     std::lock_guard lock(mutex_);
+    recording_ = true;
     traffic_.clear();
   }
 
@@ -215,6 +219,9 @@ class Driver {
   std::map<MCIDEVICEID, OpenId> ids_;
   std::vector<Failure> failures_;
   std::vector<testing::TrafficEntry> traffic_;
+  // The record of the traffic is for tests; the running player keeps none, so hours of
+  // ticks cost no memory.
+  bool recording_ = false;
 };
 
 Driver& TheDriver() {
