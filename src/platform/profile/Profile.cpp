@@ -124,6 +124,12 @@ bool Unsafe(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// A key line that starts with '[' would read back as a section header (or as nothing).
+bool LooksLikeHeader(std::string_view key) {
+  size_t first = key.find_first_not_of(" \t");
+  return first != std::string_view::npos && key[first] == '[';
+}
+
 }  // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -157,7 +163,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> value, std::string_view file) {
   if (Unsafe(section) || Unsafe(key) || (value && Unsafe(*value)) ||
-      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos) {
+      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+      LooksLikeHeader(key)) {
     lastError = "The name or the text holds a character the file cannot keep";
     return false;
   }
