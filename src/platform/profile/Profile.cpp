@@ -89,10 +89,22 @@ bool WriteAll(int fd, const std::string& data) {
 bool ReplaceAtomically(const std::string& path, const std::string& data) {
   std::filesystem::path target(path);
   std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".new")).string();
+  // The rename would go through a read-only file, as it does for anyone allowed to write the
+  // folder (and for root always): a file the user made read-only is refused, and any other
+  // keeps its permissions.
+  mode_t mode = 0644;
+  if (struct stat st {}; ::stat(path.c_str(), &st) == 0) {
+    if ((st.st_mode & 0222) == 0) {
+      lastError = "The file is read-only";
+      return false;
+    }
+    mode = st.st_mode & 07777;
+  }
   int fd = Faulted(testing::WriteStep::CreateTemporary)
                ? (errno = EACCES, -1)
-               : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+               : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return Fail("Cannot create a file beside it", errno);
+  ::fchmod(fd, mode);  // the umask may have taken bits away
   auto abandon = [&](const char* what, int error) {
     ::close(fd);
     ::unlink(temporary.c_str());
