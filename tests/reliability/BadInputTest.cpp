@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ struct BadFile {
   std::string settings;  // TARVIK.INI
   std::string system;    // SYSTEM.INI
 };
+
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
 
 class BadFileTest : public ::testing::TestWithParam<BadFile> {};
 
