@@ -20,11 +20,12 @@ constexpr std::string_view kPlayerDriver = "mcicda.drv 0";
 }  // namespace
 
 // The entry is moved whole, whatever its length, so that the exit puts back exactly what
-// was there.
+// was there. An entry is removed only once its copy is written: a copy that cannot be
+// written (a read-only or full disk, a value the file cannot hold) leaves it where it is.
 void PrepareMciEntries() {
   std::string driver = GetPrivateProfileString(kSection, kDriverKey, "", kSystemIni);
   if (driver.empty()) return;
-  WritePrivateProfileString(kSection, kSavedKey, driver, kSystemIni);
+  if (!WritePrivateProfileString(kSection, kSavedKey, driver, kSystemIni)) return;
   WritePrivateProfileString(kSection, kDriverKey, std::nullopt, kSystemIni);
   WritePrivateProfileString(kSection, kPlayerKey, kPlayerDriver, kSystemIni);
 }
@@ -32,8 +33,8 @@ void PrepareMciEntries() {
 void RestoreMciEntries() {
   std::string saved = GetPrivateProfileString(kSection, kSavedKey, "", kSystemIni);
   if (saved.empty()) return;
+  if (!WritePrivateProfileString(kSection, kDriverKey, saved, kSystemIni)) return;
   WritePrivateProfileString(kSection, kSavedKey, std::nullopt, kSystemIni);
-  WritePrivateProfileString(kSection, kDriverKey, saved, kSystemIni);
   WritePrivateProfileString(kSection, kPlayerKey, std::nullopt, kSystemIni);
 }
 

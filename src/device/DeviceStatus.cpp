@@ -16,6 +16,8 @@ using device::SlotDevice;
 
 namespace {
 
+constexpr uint32_t kLastTrackNumber = 99;  // track numbers are two decimal digits
+
 int TransportStateForMode(uint32_t mode, int previous) {
   switch (mode) {
     case MCI_MODE_STOP: return previous == Paused ? Paused : Stopped;  // a paused drive reports stop
@@ -60,7 +62,11 @@ int PlayerWindow::ReadTrackCount(int slot) {
 
 int PlayerWindow::ReadStartPosition(int slot) {
   uint32_t start = 0;
-  if (QueryStatus(SlotDevice(slot), MCI_STATUS_START, MCI_STATUS_POSITION, 0, start)) {
+  // A start whose first byte is no track number was not given in TMSF: the device was left in
+  // another time format when setting it back failed, and its tracks would be read as track 0.
+  uint32_t firstTrack = 0;
+  if (QueryStatus(SlotDevice(slot), MCI_STATUS_START, MCI_STATUS_POSITION, 0, start) ||
+      (firstTrack = MCI_TMSF_TRACK(start)) < 1 || firstTrack > kLastTrackNumber) {
     ShowDebugText(*this, "Can not read start Position of current track");
     return -1;
   }

@@ -95,8 +95,11 @@ int PlayerWindow::OpenDisc() {
   state.trackCount = trackCount < 0 ? 0u : static_cast<uint32_t>(trackCount);
   if (trackCount < 0) return kQueryFailed;
 
-  if (state.programMode == 0 && state.shuffleMode == 0 && state.discScope == 0)
+  if (state.programMode == 0 && state.shuffleMode == 0 && state.discScope == 0) {
     state.playCount = BuildDiscOrder();
+    // The next entry of the last disc's list may lie beyond this disc's: start at its top.
+    if (state.playIndex > state.playCount) state.playIndex = 0;
+  }
 
   uint32_t length = 0;
   if (MCIERROR error = QueryStatus(id, MCI_STATUS_START, MCI_STATUS_LENGTH, 0, length))

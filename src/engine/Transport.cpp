@@ -67,7 +67,9 @@ void PlayerWindow::PlayPause() {
   } else if (state.shuffleMode != 2) {
     state.playCount = state.discScope == kScopeAllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
   }
-  // playIndex stays: play goes on from the entry it names (0 after a stop).
+  // playIndex stays: play goes on from the entry it names (0 after a stop). A list that came
+  // out shorter than that (a disc that could not be read) starts again from its top.
+  if (state.playIndex > state.playCount) state.playIndex = 0;
   engine.startDelay = kStartAtNextTick;
   state.autoPlay = 1;
 }

@@ -24,7 +24,9 @@ constexpr uint16_t kLoadingScreen = 234;
 class PaintingTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::ui::InstallResources(&tarvik::resources::Table()); }
+  // The window goes before the player it reports to.
   void TearDown() override {
+    host_.Destroy();
     for (uint16_t id : withheld_) platform::ui::testing::WithholdBitmap(id, false);
     platform::ui::InstallResources(nullptr);
   }

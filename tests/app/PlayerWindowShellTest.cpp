@@ -22,8 +22,15 @@ class ShellTest : public ::testing::Test {
   HeadlessHost host;
 };
 
+// Closes the window at the end of a test, before the player it reports to goes away.
+struct ClosesWindow {
+  HeadlessHost& host;
+  ~ClosesWindow() { host.Destroy(); }
+};
+
 TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
   PlayerWindow player;
+  ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_TRUE(window.TimerRunning(tarvik::kTickTimerId));
   EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 200u);
@@ -44,6 +51,7 @@ TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
 TEST_F(ShellTest, TheTimerPeriodComesFromTheSettings) {
   WriteFile(Home() / "TARVIK.INI", "[Config]\nTimer=350\n");
   PlayerWindow player;
+  ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 350u);
 }
@@ -52,6 +60,7 @@ TEST_F(ShellTest, TheTimerPeriodComesFromTheSettings) {
 TEST_F(ShellTest, CloseEndsThePlayerOnceRestoringAndSaving) {
   WriteFile(Home() / "SYSTEM.INI", "[mci]\ncdaudio=mcicda.drv\n");
   PlayerWindow player;
+  ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_EQ(ReadFile(Home() / "SYSTEM.INI"), "[mci]\n;cdaudio=mcicda.drv\ncdaudio0=mcicda.drv 0\n");
   host.SysCommand(platform::ui::SC_CLOSE);
@@ -65,6 +74,7 @@ TEST_F(ShellTest, CloseEndsThePlayerOnceRestoringAndSaving) {
 
 TEST_F(ShellTest, EnterEscapeAndTypingLeaveTheWindowOpen) {
   PlayerWindow player;
+  ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   host.Command(platform::ui::IDOK);
   host.Command(platform::ui::IDCANCEL);
@@ -76,6 +86,7 @@ TEST_F(ShellTest, EnterEscapeAndTypingLeaveTheWindowOpen) {
 
 TEST_F(ShellTest, DestroyStopsTheTimer) {
   PlayerWindow player;
+  ClosesWindow closes{host};
   host.Open(player);
   host.SysCommand(platform::ui::SC_CLOSE);
   host.Destroy();
@@ -85,6 +96,7 @@ TEST_F(ShellTest, DestroyStopsTheTimer) {
 TEST_F(ShellTest, ThePlayRequestStartsMinimisedAndFramesAtTheFirstRestore) {
   State().startupDiscRequest = 0x80000002u;
   PlayerWindow player;
+  ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_TRUE(window.IsMinimized());
   EXPECT_EQ(player.shell.iconState, 1);

@@ -82,13 +82,15 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
   const std::string name = "\"" + sheetPath + "\"";
   std::string text;
   if (!ReadSheet(path, text, problem)) return nullptr;
-  std::unique_ptr<Cd, CdDeleter> cd(cue_parse_string(text.c_str()));
+  // Counted before libcue sees the sheet: its parser loses memory on a sheet of more tracks
+  // than it holds.
   std::vector<CueTrackLine> lines = ScanCueTracks(text);
-  int count = cd ? cd_get_ntrack(cd.get()) : 0;
   if (lines.size() > kMaxTracks) {
     problem = "the CUE sheet " + name + " has more than 99 tracks";
     return nullptr;
   }
+  std::unique_ptr<Cd, CdDeleter> cd(cue_parse_string(text.c_str()));
+  int count = cd ? cd_get_ntrack(cd.get()) : 0;
   if (!cd || count != static_cast<int>(lines.size())) {
     problem = "the CUE sheet " + name + " is not well formed";
     return nullptr;

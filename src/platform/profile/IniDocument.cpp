@@ -45,20 +45,31 @@ IniDocument::Line IniDocument::Classify(std::string raw) {
   return line;
 }
 
+IniDocument::Line IniDocument::Added(std::string raw) const {
+  Line line = Classify(std::move(raw));
+  line.crlf = crlf_;
+  return line;
+}
+
 IniDocument IniDocument::Parse(std::string_view text) {
   IniDocument doc;
   if (text.empty()) return doc;
   size_t firstNewline = text.find('\n');
-  if (firstNewline != std::string_view::npos && firstNewline > 0 && text[firstNewline - 1] == '\r')
-    doc.eol_ = "\r\n";
+  doc.crlf_ = firstNewline != std::string_view::npos && firstNewline > 0 && text[firstNewline - 1] == '\r';
   doc.endsWithNewline_ = text.back() == '\n';
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
+    if (end == std::string_view::npos) {
+      // The last line has no ending; should a line be added after it, it gets the file's.
+      doc.lines_.push_back(doc.Added(std::string(text.substr(start))));
+      break;
+    }
     std::string raw(text.substr(start, end - start));
-    if (!raw.empty() && raw.back() == '\r' && doc.eol_ == "\r\n") raw.pop_back();
+    bool crlf = !raw.empty() && raw.back() == '\r';
+    if (crlf) raw.pop_back();
     doc.lines_.push_back(Classify(std::move(raw)));
+    doc.lines_.back().crlf = crlf;
     start = end + 1;
   }
   return doc;
@@ -67,16 +78,17 @@ IniDocument IniDocument::Parse(std::string_view text) {
 std::string IniDocument::Serialize() const {
   std::string out;
   size_t total = 0;
-  for (const Line& line : lines_) total += line.raw.size() + eol_.size();
+  for (const Line& line : lines_) total += line.raw.size() + 2;
   out.reserve(total);
   for (size_t i = 0; i < lines_.size(); ++i) {
     out += lines_[i].raw;
-    if (i + 1 < lines_.size() || endsWithNewline_) out += eol_;
+    if (i + 1 < lines_.size() || endsWithNewline_) out += lines_[i].crlf ? "\r\n" : "\n";
   }
   return out;
 }
 
 size_t IniDocument::FindSection(std::string_view section) const {
+  section = Trim(section);  // as the header was trimmed when it was read
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].kind == LineKind::Section && SameName(lines_[i].name, section)) return i;
   }
@@ -90,6 +102,7 @@ size_t IniDocument::SectionEnd(size_t sectionLine) const {
 }
 
 size_t IniDocument::FindKey(size_t sectionLine, std::string_view key) const {
+  key = Trim(key);
   size_t end = SectionEnd(sectionLine);
   for (size_t i = sectionLine + 1; i < end; ++i) {
     if (lines_[i].kind == LineKind::Key && SameName(lines_[i].name, key)) return i;
@@ -111,8 +124,8 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (s == npos) {
     // A new section goes at the end, after a blank line when the file has content.
     endsWithNewline_ = true;
-    if (!lines_.empty() && !Trim(lines_.back().raw).empty()) lines_.push_back(Classify(""));
-    lines_.push_back(Classify("[" + std::string(Trim(section)) + "]"));
+    if (!lines_.empty() && !Trim(lines_.back().raw).empty()) lines_.push_back(Added(""));
+    lines_.push_back(Added("[" + std::string(Trim(section)) + "]"));
     s = lines_.size() - 1;
   }
   std::string raw = std::string(Trim(key)) + "=" + std::string(trimmedValue);
@@ -120,7 +133,9 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (k != npos) {
     if (lines_[k].value == trimmedValue) return false;
     // The key keeps the spelling it has in the file; only its value changes.
+    bool crlf = lines_[k].crlf;
     lines_[k] = Classify(lines_[k].name + "=" + std::string(trimmedValue));
+    lines_[k].crlf = crlf;
     return true;
   }
   // A new key goes after the last non-blank line of its section, so that the blank line
@@ -128,7 +143,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   size_t insertAt = SectionEnd(s);
   while (insertAt > s + 1 && Trim(lines_[insertAt - 1].raw).empty()) --insertAt;
   if (insertAt == lines_.size()) endsWithNewline_ = true;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), Classify(std::move(raw)));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), Added(std::move(raw)));
   return true;
 }
 

@@ -29,19 +29,22 @@ class IniDocument {
   enum class LineKind { Other, Section, Key };
   struct Line {
     std::string raw;      // the text as read, without its line ending
+    bool crlf = false;    // ends in CR LF rather than LF (files mixing the two keep both)
     LineKind kind = LineKind::Other;
     std::string name;     // section or key name, trimmed
     std::string value;    // key value, trimmed
   };
 
   static Line Classify(std::string raw);
+  // A line the functions add, ending as the file's first line does.
+  Line Added(std::string raw) const;
   // Index of the section header line, or npos; -1 stands for the lines before any header.
   size_t FindSection(std::string_view section) const;
   size_t FindKey(size_t sectionLine, std::string_view key) const;
   size_t SectionEnd(size_t sectionLine) const;
 
   std::vector<Line> lines_;
-  std::string eol_ = "\n";
+  bool crlf_ = false;  // the ending of the first line, given to added lines
   bool endsWithNewline_ = true;
 };
 

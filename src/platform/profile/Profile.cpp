@@ -89,10 +89,22 @@ bool WriteAll(int fd, const std::string& data) {
 bool ReplaceAtomically(const std::string& path, const std::string& data) {
   std::filesystem::path target(path);
   std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".new")).string();
+  // The rename would go through a read-only file, as it does for anyone allowed to write the
+  // folder (and for root always): a file the user made read-only is refused, and any other
+  // keeps its permissions.
+  mode_t mode = 0644;
+  if (struct stat st {}; ::stat(path.c_str(), &st) == 0) {
+    if ((st.st_mode & 0222) == 0) {
+      lastError = "The file is read-only";
+      return false;
+    }
+    mode = st.st_mode & 07777;
+  }
   int fd = Faulted(testing::WriteStep::CreateTemporary)
                ? (errno = EACCES, -1)
-               : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+               : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return Fail("Cannot create a file beside it", errno);
+  ::fchmod(fd, mode);  // the umask may have taken bits away
   auto abandon = [&](const char* what, int error) {
     ::close(fd);
     ::unlink(temporary.c_str());
@@ -122,6 +134,12 @@ bool ReplaceAtomically(const std::string& path, const std::string& data) {
 
 bool Unsafe(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// A key line that starts with '[' would read back as a section header (or as nothing).
+bool LooksLikeHeader(std::string_view key) {
+  size_t first = key.find_first_not_of(" \t");
+  return first != std::string_view::npos && key[first] == '[';
 }
 
 }  // namespace
@@ -157,7 +175,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> value, std::string_view file) {
   if (Unsafe(section) || Unsafe(key) || (value && Unsafe(*value)) ||
-      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos) {
+      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+      LooksLikeHeader(key)) {
     lastError = "The name or the text holds a character the file cannot keep";
     return false;
   }

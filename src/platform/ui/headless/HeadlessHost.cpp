@@ -10,8 +10,8 @@ constexpr unsigned kMinimumTimerPeriodMs = 10;
 constexpr int64_t kMicrosPerMs = 1000;
 }  // namespace
 
-HeadlessWindow::HeadlessWindow(HeadlessHost& host, WindowEvents& events, const WindowOptions& options)
-    : host_(host), events_(events), caption_(options.caption),
+HeadlessWindow::HeadlessWindow(HeadlessHost& host, const WindowOptions& options)
+    : host_(host), caption_(options.caption),
       clientWidth_(options.clientWidth), clientHeight_(options.clientHeight) {
   pixels_.assign(static_cast<size_t>(std::max(0, clientWidth_ * clientHeight_)), 0);
   ids_.assign(pixels_.size(), 0);
@@ -111,7 +111,7 @@ int HeadlessHost::RunModal(WindowEvents& events, const WindowOptions& options) {
 
 HeadlessWindow& HeadlessHost::Open(WindowEvents& events, const WindowOptions& options) {
   if (window_) Destroy();
-  window_ = std::make_unique<HeadlessWindow>(*this, events, options);
+  window_ = std::make_unique<HeadlessWindow>(*this, options);
   events_ = &events;
   events.OnCreate(*window_);
   events.OnInitDialog();

@@ -42,7 +42,7 @@ struct CursorState {
 
 class HeadlessWindow final : public Window {
  public:
-  HeadlessWindow(HeadlessHost& host, WindowEvents& events, const WindowOptions& options);
+  HeadlessWindow(HeadlessHost& host, const WindowOptions& options);
 
   void SetCaption(std::string_view text) override { caption_ = std::string(text); }
   std::string Caption() const override { return caption_; }
@@ -96,7 +96,6 @@ class HeadlessWindow final : public Window {
   };
 
   HeadlessHost& host_;
-  WindowEvents& events_;
   std::string caption_;
   uint16_t icon_ = 0;
   std::map<unsigned, Timer> timers_;
@@ -133,6 +132,7 @@ class HeadlessHost final : public Host {
   void Beep() override { ++beeps_; }
 
   // A window that a test drives by hand: created, OnCreate, OnInitDialog, first paint.
+  // The events must outlive the window: Destroy it before they go.
   HeadlessWindow& Open(WindowEvents& events, const WindowOptions& options = {});
   // OnDestroy, and the window goes away.
   void Destroy();
