@@ -187,6 +187,7 @@ TEST_F(HeadlessDialogTest, TheMainWindowKeepsTickingWhileADialogIsOpen) {
   host.Open(main);
   Run([&](HeadlessDialog&) { host.AdvanceMs(1000); });
   EXPECT_EQ(main.ticks, 5);
+  host.Destroy();  // the window goes before its owner does
 }
 
 }  // namespace
