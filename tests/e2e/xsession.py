@@ -126,8 +126,9 @@ class XSession:
         out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
         return "window id" in out
 
-    def windows_named(self, name):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False)
+    def windows_named(self, name, only_visible=True):
+        visible = ["--onlyvisible"] if only_visible else []
+        out = self.run("xdotool", "search", *visible, "--name", f"^{name}$", check=False)
         return [int(w) for w in out.split()]
 
     def visible_top_windows(self):
@@ -135,8 +136,8 @@ class XSession:
         out = self.run("xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", "", check=False)
         return {int(w) for w in out.split()}
 
-    def window_named(self, name):
-        found = wait_until(lambda: self.windows_named(name), f"a window named {name}")
+    def window_named(self, name, only_visible=True):
+        found = wait_until(lambda: self.windows_named(name, only_visible), f"a window named {name}")
         if len(found) != 1:
             raise AssertionError(f"{len(found)} windows named {name}")
         return found[0]
