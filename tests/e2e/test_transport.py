@@ -134,7 +134,7 @@ class TransportTest(PanelTest):
         self.close_player()
 
     def test_disc_change_moves_between_the_discs(self):
-        self.use_images([3], [3], [3])
+        self.use_images([3], [3], None)
         self.start_player()
         self.click("DISC_UP")
         self.wait_status(lambda s: s.disc == 2, "DISC CHANGE up")
@@ -143,8 +143,8 @@ class TransportTest(PanelTest):
         self.heard_last(2, 1)
         self.click("DISC_DOWN")
         self.wait_status(lambda s: s.disc == 1, "DISC CHANGE down")
-        self.click("DISC_DOWN")  # from the first disc round to the last
-        self.wait_status(lambda s: s.disc == 3, "DISC CHANGE down to wrap to disc 3")
+        self.click("DISC_DOWN")  # from the first disc round to the last, an empty drive
+        self.wait_status(lambda s: s.text == "TARVIK [D3 Not Ready...]", "the caption to name the empty drive")
         self.close_player()
 
     def test_eject_takes_another_image_put_in_while_the_door_is_open(self):
