@@ -57,6 +57,14 @@ class ProgramDialogTest(PanelTest):
         wait_until(lambda: self.heard.tone_order() == expected and self.heard.tones()[-1][1] >= 1.0,
                    f"the program to be heard in order; heard {self.heard.tone_order()}")
 
+    def play_program(self, dialog, unlit):
+        """OK, and PLAY once the panel shows the program's first entry."""
+        dialog.click("OK")
+        dialog.wait_closed()
+        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
+        self.wait_status(lambda s: s.valid and (s.disc, s.track) == (2, 1), "the program's first entry")
+        self.click("PLAY")
+
     def test_a_program_plays_in_order_across_discs_and_is_there_after_a_restart(self):
         self.use_images([1.5, 1.5], [1.5])
         expected = [tone_of(2, 1), tone_of(1, 1), tone_of(1, 2)]
@@ -70,10 +78,7 @@ class ProgramDialogTest(PanelTest):
         dialog.click("save")
         wait_until(lambda: self.home.value("TARVIK.INI", "ProgramTrack", "pTitle0") == "Morning",
                    "the program to be stored")
-        dialog.click("OK")
-        dialog.wait_closed()
-        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
-        self.click("PLAY")
+        self.play_program(dialog, unlit)
         self.program_heard(expected)
 
         self.restart_player()
@@ -81,9 +86,7 @@ class ProgramDialogTest(PanelTest):
         dialog = Dialog(self, PROGRAM_DIALOG)
         dialog.type_into("name", "Morning")
         dialog.click("load")
-        dialog.click("OK")
-        dialog.wait_closed()
-        self.click("PLAY")
+        self.play_program(dialog, unlit)
         self.program_heard(expected)
         self.close_player()
 

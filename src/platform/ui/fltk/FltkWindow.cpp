@@ -294,7 +294,12 @@ void FltkWindow::OnDestroyedElsewhere() {
   Present();
 }
 
-Point FltkWindow::EventPoint() const { return picture_.ToPicture({Fl::event_x(), Fl::event_y()}); }
+Point FltkWindow::EventPoint() const {
+  // Measured from where the window is going, not from where the server last had it: while the
+  // panel is dragged, a move we asked for may not have reached the server when the next
+  // pointer event left it, and a point taken from that event would move the window twice.
+  return picture_.ToPicture({Fl::event_x_root() - surface_->x(), Fl::event_y_root() - surface_->y()});
+}
 
 int FltkWindow::Handle(int event) {
   switch (event) {
