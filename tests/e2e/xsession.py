@@ -50,9 +50,12 @@ class XSession:
     def _start(self, window_manager):
         read_end, write_end = os.pipe()
         # Xvfb picks a free display number itself and tells it on the pipe, so tests that run
-        # side by side never share a display.
+        # side by side never share a display. Without -noreset the server starts afresh each
+        # time its last client leaves, and refuses connections meanwhile: with no window
+        # manager that happens between any two tools that look at the display.
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self._processes.append(xvfb)
