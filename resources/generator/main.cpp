@@ -1,6 +1,8 @@
 // The artwork generator: draws every bitmap, cursor and icon of the player.
 //   tarvik_artgen source FILE.cpp   writes the C++ source that embeds them
 //   tarvik_artgen png DIR           writes them as PNG files, with a contact sheet and mocks
+//   tarvik_artgen icons DIR         writes the application icon as DIR/SIZExSIZE/apps/tarvik.png,
+//                                   the layout of a desktop icon theme
 
 #include <cstdio>
 #include <exception>
@@ -8,18 +10,38 @@
 #include <string>
 
 #include "ArtSet.h"
+#include "Png.h"
 #include "Review.h"
 #include "SourceWriter.h"
 
+namespace {
+
+constexpr int kApplicationIconId = 2;
+
+void WriteThemeIcons(const std::filesystem::path& dir, const art::ArtSet& art) {
+  for (const auto& [id, icon] : art.Icons()) {
+    if (id != kApplicationIconId) continue;
+    std::string size = std::to_string(icon.Width()) + "x" + std::to_string(icon.Height());
+    std::filesystem::path folder = dir / size / "apps";
+    std::filesystem::create_directories(folder);
+    art::WritePng((folder / "tarvik.png").string(), icon, true);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::string(argv[1]) != "source" && std::string(argv[1]) != "png")) {
-    std::fputs("usage: tarvik_artgen source FILE.cpp | tarvik_artgen png DIR\n", stderr);
+  const std::string mode = argc == 3 ? argv[1] : "";
+  if (mode != "source" && mode != "png" && mode != "icons") {
+    std::fputs("usage: tarvik_artgen source FILE.cpp | tarvik_artgen png DIR | tarvik_artgen icons DIR\n", stderr);
     return 2;
   }
   try {
     art::ArtSet art = art::DrawEverything();
-    if (std::string(argv[1]) == "source") {
+    if (mode == "source") {
       art::WriteResourceSource(argv[2], art);
+    } else if (mode == "icons") {
+      WriteThemeIcons(argv[2], art);
     } else {
       std::filesystem::create_directories(argv[2]);
       art::WriteReview(argv[2], art);

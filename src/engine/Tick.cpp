@@ -164,7 +164,10 @@ void PlayerWindow::OnTimer(unsigned) {
     shell.startupPending = 1;  // the next tick takes the inventory again
     return;
   }
-  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || state.deviceOpen[state.currentDisc] == 0) return;
+  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || state.deviceOpen[state.currentDisc] == 0) {
+    UpdateCaption();  // a disc change may have come to an empty drive: the caption says so
+    return;
+  }
 
   ReadMode();
   if (state.transportState == NotReady) {
@@ -174,6 +177,7 @@ void PlayerWindow::OnTimer(unsigned) {
     }
     if (engine.lcdCovered == 1) {
       LcdWipeOut(2);
+      UpdateCaption();  // the LCD was already covered (a disc change, an eject): name the disc
       return;
     }
     // A loaded program may be between two discs: the tick goes on.

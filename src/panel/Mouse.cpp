@@ -55,8 +55,14 @@ void PlayerWindow::OnMouseMove(unsigned, Point p) {
   if (buttons.labelCursorShown != 1 && buttons.dragging != 1) window_->ReleaseCapture();
 }
 
-void PlayerWindow::OnLeftButtonDoubleClick(unsigned, Point p) {
-  if (!panel::kLcdFace.Contains(p)) return;
+void PlayerWindow::OnLeftButtonDoubleClick(unsigned flags, Point p) {
+  // The desktop turns the second of two quick presses into a double-click. Only the LCD has a
+  // use for one; anywhere else it is the press it replaced, so that quick clicks on TRACK UP,
+  // DISC CHANGE or the digits all count.
+  if (!panel::kLcdFace.Contains(p)) {
+    OnLeftButtonDown(flags, p);
+    return;
+  }
   if (State().transportState == NotReady || engine.lcdCovered == 1) {
     Beep();
     return;

@@ -50,9 +50,12 @@ class XSession:
     def _start(self, window_manager):
         read_end, write_end = os.pipe()
         # Xvfb picks a free display number itself and tells it on the pipe, so tests that run
-        # side by side never share a display.
+        # side by side never share a display. Without -noreset the server starts afresh each
+        # time its last client leaves, and refuses connections meanwhile: with no window
+        # manager that happens between any two tools that look at the display.
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self._processes.append(xvfb)
@@ -126,8 +129,9 @@ class XSession:
         out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
         return "window id" in out
 
-    def windows_named(self, name):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False)
+    def windows_named(self, name, only_visible=True):
+        visible = ["--onlyvisible"] if only_visible else []
+        out = self.run("xdotool", "search", *visible, "--name", f"^{name}$", check=False)
         return [int(w) for w in out.split()]
 
     def visible_top_windows(self):
@@ -135,8 +139,8 @@ class XSession:
         out = self.run("xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", "", check=False)
         return {int(w) for w in out.split()}
 
-    def window_named(self, name):
-        found = wait_until(lambda: self.windows_named(name), f"a window named {name}")
+    def window_named(self, name, only_visible=True):
+        found = wait_until(lambda: self.windows_named(name, only_visible), f"a window named {name}")
         if len(found) != 1:
             raise AssertionError(f"{len(found)} windows named {name}")
         return found[0]

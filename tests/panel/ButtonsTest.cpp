@@ -308,6 +308,15 @@ TEST_F(ButtonsTest, TheLcdDoubleClickNeedsAReadyDisc) {
   EXPECT_EQ(host.Beeps(), 1);
 }
 
+TEST_F(ButtonsTest, AQuickSecondClickOffTheLcdIsAPressOfItsOwn) {
+  StartWithDisc({60, 60, 60, 60});
+  host.Tick();
+  host.DoubleClick(TrackButton(0));  // 1, and 1 again quickly
+  EXPECT_EQ(player.engine.enteredTrack, 11);
+  host.DoubleClick(kLcd);  // the LCD's double-click stays the disc information dialog's
+  EXPECT_EQ(player.engine.enteredTrack, 11);
+}
+
 TEST_F(ButtonsTest, TimeFormatSwitchesTheFieldsAtTheTickAndTheLabelsAtTheRelease) {
   StartWithDisc({60, 60});
   host.Tick();

@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 
+#include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkColours.h"
 #include "platform/ui/fltk/FltkMessageBox.h"
 #include "platform/ui/fltk/FltkWindow.h"
@@ -35,8 +36,9 @@ FltkHost::~FltkHost() { InstallHost(nullptr); }
 bool FltkHost::DisplayAvailable() { return x11::CanOpenDisplay(); }
 
 int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
-  // A window opened while another runs keeps the input to itself until it ends.
-  FltkWindow window(events, options, impl_->modalDepth > 0);
+  // A window opened while another runs keeps the input to itself until it ends. The panel is
+  // shown at the user's zoom; dialogs and message boxes keep the toolkit's own size.
+  FltkWindow window(events, options, impl_->modalDepth > 0, ChooseZoom());
   ++impl_->modalDepth;
   events.OnCreate(window);
   events.OnInitDialog();

@@ -3,6 +3,7 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -22,20 +23,26 @@ constexpr uint8_t kCursorBlack = 1;
 
 }  // namespace
 
-bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId) {
+bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId, int zoom) {
   const CursorResource* cursor = LoadCursorResource(cursorId);
   if (!cursor) return false;
-  std::vector<uchar> rgba(static_cast<size_t>(cursor->width) * cursor->height * kRgba);
-  for (size_t i = 0; i < static_cast<size_t>(cursor->width) * cursor->height; ++i) {
-    uint8_t value = cursor->pixels[i];
-    uchar level = value == kCursorBlack ? 0 : 255;
-    rgba[i * kRgba + 0] = level;
-    rgba[i * kRgba + 1] = level;
-    rgba[i * kRgba + 2] = level;
-    rgba[i * kRgba + 3] = value == kCursorTransparent ? 0 : 255;
+  zoom = std::max(1, zoom);
+  int width = cursor->width * zoom;
+  int height = cursor->height * zoom;
+  // Every cursor pixel becomes a zoom x zoom square, so the label stays as sharp as the panel.
+  std::vector<uchar> rgba(static_cast<size_t>(width) * height * kRgba);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t value = cursor->pixels[static_cast<size_t>(y / zoom) * cursor->width + x / zoom];
+      uchar level = value == kCursorBlack ? 0 : 255;
+      uchar* pixel = &rgba[(static_cast<size_t>(y) * width + x) * kRgba];
+      pixel[0] = pixel[1] = pixel[2] = level;
+      pixel[3] = value == kCursorTransparent ? 0 : 255;
+    }
   }
-  Fl_RGB_Image image(rgba.data(), cursor->width, cursor->height, kRgba);
-  window.cursor(&image, cursor->hotX, cursor->hotY);  // the toolkit makes its own cursor of it
+  Fl_RGB_Image image(rgba.data(), width, height, kRgba);
+  // The toolkit makes its own cursor of it.
+  window.cursor(&image, cursor->hotX * zoom, cursor->hotY * zoom);
   return true;
 }
 

@@ -7,8 +7,9 @@ class Fl_Window;
 
 namespace platform::ui {
 
-// Shows the cursor resource over the window; false when there is no such resource.
-bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId);
+// Shows the cursor resource over the window, each of its pixels zoom screen pixels wide;
+// false when there is no such resource.
+bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId, int zoom = 1);
 // Gives the window the sizes of the icon resource that the desktop shows (caption, task
 // list, minimised window); false when there is no such icon.
 bool ApplyIcon(Fl_Window& window, uint16_t iconId);

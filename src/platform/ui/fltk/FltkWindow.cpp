@@ -75,10 +75,11 @@ class FltkWindow::Surface final : public Fl_Window {
   FltkWindow& owner_;
 };
 
-FltkWindow::FltkWindow(WindowEvents& events, const WindowOptions& options, bool modalToOthers)
+FltkWindow::FltkWindow(WindowEvents& events, const WindowOptions& options, bool modalToOthers, int zoom)
     : events_(events), timers_([this](unsigned id) {
         if (!ended_) events_.OnTimer(id);
       }) {
+  picture_.SetZoom(zoom);
   picture_.Resize(options.clientWidth, options.clientHeight);
   Rect screen = picture_.ToScreen({0, 0, picture_.Width(), picture_.Height()});
   surface_ = std::make_unique<Surface>(*this, options.x, options.y, std::max(1, screen.Width()),
@@ -166,17 +167,31 @@ bool FltkWindow::IsMinimized() const { return minimized_; }
 int FltkWindow::CaptionHeight() const { return x11::ReadFrameExtents(*surface_).top; }
 int FltkWindow::BorderWidth() const { return x11::ReadFrameExtents(*surface_).left; }
 
-Rect FltkWindow::WindowRect() const {
+Rect FltkWindow::ScreenWindowRect() const {
   if (!surface_->shown()) return {};
   x11::FrameExtents frame = x11::ReadFrameExtents(*surface_);
   return {surface_->x() - frame.left, surface_->y() - frame.top, surface_->x() + surface_->w() + frame.right,
           surface_->y() + surface_->h() + frame.bottom};
 }
 
-void FltkWindow::MoveWindow(const Rect& screenRect) {
-  // Only the place changes: the client area keeps the size of the panel.
+Rect FltkWindow::WindowRect() const {
+  Rect screen = ScreenWindowRect();
+  if (screen.right == 0 && screen.bottom == 0) return {};
+  Point topLeft = picture_.ToPicture({screen.left, screen.top});
+  Point bottomRight = picture_.ToPicture({screen.right, screen.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void FltkWindow::MoveWindow(const Rect& rect) {
+  // Only the place changes: the client area keeps the size of the panel. The owner moves the
+  // window by panel pixels from where WindowRect said it was, so the move is that step
+  // enlarged, from where it really is: a dragged window keeps up with the pointer.
+  Rect now = WindowRect();
+  Rect screen = ScreenWindowRect();
+  int dx = (rect.left - now.left) * picture_.Zoom();
+  int dy = (rect.top - now.top) * picture_.Zoom();
   x11::FrameExtents frame = x11::ReadFrameExtents(*surface_);
-  surface_->position(screenRect.left + frame.left, screenRect.top + frame.top);
+  surface_->position(screen.left + dx + frame.left, screen.top + dy + frame.top);
   RequestPaint();
 }
 
@@ -187,7 +202,7 @@ void FltkWindow::SetCursor(StandardCursor cursor) {
 }
 
 void FltkWindow::SetCursor(uint16_t cursorId) {
-  if (!ShowResourceCursor(*surface_, cursorId)) {
+  if (!ShowResourceCursor(*surface_, cursorId, picture_.Zoom())) {
     SetCursor(StandardCursor::Arrow);
     return;
   }
@@ -279,7 +294,12 @@ void FltkWindow::OnDestroyedElsewhere() {
   Present();
 }
 
-Point FltkWindow::EventPoint() const { return picture_.ToPicture({Fl::event_x(), Fl::event_y()}); }
+Point FltkWindow::EventPoint() const {
+  // Measured from where the window is going, not from where the server last had it: while the
+  // panel is dragged, a move we asked for may not have reached the server when the next
+  // pointer event left it, and a point taken from that event would move the window twice.
+  return picture_.ToPicture({Fl::event_x_root() - surface_->x(), Fl::event_y_root() - surface_->y()});
+}
 
 int FltkWindow::Handle(int event) {
   switch (event) {

@@ -1,7 +1,8 @@
 #pragma once
 // A framework window shown as a top-level toolkit window. Its client area shows the backing
-// picture; input, timers, the window manager's close requests and map changes become the
-// owner's WindowEvents.
+// picture, enlarged by the zoom; input, timers, the window manager's close requests and map
+// changes become the owner's WindowEvents. The owner sees every coordinate at 1x: client
+// points in picture pixels, and the window's place on the screen in steps of the zoom.
 
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ namespace platform::ui {
 
 class FltkWindow final : public Window {
  public:
-  FltkWindow(WindowEvents& events, const WindowOptions& options, bool modalToOthers);
+  FltkWindow(WindowEvents& events, const WindowOptions& options, bool modalToOthers, int zoom = 1);
   ~FltkWindow() override;
 
   void SetCaption(std::string_view text) override;
@@ -62,6 +63,7 @@ class FltkWindow final : public Window {
   void HandlePush();
   void HandleRelease();
   Point EventPoint() const;
+  Rect ScreenWindowRect() const;  // the frame's rectangle in screen pixels
   void Present();  // shows it, minimised when it is to be
   void RequestPaint();
   static void DeliverPaint(void* self);

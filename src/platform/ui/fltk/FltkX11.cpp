@@ -7,6 +7,9 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::ui::x11 {
@@ -66,6 +69,35 @@ FrameExtents ReadFrameExtents(const Fl_Window& window) {
                static_cast<int>(values[3])};
   }
   return extents;
+}
+
+namespace {
+constexpr double kMillimetresPerInch = 25.4;
+
+// The number after "Xft.dpi:" in the resource text, 0 when it holds none.
+double XftDpi(std::string_view resources) {
+  constexpr std::string_view kName = "Xft.dpi:";
+  size_t at = 0;
+  while ((at = resources.find(kName, at)) != std::string_view::npos) {
+    if (at == 0 || resources[at - 1] == '\n') {
+      std::string value(resources.substr(at + kName.size(), resources.find('\n', at) - at - kName.size()));
+      return std::strtod(value.c_str(), nullptr);
+    }
+    at += kName.size();
+  }
+  return 0;
+}
+}  // namespace
+
+double DesktopDpi() {
+  fl_open_display();
+  if (const char* resources = XResourceManagerString(fl_display)) {
+    double dpi = XftDpi(resources);
+    if (dpi > 0) return dpi;
+  }
+  int millimetres = DisplayWidthMM(fl_display, fl_screen);
+  if (millimetres <= 0) return 0;
+  return DisplayWidth(fl_display, fl_screen) * kMillimetresPerInch / millimetres;
 }
 
 DestroyWatch::DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed)

@@ -22,6 +22,9 @@ bool CanOpenDisplay();
 bool WindowManagerRunning();
 // The frame the window manager draws around a shown window; all 0 without one.
 FrameExtents ReadFrameExtents(const Fl_Window& window);
+// The desktop's resolution in dots per inch: the "Xft.dpi" the desktop's settings put in the
+// X resources, else what the screen's physical size gives; 0 when neither is known.
+double DesktopDpi();
 
 // Tells when another client destroys the window's X window. The event is kept from the
 // toolkit, whose own handling of it crashes (FLTK 1.3 with Xft, for a window that never

@@ -1,0 +1,27 @@
+#include "platform/ui/fltk/DisplayZoom.h"
+
+#include <cmath>
+
+#include "platform/profile/Profile.h"
+#include "platform/ui/fltk/FltkX11.h"
+
+namespace platform::ui {
+namespace {
+constexpr double kBaseDpi = 96.0;  // the resolution the panel's bitmaps were drawn for
+constexpr int kAutomatic = 0;
+}  // namespace
+
+int ZoomForDpi(double dpi) {
+  if (!(dpi > 0)) return 1;
+  // Desktops scale by whole or half steps; half a step up already wants the next whole zoom.
+  int zoom = static_cast<int>(std::floor(dpi / kBaseDpi + 0.5));
+  return zoom < 1 ? 1 : zoom > kLargestZoom ? kLargestZoom : zoom;
+}
+
+int ChooseZoom() {
+  int chosen = profile::GetPrivateProfileInt("Display", "Zoom", kAutomatic, "system.ini");
+  if (chosen >= 1 && chosen <= kLargestZoom) return chosen;
+  return ZoomForDpi(x11::DesktopDpi());
+}
+
+}  // namespace platform::ui

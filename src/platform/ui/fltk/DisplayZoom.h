@@ -1,0 +1,15 @@
+#pragma once
+// How many screen pixels the panel's every pixel takes: SYSTEM.INI [Display] "Zoom" when it
+// holds 1 to 4, else the desktop's own scale.
+
+namespace platform::ui {
+
+inline constexpr int kLargestZoom = 4;
+
+// The zoom for a desktop of the given resolution: 1 at 96 dpi, 2 from 144 dpi, 3 from 240 dpi,
+// ...; a resolution that cannot be right (0 or less) counts as 96 dpi.
+int ZoomForDpi(double dpi);
+// The zoom the main window is shown at, as the user set it or the desktop asks for.
+int ChooseZoom();
+
+}  // namespace platform::ui

@@ -1,0 +1,106 @@
+"""CD images for the end-to-end tests: CUE sheets whose tracks are a few seconds of one pure
+tone each, so that what the player wrote to its WAV output tells which track was heard."""
+
+import math
+import os
+import struct
+import wave
+
+RATE = 44100
+AMPLITUDE = 8000  # quiet enough never to clip under any volume the tests set
+# The tone of each track, far enough apart for a count of zero crossings to tell them apart.
+FIRST_TONE_HZ = 300
+TONE_STEP_HZ = 150
+
+
+def tone_of(disc, track):
+    """The frequency of a track of the image made for disc (1, 2, ...), track counted from 1."""
+    return FIRST_TONE_HZ + TONE_STEP_HZ * ((disc - 1) * 4 + track - 1)
+
+
+# Every tone is a whole multiple of this, so one period of it repeats seamlessly.
+PERIOD_FRAMES = RATE // math.gcd(FIRST_TONE_HZ, TONE_STEP_HZ)
+
+
+def _samples(frequency, seconds):
+    period = bytearray()
+    for i in range(PERIOD_FRAMES):
+        value = int(AMPLITUDE * math.sin(2 * math.pi * frequency * i / RATE))
+        period += struct.pack("<hh", value, value)
+    frames = int(RATE * seconds)
+    repeats = -(-frames // PERIOD_FRAMES)
+    return bytes(period * repeats)[:frames * 4]
+
+
+def _msf(frames):
+    """A CUE sheet's mm:ss:ff for a count of audio samples (75 CD frames a second)."""
+    cd_frames = frames * 75 // RATE
+    return f"{cd_frames // 4500:02d}:{cd_frames // 75 % 60:02d}:{cd_frames % 75:02d}"
+
+
+def make_image(directory, name, disc, track_seconds, as_wav=True):
+    """Writes name.cue with its audio as one WAV or one BIN file; returns the CUE's path."""
+    audio_name = f"{name}.{'wav' if as_wav else 'bin'}"
+    audio = b""
+    lines = [f'FILE "{audio_name}" {"WAVE" if as_wav else "BINARY"}']
+    for number, seconds in enumerate(track_seconds, start=1):
+        lines += [f"  TRACK {number:02d} AUDIO", f"    INDEX 01 {_msf(len(audio) // 4)}"]
+        audio += _samples(tone_of(disc, number), seconds)
+    path = os.path.join(directory, audio_name)
+    if as_wav:
+        with wave.open(path, "wb") as w:
+            w.setnchannels(2)
+            w.setsampwidth(2)
+            w.setframerate(RATE)
+            w.writeframes(audio)
+    else:
+        with open(path, "wb") as f:
+            f.write(audio)
+    cue = os.path.join(directory, f"{name}.cue")
+    with open(cue, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return cue
+
+
+class Heard:
+    """What the player wrote to its WAV output, as the run of tones heard one after another."""
+
+    CHUNK_S = 0.05
+
+    def __init__(self, path):
+        self.path = path
+
+    def frames(self):
+        try:
+            with wave.open(self.path, "rb") as w:
+                return w.getnframes(), w.readframes(w.getnframes())
+        except (FileNotFoundError, EOFError, wave.Error):
+            return 0, b""
+
+    def seconds(self):
+        return self.frames()[0] / RATE
+
+    def tones(self):
+        """[(frequency, seconds)] in the order heard; silence and chunks that straddle two tones
+        are left out, and neighbouring chunks of one tone are joined."""
+        count, data = self.frames()
+        chunk = int(RATE * self.CHUNK_S)
+        left = struct.unpack(f"<{count * 2}h", data[:count * 4])[::2]
+        runs = []
+        for start in range(0, count - chunk + 1, chunk):
+            part = left[start:start + chunk]
+            if max(abs(v) for v in part) < AMPLITUDE // 4:
+                continue
+            crossings = sum(1 for a, b in zip(part, part[1:]) if (a < 0) != (b < 0))
+            frequency = crossings / 2 / self.CHUNK_S
+            nearest = FIRST_TONE_HZ + TONE_STEP_HZ * round((frequency - FIRST_TONE_HZ) / TONE_STEP_HZ)
+            if abs(frequency - nearest) > TONE_STEP_HZ / 4:
+                continue
+            if runs and runs[-1][0] == nearest:
+                runs[-1][1] += self.CHUNK_S
+            else:
+                runs.append([nearest, self.CHUNK_S])
+        return [(f, round(s, 2)) for f, s in runs if s > self.CHUNK_S * 1.5]
+
+    def tone_order(self):
+        return [f for f, _ in self.tones()]

@@ -1,0 +1,124 @@
+"""The program dialog and the disc information dialog of the real player, driven by clicks on
+their controls, and what they leave behind for the next run."""
+
+import unittest
+
+from disc_images import tone_of
+from panel import PanelTest, Picture
+from xsession import wait_until
+
+# The dialogs' sizes and controls in dialog units (left, top, width, height), as they are laid
+# out; a click goes to the middle of a control, scaled by the size the dialog has on the screen.
+PROGRAM_DIALOG = {"caption": "Program ", "size": (340, 162), "disc 1": (120, 145, 16, 10),
+                  "disc 2": (148, 145, 17, 9), "add all": (112, 80, 22, 14), "name": (240, 32, 70, 12),
+                  "load": (240, 48, 63, 14), "save": (240, 68, 63, 14), "OK": (303, 135, 33, 22)}
+DISC_INFO_DIALOG = {"caption": "Disc Info & Title", "size": (106, 208), "title": (10, 162, 86, 12),
+                    "save": (46, 182, 52, 20)}
+
+
+class Dialog:
+    def __init__(self, test, layout):
+        self.test = test
+        self.layout = layout
+        self.session = test.session
+        self.window = self.session.window_named(layout["caption"])
+        self.session.focus(self.window)
+
+    def point(self, control):
+        _, _, width, height = self.session.geometry(self.window)
+        units_x, units_y = self.layout["size"]
+        left, top, w, h = self.layout[control]
+        return str(int((left + w / 2) * width / units_x)), str(int((top + h / 2) * height / units_y))
+
+    def click(self, control):
+        self.session.xdotool("mousemove", "--window", str(self.window), *self.point(control), "click", "1")
+
+    def type_into(self, control, text):
+        self.click(control)
+        self.session.key("ctrl+a")
+        self.session.xdotool("type", "--delay", "20", text)
+
+    def region(self, control):
+        """The control as it looks now."""
+        path = self.test.home.path("dialog.png")
+        self.session.screenshot(path, self.window)
+        picture = Picture(path)
+        units_x, units_y = self.layout["size"]
+        left, top, w, h = self.layout[control]
+        sx, sy = picture.width / units_x, picture.height / units_y
+        return picture.region(int(left * sx), int(top * sy), int((left + w) * sx), int((top + h) * sy))
+
+    def wait_closed(self):
+        wait_until(lambda: not self.session.windows_named(self.layout["caption"]), "the dialog to close")
+
+
+class ProgramDialogTest(PanelTest):
+    def program_heard(self, expected):
+        wait_until(lambda: self.heard.tone_order() == expected and self.heard.tones()[-1][1] >= 1.0,
+                   f"the program to be heard in order; heard {self.heard.tone_order()}")
+
+    def play_program(self, dialog, unlit):
+        """OK, and PLAY once the panel shows the program's first entry."""
+        dialog.click("OK")
+        dialog.wait_closed()
+        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
+        self.wait_status(lambda s: s.valid and (s.disc, s.track) == (2, 1), "the program's first entry")
+        self.click("PLAY")
+
+    def test_a_program_plays_in_order_across_discs_and_is_there_after_a_restart(self):
+        self.use_images([1.5, 1.5], [1.5])
+        expected = [tone_of(2, 1), tone_of(1, 1), tone_of(1, 2)]
+        self.start_player()
+        unlit = self.lit("PROGRAM")
+        self.click("PROGRAM")
+        dialog = Dialog(self, PROGRAM_DIALOG)
+        for control in ("disc 2", "add all", "disc 1", "add all"):
+            dialog.click(control)
+        dialog.type_into("name", "Morning")
+        dialog.click("save")
+        wait_until(lambda: self.home.value("TARVIK.INI", "ProgramTrack", "pTitle0") == "Morning",
+                   "the program to be stored")
+        self.play_program(dialog, unlit)
+        self.program_heard(expected)
+
+        self.restart_player()
+        self.click("PROGRAM")
+        dialog = Dialog(self, PROGRAM_DIALOG)
+        dialog.type_into("name", "Morning")
+        dialog.click("load")
+        self.play_program(dialog, unlit)
+        self.program_heard(expected)
+        self.close_player()
+
+
+class DiscInfoDialogTest(PanelTest):
+    def open_dialog(self):
+        self.click("LCD", clicks=2)
+        dialog = Dialog(self, DISC_INFO_DIALOG)
+        dialog.click("title")
+        self.session.key("End")
+        return dialog
+
+    def test_a_saved_title_shows_again_after_a_restart(self):
+        self.use_images([2, 3])
+        self.start_player()
+        dialog = self.open_dialog()
+        untitled = dialog.region("title")
+        dialog.type_into("title", "Morning Tones")
+        self.session.key("End")
+        titled = dialog.region("title")
+        self.assertNotEqual(titled, untitled)
+        dialog.click("save")
+        dialog.wait_closed()
+        self.assertIn("Morning Tones", self.home.read("TARVIK.INI"))
+
+        self.restart_player()
+        dialog = self.open_dialog()
+        wait_until(lambda: dialog.region("title") == titled, "the stored title in the dialog")
+        self.session.key("Escape")
+        dialog.wait_closed()
+        self.close_player()
+
+
+if __name__ == "__main__":
+    unittest.main()

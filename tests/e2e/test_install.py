@@ -1,0 +1,67 @@
+"""What `cmake --install` puts under a prefix, and the installed player started the way the
+desktop starts it: by the Exec line of its desktop entry."""
+
+import os
+import shlex
+import subprocess
+import shutil
+import tempfile
+import unittest
+
+from player import CAPTION, PANEL_SIZE, PlayerHome, stop, wait_for_exit
+from xsession import XSession
+
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+class InstallTest(unittest.TestCase):
+    def setUp(self):
+        build = os.environ.get("TARVIK_BUILD_DIR", "")
+        if not os.path.isdir(build):
+            raise AssertionError(f"TARVIK_BUILD_DIR does not name the build folder: {build!r}")
+        self.prefix = tempfile.mkdtemp(prefix="tarvik-prefix-")
+        self.addCleanup(shutil.rmtree, self.prefix, True)
+        subprocess.run(["cmake", "--install", build, "--prefix", self.prefix], check=True,
+                       capture_output=True)
+
+    def installed(self, path):
+        return os.path.join(self.prefix, path)
+
+    def test_puts_every_file_in_its_place_and_the_desktop_entry_starts_the_player(self):
+        self.assertTrue(os.access(self.installed("bin/tarvik"), os.X_OK))
+        for path in ["share/doc/tarvik/manual.html", "share/applications/tarvik.desktop",
+                     "share/man/man1/tarvik.1.gz",
+                     *(f"share/icons/hicolor/{n}x{n}/apps/tarvik.png" for n in ICON_SIZES)]:
+            self.assertTrue(os.path.isfile(self.installed(path)), path)
+        with open(self.installed("share/icons/hicolor/48x48/apps/tarvik.png"), "rb") as f:
+            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+
+        # One install per test: installs side by side would share the build's install manifest.
+        entry = {}
+        with open(self.installed("share/applications/tarvik.desktop"), encoding="utf-8") as f:
+            for line in f:
+                key, sep, value = line.strip().partition("=")
+                if sep:
+                    entry[key] = value
+        self.assertEqual(entry["Type"], "Application")
+        self.assertEqual(entry["Icon"], "tarvik")
+        session = XSession(window_manager=True)
+        self.addCleanup(session.close)
+        home = PlayerHome()
+        self.addCleanup(home.remove)
+        home.write("SYSTEM.INI", "[Audio]\nOutput=null\n")
+        # The desktop finds the command on the PATH, where the prefix's bin now is.
+        env = dict(session.env, TARVIK_HOME=home.windows_dir, XDG_RUNTIME_DIR=home.runtime_dir,
+                   PATH=self.installed("bin") + os.pathsep + os.environ.get("PATH", ""))
+        process = subprocess.Popen(shlex.split(entry["Exec"]), env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, text=True)
+        self.addCleanup(stop, process)
+        window = session.window_named(CAPTION)
+        self.assertEqual(session.geometry(window)[2:], PANEL_SIZE)
+        session.focus(window)
+        session.key("alt+F4")
+        self.assertEqual(wait_for_exit(process), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

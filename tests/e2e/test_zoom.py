@@ -1,0 +1,93 @@
+"""The panel enlarged by a whole zoom: pixel-sharp, the same picture as at 1x, and every
+click landing on the button under the pointer."""
+
+import subprocess
+import time
+import unittest
+
+from disc_images import tone_of
+from panel import BUTTONS, PanelTest, Picture
+from player import PANEL_SIZE
+from xsession import wait_until
+
+STEADY_S = 0.6  # two screenshots this far apart that agree show a panel that has settled
+
+
+class ZoomTest(PanelTest):
+    def steady_screenshot(self, name):
+        """A screenshot of the panel once nothing on it changes any more."""
+        previous = None
+        while True:
+            path = self.screenshot(name)
+            current = Picture(path).rgb
+            if current == previous:
+                return path
+            previous = current
+            time.sleep(STEADY_S)
+
+    def start_at(self, zoom):
+        self.zoom = zoom
+        self.write_system_ini()
+        self.start_player()
+
+    def test_zoom_2_shows_the_1x_panel_scaled_by_two(self):
+        self.use_images([4, 4], [4])
+        self.start_at(1)
+        small = self.steady_screenshot("zoom1.png")
+        self.close_player()
+
+        self.start_at(2)
+        self.assertEqual(self.session.geometry(self.window)[2:], (650, 292))
+        large = self.steady_screenshot("zoom2.png")
+        scaled = self.home.path("zoom1-scaled.png")
+        subprocess.run(["convert", small, "-scale", "200%", scaled], check=True)
+        self.assertEqual(Picture(large).rgb, Picture(scaled).rgb)
+        self.close_player()
+
+    def test_clicks_at_zoom_2_land_on_the_buttons_under_the_pointer(self):
+        self.use_images([4, 4], [4])
+        self.start_at(2)
+        unlit = self.lit("REPEAT")
+        self.click("REPEAT")
+        self.wait_picture(lambda _: self.lit("REPEAT") != unlit, "the REPEAT label to light")
+        self.click("DISC_UP")
+        self.wait_status(lambda s: s.valid and s.disc == 2, "DISC CHANGE up")
+        self.click("DISC_DOWN")
+        self.wait_status(lambda s: s.valid and s.disc == 1, "DISC CHANGE down")
+        self.click("TRACK_UP")
+        self.wait_status(lambda s: s.track == 2, "TRACK UP")
+        self.click("PLAY")
+        self.wait_playing(1, 2)
+        wait_until(lambda: self.heard.tone_order()[-1:] == [tone_of(1, 2)], "track 2 to be heard")
+        self.close_player()
+
+    def test_dragging_at_zoom_2_keeps_the_window_under_the_pointer(self):
+        self.use_images([4])
+        self.start_at(2)
+        x, y, _, _ = self.session.geometry(self.window)
+        self.press("LCD")
+        lcd_x, lcd_y = (int(v) for v in self.screen_point(BUTTONS["LCD"]))
+        for step in range(1, 6):
+            self.session.xdotool("mousemove", str(x + lcd_x + 12 * step), str(y + lcd_y + 8 * step))
+        wait_until(lambda: self.session.geometry(self.window)[:2] == (x + 60, y + 40), "the window to follow")
+        self.release()
+        self.close_player()
+
+    def test_zoom_follows_the_desktop_resolution_when_not_set(self):
+        for dpi, size in ((96, PANEL_SIZE), (192, (650, 292)), (288, (975, 438))):
+            self.session.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                             f"Xft.dpi:\t{dpi}\n")
+            self.start_player()
+            self.assertEqual(self.session.geometry(self.window)[2:], size, f"{dpi} dpi")
+            self.close_player()
+
+    def test_zoom_set_in_system_ini_wins_over_the_desktop(self):
+        self.session.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                         "Xft.dpi:\t192\n")
+        self.start_at(3)
+        self.assertEqual(self.session.geometry(self.window)[2:], (975, 438))
+        self.close_player()
+
+
+if __name__ == "__main__":
+    unittest.main()
