@@ -61,6 +61,8 @@ void PlayerWindow::PlayPause() {
   if (state.repeatMode == 1) state.repeatMode = 2;
   if (state.programMode == 1 || state.programMode == 2) {
     state.programMode = 2;
+    // PLAY before the tick has taken up a program just chosen: it plays from its first entry.
+    if (state.playIndex < 0) state.playIndex = 0;
   } else if (state.shuffleMode == 1) {
     state.playCount = state.discScope == kScopeAllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
     state.shuffleMode = 2;

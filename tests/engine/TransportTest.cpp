@@ -83,6 +83,19 @@ TEST_F(TransportTest, AProgramEntryBeyondTheDiscIsSkippedSilently) {
   for (const auto& play : PlayCommands()) EXPECT_NE(platform::mci::MCI_TMSF_TRACK(play.from), 30u);
 }
 
+TEST_F(TransportTest, PlayRightAfterAProgramWasChosenPlaysItsFirstEntry) {
+  StartWithDisc({2, 2, 2});
+  const int tracks[] = {3, 1};
+  for (int i = 0; i < 2; ++i) state.playDiscs[i] = 0, state.playTracks[i] = static_cast<int8_t>(tracks[i]);
+  state.playCount = 2;
+  state.programMode = 1;
+  state.playIndex = -1;  // as the program dialog leaves it; no tick has taken it up yet
+  host.AltKey('p');
+  host.Tick();
+  EXPECT_TRUE(Plays(3));
+  ASSERT_TRUE(TickUntil([&] { return Plays(1); }, 200));
+}
+
 TEST_F(TransportTest, AProgramThatListsATrackTwiceInARowPlaysItTwiceAndGoesOn) {
   StartWithDisc({2, 2, 2});
   const int tracks[] = {1, 1, 2};
