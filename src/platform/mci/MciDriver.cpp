@@ -51,6 +51,7 @@ class Driver {
     testing::TrafficEntry entry = Describe(id, command, flags, params);
     MCIERROR result = Injected(SlotOf(id, command, params), command);
     if (!result) result = Execute(id, command, flags, params);
+    if (!recording_) return result;
     entry.result = result;
     if (!result && params && (command == MCI_STATUS || command == MCI_GETDEVCAPS))
       entry.reply = command == MCI_STATUS ? static_cast<MCI_STATUS_PARMS*>(params)->dwReturn
@@ -83,6 +84,7 @@ class Driver {
   void ClearTraffic() {
     std::lock_guard lock(mutex_);
     traffic_.clear();
+    recording_ = true;
   }
 
  private:
@@ -215,6 +217,9 @@ class Driver {
   std::map<MCIDEVICEID, OpenId> ids_;
   std::vector<Failure> failures_;
   std::vector<testing::TrafficEntry> traffic_;
+  // The program never looks at its own traffic, and a record of every command would grow
+  // for as long as it plays: the record is kept from the first use of the test interface.
+  bool recording_ = false;
 };
 
 Driver& TheDriver() {
