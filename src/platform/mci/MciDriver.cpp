@@ -20,9 +20,9 @@ namespace {
 constexpr MCIDEVICEID kFirstDeviceId = 1;
 constexpr MCIDEVICEID kLastDeviceId = 127;
 constexpr int kMaxSlots = 6;
-// In real time the pump hands audio to the output this often: well inside the 60 ms that
-// the sound card's output gathers before it plays, and seldom enough that a playing
-// player wakes only 25 times a second.
+// In real time the pump hands audio to the output this often: inside the 90 ms that the
+// sound card's output gathers before it plays, and seldom enough that a playing player
+// wakes only 25 times a second.
 constexpr auto kPumpPeriod = std::chrono::milliseconds(40);
 
 struct OpenId {
