@@ -159,13 +159,12 @@ void CdAudioDevice::CatchUp(SoundOutput& output) {
   int64_t elapsed = std::max<int64_t>(0, sys::CurrentClock().NowMicros() - playStartMicros_);
   uint64_t due = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
                                                               kMicrosPerSecond);
-  std::vector<int16_t> buffer;
   while (positionSample_ < due) {
     size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, due - positionSample_));
-    buffer.assign(count * kChannels, 0);
-    medium_.source->ReadSamples(positionSample_, count, buffer.data());
-    ApplyVolume(buffer.data(), count);
-    output.Write(buffer.data(), count);
+    chunk_.assign(count * kChannels, 0);
+    medium_.source->ReadSamples(positionSample_, count, chunk_.data());
+    ApplyVolume(chunk_.data(), count);
+    output.Write(chunk_.data(), count);
     positionSample_ += count;
   }
   if (positionSample_ >= endSample_) transport_ = Transport::Stopped;

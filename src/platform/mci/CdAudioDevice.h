@@ -6,6 +6,7 @@
 // which makes it advance exactly with a virtual clock.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/mci/Media.h"
 #include "platform/mci/Mci.h"
@@ -51,6 +52,7 @@ class CdAudioDevice {
   uint32_t timeFormat_ = MCI_FORMAT_MSF;
   Transport transport_ = Transport::Stopped;
   uint64_t positionSample_ = 0;  // where the next sample to be heard lies on the disc
+  std::vector<int16_t> chunk_;   // the audio on its way to the output, kept to save allocations
   uint64_t endSample_ = 0;       // where the play in progress stops
   uint64_t playStartSample_ = 0;
   int64_t playStartMicros_ = 0;

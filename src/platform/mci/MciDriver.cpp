@@ -20,8 +20,10 @@ namespace {
 constexpr MCIDEVICEID kFirstDeviceId = 1;
 constexpr MCIDEVICEID kLastDeviceId = 127;
 constexpr int kMaxSlots = 6;
-// In real time the pump hands audio to the output this often: well inside two frames.
-constexpr auto kPumpPeriod = std::chrono::milliseconds(10);
+// In real time the pump hands audio to the output this often: inside the 90 ms that the
+// sound card's output gathers before it plays, and seldom enough that a playing player
+// wakes only 25 times a second.
+constexpr auto kPumpPeriod = std::chrono::milliseconds(40);
 
 struct OpenId {
   int slot = 0;
@@ -48,7 +50,7 @@ class Driver {
 
   MCIERROR Send(MCIDEVICEID id, uint32_t command, uint32_t flags, void* params) {
     std::lock_guard lock(mutex_);
-    testing::TrafficEntry entry = recording_ ? Describe(id, command, flags, params) : testing::TrafficEntry{};
+    testing::TrafficEntry entry = Describe(id, command, flags, params);
     MCIERROR result = Injected(SlotOf(id, command, params), command);
     if (!result) result = Execute(id, command, flags, params);
     if (!recording_) return result;
@@ -67,7 +69,6 @@ class Driver {
 
   void ForgetAll() {
     std::lock_guard lock(mutex_);
-    recording_ = true;  // only the test interface forgets devices: from now on, keep the record
     ids_.clear();
     devices_.clear();
     output_.reset();
@@ -75,7 +76,6 @@ class Driver {
 
   void Fail(int slot, uint32_t command, MCIERROR error, int times) {
     std::lock_guard lock(mutex_);
-    recording_ = true;
     failures_.push_back({slot, command, error, times});
   }
   void ClearFailures() {
@@ -85,8 +85,8 @@ class Driver {
   const std::vector<testing::TrafficEntry>& Traffic() { return traffic_; }
   void ClearTraffic() {
     std::lock_guard lock(mutex_);
-    recording_ = true;
     traffic_.clear();
+    recording_ = true;
   }
 
  private:
@@ -219,8 +219,8 @@ class Driver {
   std::map<MCIDEVICEID, OpenId> ids_;
   std::vector<Failure> failures_;
   std::vector<testing::TrafficEntry> traffic_;
-  // The record of the traffic is for tests; the running player keeps none, so hours of
-  // ticks cost no memory.
+  // The program never looks at its own traffic, and a record of every command would grow
+  // for as long as it plays: the record is kept from the first use of the test interface.
   bool recording_ = false;
 };
 

@@ -34,6 +34,7 @@ Toc TocFromLengths(const std::vector<double>& seconds, uint8_t firstTrack) {
 
 void DefineDrives(const std::vector<DriveSpec>& drives) {
   ForgetAllDevices();
+  ClearTraffic();
   ForgetSimulatedDiscs();
   std::vector<sys::CdDrive> table;
   for (const DriveSpec& spec : drives) {

@@ -29,7 +29,8 @@ struct DriveSpec {
 };
 
 // Replaces the drive table by these CD-ROM drives (every other letter is no drive, C is
-// fixed). Their discs play synthesised audio. Closes every open device.
+// fixed). Their discs play synthesised audio. Closes every open device and starts a fresh
+// record of the traffic.
 void DefineDrives(const std::vector<DriveSpec>& drives);
 // Puts a disc in (or takes it out of) a defined drive, as a user would with the door open.
 void SetDisc(char letter, std::optional<Toc> disc);
@@ -53,7 +54,8 @@ struct TrafficEntry {
   MCIERROR result = 0;
   uint32_t reply = 0;       // dwReturn of a status or capability query
 };
-// Every command sent since the last ClearTraffic, in order.
+// Every command sent since the last ClearTraffic or DefineDrives, in order; the record is
+// kept only from the first of those calls on.
 const std::vector<TrafficEntry>& Traffic();
 void ClearTraffic();
 

@@ -13,7 +13,9 @@ namespace platform::mci {
 namespace {
 
 constexpr size_t kRingSamples = kSampleRate;            // one second of headroom
-constexpr size_t kPrimeSamples = kSampleRate * 60 / 1000;  // 60 ms gathered before playing
+// Gathered before playing: the pump's 40 ms between deliveries plus 50 ms to spare for a
+// pump that is late on a busy machine.
+constexpr size_t kPrimeSamples = kSampleRate * 90 / 1000;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void IgnoreJackMessage(const char*) {}

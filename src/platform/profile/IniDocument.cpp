@@ -110,6 +110,16 @@ size_t IniDocument::FindKey(size_t sectionLine, std::string_view key) const {
   return npos;
 }
 
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  size_t s = FindSection(section);
+  if (s == npos) return entries;
+  size_t end = SectionEnd(s);
+  for (size_t i = s + 1; i < end; ++i)
+    if (lines_[i].kind == LineKind::Key) entries.emplace_back(lines_[i].name, lines_[i].value);
+  return entries;
+}
+
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
   size_t s = FindSection(section);
   if (s == npos) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::profile {
@@ -18,6 +19,8 @@ class IniDocument {
   // The value of the first key of that name in the first section of that name (names match
   // without regard to case; blanks around names and values are not part of them).
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  // Every key of the first section of that name with its value, in the file's order.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
   // Replaces the value in place, or adds the key at the end of its section, adding the
   // section at the end of the file when there is none. Returns false when nothing changed.

@@ -152,6 +152,13 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
   return std::string(defaultValue);
 }
 
+std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(std::string_view section,
+                                                                          std::string_view file) {
+  std::string path = sys::ResolveSystemFile(file).string();
+  std::lock_guard lock(cacheMutex);
+  return Load(path).Entries(section);
+}
+
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view file) {
   std::string path = sys::ResolveSystemFile(file).string();

@@ -9,11 +9,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::profile {
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::string_view file);
+
+// Every key of the section with its value, in the file's order (a name may come twice; the
+// first is the one the functions above read). A missing file or section gives none.
+std::vector<std::pair<std::string, std::string>> GetPrivateProfileSection(std::string_view section,
+                                                                          std::string_view file);
 
 // The value read as a decimal integer (an optional sign, then digits up to the first other
 // character; no digits gives 0). A missing key gives the default.

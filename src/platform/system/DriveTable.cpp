@@ -39,13 +39,18 @@ std::vector<std::string> MachineCdDevices() {
   return found;
 }
 
+// The whole section in one read: the drive type query asks for the table once per letter.
 std::vector<CdDrive> DrivesFromSystemIni() {
+  std::vector<std::pair<std::string, std::string>> entries = profile::GetPrivateProfileSection("Drives", kSystemIni);
   std::vector<CdDrive> drives;
-  // A letter is listed in [Drives] when its key is there, even with an empty value.
-  const std::string sentinel("\x01");
+  // A letter is listed in [Drives] when its key is there, even with an empty value; when a
+  // letter is listed twice, the first entry counts, as it does for every profile read.
   for (char letter = kFirstCdLetter; letter <= kLastCdLetter; ++letter) {
-    std::string value = profile::GetPrivateProfileString("Drives", std::string(1, letter), sentinel, kSystemIni);
-    if (value == sentinel) continue;
+    auto entry = std::find_if(entries.begin(), entries.end(), [letter](const auto& e) {
+      return e.first.size() == 1 && std::toupper(static_cast<unsigned char>(e.first[0])) == letter;
+    });
+    if (entry == entries.end()) continue;
+    const std::string& value = entry->second;
     CdDrive drive;
     drive.letter = letter;
     drive.medium = value;

@@ -117,5 +117,19 @@ TEST_F(MciDriverTest, ResetGoesBackToTheRealDriveTable) {
   for (int slot = 0; slot < 6; ++slot) EXPECT_NE(Open(slot), 0u);
 }
 
+// The program itself never uses the test interface: its commands, hours of them, are not kept.
+TEST(MciDriverWithoutTestsTest, KeepsNoRecordOfTheProgramsCommands) {
+  platform::sys::testing::OverrideMachineCdDevices(std::vector<std::string>{});  // the demo changer
+  MCI_OPEN_PARMS open;
+  open.lpstrDeviceType = "cdaudio0";
+  ASSERT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_WAIT, &open), 0u);
+  MCI_STATUS_PARMS status;
+  status.dwItem = MCI_STATUS_MODE;
+  for (int i = 0; i < 100; ++i) mciSendCommand(open.wDeviceID, MCI_STATUS, MCI_STATUS_ITEM, &status);
+  EXPECT_TRUE(Traffic().empty());
+  mciSendCommand(open.wDeviceID, MCI_CLOSE, 0, nullptr);
+  platform::sys::testing::OverrideMachineCdDevices(std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarvik::testing

@@ -33,6 +33,14 @@ TEST(ProfileReadTest, NamesMatchWithoutCaseAndTheFirstMatchWins) {
   EXPECT_EQ(GetPrivateProfileInt("CONFIG", "Timer", 0, kFile), 150);
 }
 
+TEST(ProfileReadTest, ASectionReadsWholeInTheFilesOrder) {
+  EXPECT_TRUE(GetPrivateProfileSection("Drives", kFile).empty());
+  WriteFile(Home() / kFile, "[Other]\nX=1\n[drives]\n; a comment\n F = /a.cue \nD=\nnot a key\nf=/b.cue\n[Drives]\nG=/c.cue\n");
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(GetPrivateProfileSection("DRIVES", kFile), (Entries{{"F", "/a.cue"}, {"D", ""}, {"f", "/b.cue"}}));
+  EXPECT_TRUE(GetPrivateProfileSection("Nowhere", kFile).empty());
+}
+
 TEST(ProfileReadTest, IntegersReadLikeTheirLeadingDigits) {
   struct Case {
     const char* value;

@@ -4,6 +4,8 @@
 
 #include "platform/profile/Profile.h"
 #include "platform/system/DriveTable.h"
+#include "platform/system/WindowsDirectory.h"
+#include "support/TestHome.h"
 
 namespace platform::sys {
 namespace {
@@ -36,6 +38,15 @@ TEST_F(DriveTableTest, DrivesSectionListsLettersAndTheirMedia) {
   EXPECT_EQ(GetDriveType("f:\\"), DRIVE_CDROM);
   EXPECT_EQ(GetDriveType("G:"), DRIVE_NO_ROOT_DIR);
   EXPECT_EQ(GetDriveType("C:\\"), DRIVE_FIXED);
+}
+
+TEST_F(DriveTableTest, LettersMatchInEitherCaseAndTheFirstEntryCounts) {
+  tarvik::testing::WriteFile(platform::sys::ResolveSystemFile("system.ini"),
+                             "[Drives]\ne=/first.cue\nE=/second.cue\nDD=/not-a-letter.cue\n[Drives]\nF=/later.cue\n");
+  std::vector<CdDrive> drives = CdDrives();
+  ASSERT_EQ(drives.size(), 1u);
+  EXPECT_EQ(drives[0].letter, 'E');
+  EXPECT_EQ(drives[0].medium, "/first.cue");
 }
 
 TEST_F(DriveTableTest, WithoutTheSectionTheMachinesDrivesAreLetteredFromD) {

@@ -36,15 +36,17 @@ unsigned HeadlessWindow::TimerPeriod(unsigned timerId) const {
 bool HeadlessWindow::DrawBitmap(int x, int y, const BitmapResource& bitmap) {
   if (minimized_) return false;
   draws_.push_back({bitmap.id, x, y});
-  for (int row = 0; row < bitmap.height; ++row) {
-    int py = y + row;
-    if (py < 0 || py >= clientHeight_) continue;
-    for (int col = 0; col < bitmap.width; ++col) {
-      int px = x + col;
-      if (px < 0 || px >= clientWidth_) continue;
-      size_t at = static_cast<size_t>(py * clientWidth_ + px);
-      pixels_[at] = bitmap.palette[bitmap.pixels[row * bitmap.width + col] & 0x0F];
-      ids_[at] = bitmap.id;
+  // Clipped to the client area once, then copied row by row.
+  int left = std::max(x, 0), right = std::min(x + bitmap.width, clientWidth_);
+  int top = std::max(y, 0), bottom = std::min(y + bitmap.height, clientHeight_);
+  for (int py = top; py < bottom; ++py) {
+    const uint8_t* source = bitmap.pixels + static_cast<size_t>(py - y) * bitmap.width + (left - x);
+    size_t at = static_cast<size_t>(py) * static_cast<size_t>(clientWidth_) + static_cast<size_t>(left);
+    uint32_t* colours = pixels_.data() + at;
+    uint16_t* ids = ids_.data() + at;
+    for (int n = right - left; n > 0; --n) {
+      *colours++ = bitmap.palette[*source++ & 0x0F];
+      *ids++ = bitmap.id;
     }
   }
   return true;
