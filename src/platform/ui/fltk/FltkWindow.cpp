@@ -116,8 +116,9 @@ bool FltkWindow::DrawBitmap(int x, int y, const BitmapResource& bitmap) {
   Rect changed = picture_.CopyBitmap(x, y, bitmap);
   if (changed.Width() > 0) {
     Rect screen = picture_.ToScreen(changed);
+    // The damage is shown when the handler returns to the event loop: one flush for all the
+    // draws of a tick instead of a round trip to the X server for each of them.
     surface_->damage(FL_DAMAGE_USER1, screen.left, screen.top, screen.Width(), screen.Height());
-    Fl::flush();  // on the screen now, as a copy into the window would be
   }
   return true;
 }
