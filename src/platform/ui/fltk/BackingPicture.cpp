@@ -21,18 +21,29 @@ void BackingPicture::Resize(int width, int height) {
 }
 
 Rect BackingPicture::CopyBitmap(int x, int y, const BitmapResource& bitmap) {
-  Rect changed = Intersect({x, y, x + bitmap.width, y + bitmap.height}, {0, 0, width_, height_});
-  for (int py = changed.top; py < changed.bottom; ++py) {
+  // Only the pixels that really change count: the LCD is drawn again at every tick, mostly
+  // with what it already shows, and what did not change need not go to the screen.
+  Rect clipped = Intersect({x, y, x + bitmap.width, y + bitmap.height}, {0, 0, width_, height_});
+  Rect changed{clipped.right, clipped.bottom, clipped.left, clipped.top};
+  for (int py = clipped.top; py < clipped.bottom; ++py) {
     const uint8_t* source = bitmap.pixels + static_cast<size_t>(py - y) * bitmap.width;
-    uint8_t* target = &rgb_[(static_cast<size_t>(py) * width_ + changed.left) * kBytesPerPixel];
-    for (int px = changed.left; px < changed.right; ++px) {
+    uint8_t* target = &rgb_[(static_cast<size_t>(py) * width_ + clipped.left) * kBytesPerPixel];
+    for (int px = clipped.left; px < clipped.right; ++px, target += kBytesPerPixel) {
       uint32_t colour = bitmap.palette[source[px - x] & kPaletteMask];
-      *target++ = static_cast<uint8_t>(colour >> 16);
-      *target++ = static_cast<uint8_t>(colour >> 8);
-      *target++ = static_cast<uint8_t>(colour);
+      const uint8_t r = static_cast<uint8_t>(colour >> 16);
+      const uint8_t g = static_cast<uint8_t>(colour >> 8);
+      const uint8_t b = static_cast<uint8_t>(colour);
+      if (target[0] == r && target[1] == g && target[2] == b) continue;
+      target[0] = r;
+      target[1] = g;
+      target[2] = b;
+      changed.left = std::min(changed.left, px);
+      changed.right = std::max(changed.right, px + 1);
+      changed.top = std::min(changed.top, py);
+      changed.bottom = std::max(changed.bottom, py + 1);
     }
   }
-  return changed;
+  return changed.left < changed.right ? changed : Rect{};
 }
 
 uint32_t BackingPicture::PixelAt(int x, int y) const {

@@ -100,6 +100,8 @@ FltkWindow::~FltkWindow() {
 }
 
 void FltkWindow::SetCaption(std::string_view text) {
+  // The tick sets the caption five times a second; it changes about once.
+  if (text == caption_ && surface_->label()) return;
   caption_ = std::string(text);
   surface_->copy_label(caption_.c_str());
 }

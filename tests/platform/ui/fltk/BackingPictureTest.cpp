@@ -42,6 +42,15 @@ TEST(BackingPictureTest, CopiesPaletteColoursAndReportsTheClippedChange) {
   }
 }
 
+TEST(BackingPictureTest, OnlyPixelsThatChangeAreReported) {
+  BackingPicture picture;
+  picture.Resize(10, 4);
+  SmallBitmap bitmap;
+  EXPECT_EQ(picture.CopyBitmap(1, 1, bitmap.resource), (Rect{1, 1, 4, 3}));
+  EXPECT_EQ(picture.CopyBitmap(1, 1, bitmap.resource), Rect{});  // the same again: nothing to show
+  EXPECT_EQ(picture.CopyBitmap(2, 1, bitmap.resource), (Rect{2, 1, 5, 3}));
+}
+
 TEST(BackingPictureTest, ZoomEnlargesThePictureWholePixelsAndMapsPointsBack) {
   BackingPicture picture;
   picture.Resize(3, 2);
