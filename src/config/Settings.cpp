@@ -51,6 +51,13 @@ std::string EncodeLineFeeds(std::string_view text) {
   return stored;
 }
 
+std::string TrimmedBlanks(std::string_view text) {
+  size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
 }  // namespace
 
 void PlayerWindow::LoadSettings() {
@@ -72,6 +79,9 @@ void PlayerWindow::LoadSettings() {
   std::string stored[kMessageCount];
   for (int n = 0; n < kMessageCount; ++n) {
     stored[n] = GetPrivateProfileString(kMessage, MessageKey(n), "", file);
+    // Reads take the blanks around a value off; a built-in text that ends in a blank (msg3,
+    // msg4, msg7, msg9) is still that text, and keeps its blank in memory and in the file.
+    if (stored[n] == TrimmedBlanks(EncodeLineFeeds(DefaultMessageText(n)))) stored[n] = EncodeLineFeeds(DefaultMessageText(n));
     std::string text = stored[n].empty() ? std::string(DefaultMessageText(n)) : DecodeLineFeeds(stored[n]);
     platform::sys::CopyToBuffer(State().messageTexts[n], text);
     if (stored[n].empty()) stored[n] = EncodeLineFeeds(DefaultMessageText(n));

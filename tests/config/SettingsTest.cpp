@@ -34,13 +34,13 @@ TEST(SettingsTest, AFirstRunWritesEveryKeyWithItsDefaultInOrder) {
             "msg0=Error !, setting Timer was failed...\n"
             "msg1=Added Cdaudio1-5 to SYSTEM.INI.\n"
             "msg2=Detected same title,please change...\n"
-            "msg3=Programs are more than 100,please delete some programs...\n"
-            "msg4=Program is not set...\n"
+            "msg3=Programs are more than 100,please delete some programs... \n"
+            "msg4=Program is not set... \n"
             "msg5=Error !,please check a disc..\n"
             "msg6=There is no disc or no MCI driver...\n"
-            "msg7=Not enought LOW memory...\n"
+            "msg7=Not enought LOW memory... \n"
             "msg8=Please set save programe name ...\n"
-            "msg9=Found a same time. Over write ?\n"
+            "msg9=Found a same time. Over write ? \n"
             "msg10=Tracks programed are more than 100track. Saved 100track.\n"
             "msg11=Tracks programed is nothing...\\n\n");
 }
@@ -67,7 +67,7 @@ TEST(SettingsTest, EditedValuesSurviveAndTakeEffect) {
   std::string text = ProfileText();
   EXPECT_NE(text.find("Timer=100\n"), std::string::npos);
   EXPECT_NE(text.find("msg5=Look at the disc!\n"), std::string::npos);
-  EXPECT_NE(text.find("msg9=Found a same time. Over write ?\n"), std::string::npos);
+  EXPECT_NE(text.find("msg9=Found a same time. Over write ? \n"), std::string::npos);
 }
 
 TEST(SettingsTest, AuxModeIsComparedWholeAndWithCase) {

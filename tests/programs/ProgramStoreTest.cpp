@@ -70,7 +70,7 @@ bool operator==(const Entry& a, const Entry& b) { return a.disc == b.disc && a.t
 TEST_F(ProgramStoreTest, PartyIsStoredAsThreeKeysAndLoadsBackTheSameEntries) {
   ProgramRecord record = Store("Party", {{1, 5}, {1, 7}, {2, 1}});
   EXPECT_EQ(record.outcome, "Party");
-  EXPECT_EQ(Ini(), "[Party]\ndiscNo=1 1 2\ntrackNo=5 7 1\n\n[ProgramTrack]\npTitle0=Party\n");
+  EXPECT_EQ(Ini(), "[Party]\ndiscNo=1 1 2 \ntrackNo=5 7 1 \n\n[ProgramTrack]\npTitle0=Party\n");
   EXPECT_EQ(Load("Party"), (std::vector<Entry>{{1, 5}, {1, 7}, {2, 1}}));
   EXPECT_TRUE(host.Messages().empty());
 }

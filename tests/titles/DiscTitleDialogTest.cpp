@@ -109,8 +109,7 @@ TEST_F(DiscTitleDialogTest, NoTitleIsStoredAsThoseWordsAndEverySaveUnderAUsedKey
   // The same text again: still asked; OK writes it.
   Run([](HeadlessDialog& d) { d.Click(IDOK); });
   ASSERT_EQ(host.Messages().size(), 1u);
-  // msg9 as the profile file gives it back, without the blank its default ends in.
-  EXPECT_EQ(host.Messages()[0].text, "Found a same time. Over write ?");
+  EXPECT_EQ(host.Messages()[0].text, "Found a same time. Over write ? ");
   EXPECT_EQ(host.Messages()[0].buttons, platform::ui::MessageBoxButtons::OkCancel);
 
   // Declined: the dialog closes and the old title stays.

@@ -138,13 +138,15 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
     lines_.push_back(Added("[" + std::string(Trim(section)) + "]"));
     s = lines_.size() - 1;
   }
-  std::string raw = std::string(Trim(key)) + "=" + std::string(trimmedValue);
+  // The value is written as given (a list that ends in a blank keeps it in the file); reads
+  // take the blanks around it off.
+  std::string raw = std::string(Trim(key)) + "=" + std::string(value);
   size_t k = FindKey(s, key);
   if (k != npos) {
-    if (lines_[k].value == trimmedValue) return false;
+    if (lines_[k].value == trimmedValue && lines_[k].raw.ends_with(value)) return false;
     // The key keeps the spelling it has in the file; only its value changes.
     bool crlf = lines_[k].crlf;
-    lines_[k] = Classify(lines_[k].name + "=" + std::string(trimmedValue));
+    lines_[k] = Classify(lines_[k].name + "=" + std::string(value));
     lines_[k].crlf = crlf;
     return true;
   }
