@@ -39,6 +39,17 @@ class PlayerScenario : public ::testing::Test {
     for (int i = 0; i < limit && !done(); ++i) host.Tick();
     return done();
   }
+  // A program of these tracks of slot 0, as the program dialog's OK leaves it: loaded, with
+  // its first entry to be taken up at the next tick.
+  void LoadProgram(const std::vector<int>& tracks) {
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      state.playDiscs[i] = 0;
+      state.playTracks[i] = static_cast<int8_t>(tracks[i]);
+    }
+    state.playCount = static_cast<int32_t>(tracks.size());
+    state.programMode = 1;
+    state.playIndex = -1;
+  }
   bool Plays(unsigned track) const { return state.transportState == Playing && state.currentTrack == track; }
 
   // The plays sent since the last ClearTraffic.

@@ -45,12 +45,7 @@ TEST_F(TransportTest, RepeatStartsTheListAgainAtEntryZero) {
 
 TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   StartWithDisc({2, 2, 2});
-  // As the program dialog leaves it: entries, count, loaded, first entry at the next tick.
-  state.playDiscs[0] = 0, state.playTracks[0] = 3;
-  state.playDiscs[1] = 0, state.playTracks[1] = 1;
-  state.playCount = 2;
-  state.programMode = 1;
-  state.playIndex = -1;
+  LoadProgram({3, 1});
   host.Tick();
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 3u);
@@ -68,11 +63,7 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
 
 TEST_F(TransportTest, AProgramEntryBeyondTheDiscIsSkippedSilently) {
   StartWithDisc({2, 2, 2});
-  const int tracks[] = {1, 30, 2};
-  for (int i = 0; i < 3; ++i) state.playDiscs[i] = 0, state.playTracks[i] = static_cast<int8_t>(tracks[i]);
-  state.playCount = 3;
-  state.programMode = 1;
-  state.playIndex = -1;
+  LoadProgram({1, 30, 2});
   host.Tick();
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -85,11 +76,7 @@ TEST_F(TransportTest, AProgramEntryBeyondTheDiscIsSkippedSilently) {
 
 TEST_F(TransportTest, PlayRightAfterAProgramWasChosenPlaysItsFirstEntry) {
   StartWithDisc({2, 2, 2});
-  const int tracks[] = {3, 1};
-  for (int i = 0; i < 2; ++i) state.playDiscs[i] = 0, state.playTracks[i] = static_cast<int8_t>(tracks[i]);
-  state.playCount = 2;
-  state.programMode = 1;
-  state.playIndex = -1;  // as the program dialog leaves it; no tick has taken it up yet
+  LoadProgram({3, 1});  // no tick has taken it up yet
   host.AltKey('p');
   host.Tick();
   EXPECT_TRUE(Plays(3));
@@ -98,11 +85,7 @@ TEST_F(TransportTest, PlayRightAfterAProgramWasChosenPlaysItsFirstEntry) {
 
 TEST_F(TransportTest, AProgramThatListsATrackTwiceInARowPlaysItTwiceAndGoesOn) {
   StartWithDisc({2, 2, 2});
-  const int tracks[] = {1, 1, 2};
-  for (int i = 0; i < 3; ++i) state.playDiscs[i] = 0, state.playTracks[i] = static_cast<int8_t>(tracks[i]);
-  state.playCount = 3;
-  state.programMode = 1;
-  state.playIndex = -1;
+  LoadProgram({1, 1, 2});
   host.Tick();
   mcit::ClearTraffic();
   host.AltKey('p');
