@@ -2,6 +2,7 @@
 desktop starts it: by the Exec line of its desktop entry."""
 
 import os
+import re
 import shlex
 import subprocess
 import shutil
@@ -12,6 +13,16 @@ from player import CAPTION, PANEL_SIZE, PlayerHome, stop, wait_for_exit
 from xsession import XSession
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def owning_package(path):
+    """The Debian package that installed a file; with /lib merged into /usr, dpkg may know
+    the file under either name."""
+    for name in (path, path.removeprefix("/usr")):
+        owner = subprocess.run(["dpkg", "-S", name], capture_output=True, text=True)
+        if owner.returncode == 0:
+            return owner.stdout.split(":")[0]
+    raise AssertionError(f"no Debian package owns {path}")
 
 
 class InstallTest(unittest.TestCase):
@@ -61,6 +72,24 @@ class InstallTest(unittest.TestCase):
         session.focus(window)
         session.key("alt+F4")
         self.assertEqual(wait_for_exit(process), 0)
+
+    def test_the_copyright_file_names_the_licence_of_every_library_the_player_links(self):
+        with open(self.installed("share/doc/tarvik/copyright"), encoding="utf-8") as f:
+            copyright_text = f.read()
+        self.assertTrue(copyright_text.startswith("Format: https://www.debian.org/doc/"))
+        self.assertIn("License: GPL-3.0-or-later", copyright_text)
+        # The libraries the dynamic linker loads for the executable, and the Debian package of
+        # each, found by the same tools dpkg-shlibdeps uses; each must be listed with its licence.
+        linked = subprocess.run(["ldd", self.installed("bin/tarvik")], check=True,
+                                capture_output=True, text=True).stdout
+        needed = subprocess.run(["objdump", "-p", self.installed("bin/tarvik")], check=True,
+                                capture_output=True, text=True).stdout
+        names = [line.split()[1] for line in needed.splitlines() if "NEEDED" in line]
+        for name in names:
+            path = next(line.split("=>")[1].split()[0] for line in linked.splitlines()
+                        if line.strip().startswith(name + " "))
+            package = owning_package(os.path.realpath(path))
+            self.assertRegex(copyright_text, rf"(?m)^ (.*, )?{re.escape(package)}(, .*)?: \S", name)
 
 
 if __name__ == "__main__":
