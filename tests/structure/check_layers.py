@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Checks the two rules that keep the player testable without a display or a drive:
+
+- nothing under src/platform includes a header of the player's own folders, so the platform
+  layer can be reused and tested alone;
+- no player folder (every folder of src/ but platform) includes a toolkit or media library's
+  header, so the player sees its window, drives and sound only through platform interfaces.
+
+src/main.cpp is where the two meet, and may include anything. Exits 1 and names each broken
+include when a rule is broken."""
+
+import pathlib
+import re
+import sys
+
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
+# Headers of the libraries the platform layer wraps: the toolkit, the drive, image, audio
+# file, sound and mixer libraries, the session bus and the X server.
+LIBRARY_HEADER = re.compile(
+    r"^(FL/|cdio/|portaudio\.h|alsa/|libcue|sndfile\.h|sndfile\.hh|sdbus-c\+\+/|X11/|systemd/)")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+
+
+def includes(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if match:
+            yield number, match.group(1)
+
+
+def broken_includes(src):
+    player_folders = sorted(p.name for p in src.iterdir() if p.is_dir() and p.name != "platform")
+    own_header = re.compile(r"^(%s)/" % "|".join(map(re.escape, player_folders)))
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in SOURCE_SUFFIXES or path == src / "main.cpp":
+            continue
+        in_platform = path.relative_to(src).parts[0] == "platform"
+        for number, header in includes(path):
+            if in_platform and own_header.match(header):
+                yield f"{path}:{number}: the platform layer includes the player's {header}"
+            if not in_platform and LIBRARY_HEADER.match(header):
+                yield f"{path}:{number}: a player folder includes the library header {header}"
+
+
+def main():
+    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+    problems = list(broken_includes(src))
+    for problem in problems:
+        print(problem)
+    if not problems:
+        print(f"The layers of {src} keep to their rules.")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
