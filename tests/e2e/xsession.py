@@ -217,3 +217,36 @@ class XSession:
             xlib.XFlush(display)
         finally:
             xlib.XCloseDisplay(display)
+
+    def cursor_image(self):
+        """The pointer's image as the server shows it now (XFixes): its size, hot spot and
+        pixels, so that two looks can be compared."""
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes"))
+
+        class CursorImage(ctypes.Structure):
+            _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                        ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                        ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                        ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xlib.XFree.argtypes = [ctypes.c_void_p]
+        xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+        xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.display.encode())
+        if not display:
+            raise AssertionError("cannot open the test display")
+        try:
+            image = xfixes.XFixesGetCursorImage(display)
+            if not image:
+                raise AssertionError("the server tells no cursor image")
+            c = image.contents
+            pixels = tuple(c.pixels[i] for i in range(c.width * c.height))
+            look = (c.width, c.height, c.xhot, c.yhot, pixels)
+            xlib.XFree(image)
+            return look
+        finally:
+            xlib.XCloseDisplay(display)

@@ -5,6 +5,7 @@
 // points in picture pixels, and the window's place on the screen in steps of the zoom.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Host.h"
@@ -62,6 +63,7 @@ class FltkWindow final : public Window {
   int HandleKey();
   void HandlePush();
   void HandleRelease();
+  bool NotePointer();  // keeps the pointer's place on the screen; true when it moved
   Point EventPoint() const;
   Rect ScreenWindowRect() const;  // the frame's rectangle in screen pixels
   void Present();  // shows it, minimised when it is to be
@@ -77,6 +79,7 @@ class FltkWindow final : public Window {
   bool minimized_ = false;  // by us or the window manager, until the window is mapped again
   bool active_ = false;
   bool customCursor_ = false;  // a cursor other than the arrow is shown
+  std::optional<Point> pointerOnScreen_;  // at the last pointer event
   bool paintPending_ = false;
   bool paintScheduled_ = false;
   bool ended_ = false;
