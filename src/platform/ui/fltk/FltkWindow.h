@@ -45,6 +45,9 @@ class FltkWindow final : public Window {
   bool HasCapture() const override;
   void EndModal(int result) override;
 
+  // The frame's rectangle in screen pixels; empty while the window is not shown.
+  Rect ScreenFrame() const { return ScreenWindowRect(); }
+
   // For the host's modal run.
   void ShowUnlessShown();
   bool Ended() const { return ended_; }
