@@ -18,6 +18,7 @@
 #include "platform/system/Utf8.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
+#include "platform/ui/fltk/MenuText.h"
 
 namespace platform::ui {
 namespace {
@@ -38,6 +39,7 @@ struct Control {
   int entryLimit = 0;
   // A combo's list: its rows, the menu FLTK shows for them, and the row picked from it.
   std::vector<std::string> rows;
+  std::vector<std::string> menuLabels;  // the rows as the menu shows them
   std::vector<Fl_Menu_Item> menu;
   int current = -1;
   std::unique_ptr<Fl_RGB_Image> icon;
@@ -290,10 +292,13 @@ Fl_Input* FltkDialog::TextField(int id) const {
 }
 
 void FltkDialog::RebuildMenu(Control& combo) {
-  // Items built by hand keep their text as it stands (add() would read '/' as a submenu).
+  // Items built by hand keep their text as it stands (add() would read '/' as a submenu), and
+  // their labels have the characters the toolkit would read as marks doubled.
   combo.menu.assign(combo.rows.size() + 1, Fl_Menu_Item{});
+  combo.menuLabels.clear();
+  for (const std::string& row : combo.rows) combo.menuLabels.push_back(MenuItemLabel(row));
   for (size_t i = 0; i < combo.rows.size(); ++i) {
-    combo.menu[i].text = combo.rows[i].c_str();
+    combo.menu[i].text = combo.menuLabels[i].c_str();
     combo.menu[i].labelfont_ = font_.face;
     combo.menu[i].labelsize_ = font_.size;
   }
