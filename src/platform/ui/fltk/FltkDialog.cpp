@@ -11,6 +11,8 @@
 #include <FL/Fl_Round_Button.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ using fltk::DialogFont;
 
 // The size the dialogs' icons are drawn at.
 constexpr int kIconSize = 32;
+// Pixels a static text needs beyond its letters' width: the toolkit keeps 3 at either side.
+constexpr int kStaticTextSlack = 8;
 
 class FltkDialog;
 
@@ -42,6 +46,7 @@ struct Control {
   std::vector<std::string> menuLabels;  // the rows as the menu shows them
   std::vector<Fl_Menu_Item> menu;
   int current = -1;
+  int fieldWidth = 0;  // a static text's width as laid out
   std::unique_ptr<Fl_RGB_Image> icon;
   std::vector<unsigned char> iconPixels;
 };
@@ -92,6 +97,7 @@ class FltkDialog final : public Dialog {
   Fl_Browser* Browser(int id) const;
   Fl_Input* TextField(int id) const;
   void RebuildMenu(Control& combo);
+  void FitOneLine(Control& text);
 
   const DialogTemplate& template_;
   DialogEvents& events_;
@@ -235,6 +241,7 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
       auto* text = new Fl_Box(FL_FLAT_BOX, x, y, w, h, nullptr);
       Fl_Align along = (s.style & StyleCentred) ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
       text->align(along | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
+      control.fieldWidth = w;
       widget = text;
       break;
     }
@@ -313,8 +320,26 @@ void FltkDialog::SetText(int id, std::string_view text) {
     input->value(copy.c_str());
   } else {
     c->widget->copy_label(copy.c_str());
+    if (c->spec->kind == ControlKind::StaticText) FitOneLine(*c);
     c->widget->redraw();
   }
+}
+
+void FltkDialog::FitOneLine(Control& c) {
+  // A one-line value wider than its field ("unknown" in a field laid out for a disc number)
+  // runs on to the right as far as the dialog allows, rather than being cut off.
+  Fl_Widget& field = *c.widget;
+  const char* text = field.label() ? field.label() : "";
+  int width = c.fieldWidth;
+  if (!std::strchr(text, '\n')) {
+    fl_font(field.labelfont(), field.labelsize());
+    int needed = static_cast<int>(fl_width(text)) + kStaticTextSlack;
+    int room = field.window() ? field.window()->w() - field.x() : needed;
+    width = std::max(c.fieldWidth, std::min(needed, room));
+  }
+  if (width == field.w()) return;
+  field.size(width, field.h());
+  if (field.window()) field.window()->redraw();  // what the wider field covered or left
 }
 
 std::string FltkDialog::Text(int id) const {
