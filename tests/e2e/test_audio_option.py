@@ -5,9 +5,9 @@ import time
 import unittest
 
 from panel import PanelTest
+from player import MESSAGE_BOX_CAPTION
 from xsession import wait_until
 
-MESSAGE_CAPTION = "Tarvik Windows Application"
 WATCH_S = 3  # long enough for a dozen ticks and paints behind the box
 
 
@@ -17,9 +17,9 @@ class AudioOptionTest(PanelTest):
         self.start_player("/audio", wait_for_disc=False)
         seen = set()
         deadline = time.monotonic() + WATCH_S
-        wait_until(lambda: self.session.windows_named(MESSAGE_CAPTION), "the capability box")
+        wait_until(lambda: self.session.windows_named(MESSAGE_BOX_CAPTION), "the capability box")
         while time.monotonic() < deadline:
-            for box in self.session.windows_named(MESSAGE_CAPTION):
+            for box in self.session.windows_named(MESSAGE_BOX_CAPTION):
                 if box not in seen:
                     seen.add(box)
                     self.session.focus(box)

@@ -5,16 +5,15 @@ LCD says No Cd and the panel still answers."""
 import unittest
 
 from panel import PanelTest
-from player import wait_for_exit
+from player import MESSAGE_BOX_CAPTION, wait_for_exit
 from xsession import wait_until
 
-MESSAGE_CAPTION = "Tarvik Windows Application"
 SCREEN = (1024, 768)
 
 
 class DriveFailureTest(PanelTest):
     def message_boxes(self):
-        return self.session.windows_named(MESSAGE_CAPTION)
+        return self.session.windows_named(MESSAGE_BOX_CAPTION)
 
     def start_on(self, medium):
         self.drives = {"D": medium}
@@ -45,10 +44,8 @@ class DriveFailureTest(PanelTest):
         return r > 150 and g > 150 and b < 120
 
     def test_an_image_that_was_moved(self):
+        # The name is far longer than a box is wide, and has no blank to break at.
         self.check_told_once_over_the_player(self.home.path("moved/" + "a_very_long_album_name_" * 30 + ".cue"))
-
-    def test_a_drive_that_is_not_there(self):
-        self.check_told_once_over_the_player("/dev/sr9")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ import unittest
 
 from disc_images import tone_of
 from panel import PanelTest
+from player import MESSAGE_BOX_CAPTION
 from test_dialogs import PROGRAM_DIALOG, Dialog
 from xsession import wait_until
 
@@ -21,11 +22,13 @@ class ProgramEditorTest(PanelTest):
         self.start_player()
         dialog = self.open_editor()
         dialog.click("add all")
-        typed = "".join(chr(ord("a") + i % 26) for i in range(250))
+        typed = "On the road " * 21  # 252 characters; the 39th is a blank
         dialog.type_into("name", typed)
         dialog.click("save")
-        wait_until(lambda: self.home.value("TARVIK.INI", "ProgramTrack", "pTitle0") == typed[:NAME_CHARS],
-                   "the program to be stored under its first 39 characters")
+        kept = typed[:NAME_CHARS].rstrip()
+        wait_until(lambda: self.home.value("TARVIK.INI", "ProgramTrack", "pTitle0") == kept,
+                   "the program to be stored under its first 39 characters, without the blank ending them")
+        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
 
     def test_an_empty_drives_disc_button_keeps_the_player_on_its_disc_and_the_program(self):
         self.use_images([1.5, 1.5], None)
@@ -38,7 +41,7 @@ class ProgramEditorTest(PanelTest):
         dialog.wait_closed()
         self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
         self.wait_status(lambda s: s.valid and (s.disc, s.track) == (1, 1), "the program's first entry")
-        self.assertEqual(self.session.windows_named("Tarvik Windows Application"), [])
+        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
         self.click("PLAY")
         wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(1, 1), tone_of(1, 2)],
                    f"the program to be heard; heard {self.heard.tone_order()}")
