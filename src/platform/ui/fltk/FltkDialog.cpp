@@ -326,13 +326,15 @@ void FltkDialog::SetText(int id, std::string_view text) {
 }
 
 void FltkDialog::FitOneLine(Control& c) {
-  // A one-line value wider than its field ("unknown" in a field laid out for a disc number)
-  // runs on to the right as far as the dialog allows, rather than being cut off.
+  // A one-line value wider than its one-line field ("unknown" in a field laid out for a disc
+  // number) runs on to the right as far as the dialog allows, rather than being cut off. A
+  // field of several lines wraps its text as before.
   Fl_Widget& field = *c.widget;
   const char* text = field.label() ? field.label() : "";
   int width = c.fieldWidth;
-  if (!std::strchr(text, '\n')) {
-    fl_font(field.labelfont(), field.labelsize());
+  fl_font(field.labelfont(), field.labelsize());
+  bool oneLineField = field.h() < 2 * fl_height();
+  if (oneLineField && !std::strchr(text, '\n')) {
     int needed = static_cast<int>(fl_width(text)) + kStaticTextSlack;
     int room = field.window() ? field.window()->w() - field.x() : needed;
     width = std::max(c.fieldWidth, std::min(needed, room));
