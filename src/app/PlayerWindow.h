@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "app/PanelLayout.h"
@@ -81,6 +82,9 @@ struct ButtonFields {
   Point dragAnchor;
   int hoverCode = 0;
   int labelCursorShown = 0;
+  // Where the pointer was at the last mouse message: the desktop sends a move after every
+  // release, also when the pointer stayed put, and such a move is no movement.
+  std::optional<Point> pointer;
 };
 
 class PlayerWindow : public platform::ui::WindowEvents {

@@ -13,8 +13,21 @@ constexpr char kDebugModeLetter = 'd';  // "/debug" on the command line
 
 bool IsDebugMode() { return State().modeLetter[0] == kDebugModeLetter; }
 
-void ShowDriverText(PlayerWindow& window, platform::mci::MCIERROR error) {
+void ShowDriverFailure(PlayerWindow& window, platform::mci::MCIERROR error, std::string_view debugText) {
+  PlayerState& state = State();
+  int slot = state.currentDisc;
+  if (slot >= 0 && slot < kSlotCount) {
+    // The inventory looks at a drive without a disc every other tick: the same failure again
+    // is the state the user was told about, not news.
+    if (state.toldFailure[static_cast<size_t>(slot)] == error) return;
+    state.toldFailure[static_cast<size_t>(slot)] = error;
+  }
   window.ShowMessage(platform::mci::mciGetErrorString(error));
+  ShowDebugText(window, debugText);
+}
+
+void ForgetDriverFailure(int slot) {
+  if (slot >= 0 && slot < kSlotCount) State().toldFailure[static_cast<size_t>(slot)] = 0;
 }
 
 void ShowDebugText(PlayerWindow& window, std::string_view text) {

@@ -11,7 +11,7 @@ using namespace platform::mci;
 using device::QueryStatus;
 using device::SetTimeFormat;
 using device::ShowDebugText;
-using device::ShowDriverText;
+using device::ShowDriverFailure;
 using device::SlotDevice;
 
 namespace {
@@ -34,8 +34,7 @@ int PlayerWindow::ReadMode() {
   state.currentDevice = SlotDevice(state.currentDisc);
   uint32_t mode = 0;
   if (MCIERROR error = QueryStatus(state.currentDevice, 0, MCI_STATUS_MODE, 0, mode)) {
-    ShowDriverText(*this, error);
-    ShowDebugText(*this, "Can not read MODE ...");
+    ShowDriverFailure(*this, error, "Can not read MODE ...");
     mode = MCI_MODE_NOT_READY;  // a drive that cannot tell its mode is of no use until it can
   }
   state.transportState = TransportStateForMode(mode, state.transportState);
@@ -83,8 +82,7 @@ int PlayerWindow::ReadDiscLength() {
   }
   uint32_t length = 0;
   if (MCIERROR error = QueryStatus(state.currentDevice, MCI_STATUS_START, MCI_STATUS_LENGTH, 0, length)) {
-    ShowDriverText(*this, error);
-    ShowDebugText(*this, "Can not read Total MS...");
+    ShowDriverFailure(*this, error, "Can not read Total MS...");
     return -4;
   }
   return static_cast<int>(length);

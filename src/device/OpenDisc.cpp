@@ -26,9 +26,14 @@ constexpr int kQueryFailed = -4;
 
 // A query that failed: the driver's text always, the command's name for "/debug".
 int FailQuery(PlayerWindow& window, MCIERROR error, std::string_view debugText) {
-  device::ShowDriverText(window, error);
-  device::ShowDebugText(window, debugText);
+  device::ShowDriverFailure(window, error, debugText);
   return kQueryFailed;
+}
+
+// The drive gave a clear answer: a failure after it is news again.
+int Answered(int slot, int result) {
+  device::ForgetDriverFailure(slot);
+  return result;
 }
 
 // Opens the device of a slot under its own device type, "cdaudio0" to "cdaudio5".
@@ -68,14 +73,13 @@ int PlayerWindow::OpenDisc() {
 
   uint32_t present = 0;
   if (MCIERROR error = QueryStatus(id, 0, MCI_STATUS_MEDIA_PRESENT, 0, present)) {
-    device::ShowDriverText(*this, error);
-    device::ShowDebugText(*this, "Can not read Media Present...");
+    device::ShowDriverFailure(*this, error, "Can not read Media Present...");
     return kNoDisc;  // a drive that cannot say whether it holds a disc is treated as empty
   }
-  if (!present) return kNoDisc;
+  if (!present) return Answered(slot, kNoDisc);
 
   ReadMode();
-  if (state.transportState == NotReady) return kNotReady;
+  if (state.transportState == NotReady) return Answered(slot, kNotReady);
 
   uint32_t canPlay = 0;
   if (MCIERROR error = QueryCapability(id, MCI_GETDEVCAPS_CAN_PLAY, canPlay))
@@ -110,13 +114,13 @@ int PlayerWindow::OpenDisc() {
   if (state.transportState == Stopped) {
     state.discMin = 0;
     state.discSec = 0;
-    return kReady;
+    return Answered(slot, kReady);
   }
   if (MCIERROR error = ReadElapsedDiscTime(id)) {
     state.transportState = NotReady;
     return FailQuery(*this, error, "Can not read elapsed tiem from top disc...");
   }
-  return kReady;
+  return Answered(slot, kReady);
 }
 
 }  // namespace tarvik

@@ -42,6 +42,9 @@ struct PlayerState {
   int32_t discsPresent = 0;
   int32_t currentDisc = 0;
   int32_t currentDevice = 0;
+  // Per slot, the driver error last told about (0 none): a drive that keeps failing the same
+  // way is told about once, until its state changes.
+  std::array<uint32_t, kSlotCount> toldFailure{};
 
   // Current disc and position (plain minutes, seconds and frames).
   uint32_t trackCount = 0;

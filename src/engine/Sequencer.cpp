@@ -39,12 +39,13 @@ void PlayerWindow::RunSequencer() {
   // At most two rounds: one that carries out a skip, one that starts or ends the list.
   for (;;) {
     if (state.playIndex >= state.playCount && engine.skipRequest == 0 && engine.resumeRequest == 0) {
-      state.autoPlay = 0;
-      state.playIndex = 0;
       if (state.repeatMode == 2) {
+        state.playIndex = 0;
         state.autoPlay = 1;  // again from entry 0, after the usual delay
-      } else if (state.programMode == 2) {
-        state.programMode = 1;
+      } else {
+        // The list has played out: back to its first entry, as STOP leaves it, rather than
+        // a display that stays on the last moment of the last track.
+        StopPlay();
       }
       return;
     }

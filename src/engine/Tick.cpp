@@ -53,6 +53,12 @@ void BlinkPlayButton(PlayerWindow& window) {
   }
 }
 
+bool CurrentDriveFailed() {
+  PlayerState& state = State();
+  return state.currentDisc >= 0 && state.currentDisc < kSlotCount &&
+         state.toldFailure[static_cast<size_t>(state.currentDisc)] != 0;
+}
+
 // The first tick (and every second tick while no slot holds a disc) takes the inventory.
 void TakeStartupInventory(PlayerWindow& window) {
   PlayerState& state = State();
@@ -82,8 +88,15 @@ void TakeStartupInventory(PlayerWindow& window) {
     if (state.transportState != NotReady) state.playCount = window.BuildDiscOrder();
     if (!window.IsMinimized()) window.FitWindowToPanel(0);
   } else {
-    window.DrawBitmapAt(window.layout.lcd, kNoDiscNotice);
     window.engine.lcdCovered = 1;
+    if (CurrentDriveFailed()) {
+      // The drive was told to have failed: its No Cd face, with its number, not the request
+      // for a disc that the drive could not read.
+      window.DrawBitmapAt(window.layout.lcd, kNoCdFace);
+      window.ShowLcd(0);
+    } else {
+      window.DrawBitmapAt(window.layout.lcd, kNoDiscNotice);
+    }
   }
 }
 

@@ -15,7 +15,7 @@ struct HoverElement {
 // side, so each element's parts make one rectangle.
 constexpr HoverElement kHoverElements[] = {
     {17, 243, {&PanelLayout::volumeRocker, {0, 0, 15, 30}}},   // VOLUME
-    {18, 257, {&PanelLayout::balanceButton, {0, 0, 30, 10}}},  // BALANCE
+    {18, 257, {&PanelLayout::balanceButton, {0, 0, 40, 15}}},  // BALANCE, over all its press parts
     {5, 246, {&PanelLayout::rewButton, {0, 0, 32, 22}}},       // REW 10
     {4, 245, {&PanelLayout::ffButton, {0, 0, 32, 22}}},        // FF 10
     {6, 247, {&PanelLayout::nextButton, {0, 0, 32, 22}}},      // TRACK UP

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/PlayerWindow.h"
+#include "panel/VolumeButtons.h"
 
 namespace tarvik {
 namespace {
@@ -85,7 +86,7 @@ void PlayerWindow::RefreshIndicators() {
   } else {
     DrawBitmapAt(layout.muteButton, state.volumeState == VolumeMuted ? kMuteLedOn : kMuteLedOff);
     bool aux = settings.auxInSelected == 1;
-    DrawBitmapAt(layout.auxInLamp, aux ? kLampLit : kLampUnlit);
+    DrawBitmapAt(layout.auxInLamp, !panel::AuxInputAvailable() ? kLampBlank : aux ? kLampLit : kLampUnlit);
     DrawBitmapAt(layout.cdInLamp, aux ? kLampUnlit : kLampLit);
   }
 

@@ -10,6 +10,7 @@
 namespace tarvik {
 
 void PlayerWindow::OnLeftButtonDown(unsigned, Point p) {
+  buttons.pointer = p;
   if (panel::Contains(layout, panel::kLcdArea, p) && window_) {
     window_->ReleaseCapture();
     window_->SetCapture();
@@ -33,6 +34,10 @@ void PlayerWindow::OnLeftButtonUp(unsigned, Point) {
 }
 
 void PlayerWindow::OnMouseMove(unsigned, Point p) {
+  // While the window is dragged the pointer keeps its client point, and each move counts.
+  bool dragged = window_ && window_->HasCapture();
+  if (buttons.pointer == p && !dragged) return;  // the pointer stayed: a label shown stays too
+  buttons.pointer = p;
   // The pointer moved: the window's own cursor replaces any label.
   SetArrowCursor();
   if (buttons.ffHeld == 1 && !panel::Contains(layout, panel::kFfLeaveArea, p)) {
@@ -56,6 +61,7 @@ void PlayerWindow::OnMouseMove(unsigned, Point p) {
 }
 
 void PlayerWindow::OnLeftButtonDoubleClick(unsigned flags, Point p) {
+  buttons.pointer = p;
   // The desktop turns the second of two quick presses into a double-click. Only the LCD has a
   // use for one; anywhere else it is the press it replaced, so that quick clicks on TRACK UP,
   // DISC CHANGE or the digits all count.
@@ -70,7 +76,8 @@ void PlayerWindow::OnLeftButtonDoubleClick(unsigned flags, Point p) {
   RunDiscTitleDialog();
 }
 
-void PlayerWindow::OnRightButtonDown(unsigned, Point) {
+void PlayerWindow::OnRightButtonDown(unsigned, Point p) {
+  buttons.pointer = p;
   if (!window_) return;
   if (window_->IsActive()) {
     ShowLabelCursor(buttons.hoverCode);

@@ -25,22 +25,24 @@ void ShowCapabilities(PlayerWindow& player, int auxInSelected, const aux::AUXCAP
   player.ShowMessage(text);
 }
 
-// The first device of the selected input's kind that has a volume, or kNoAuxDevice.
-uint16_t ChooseDevice(PlayerWindow& player, bool showCapabilities) {
-  int auxInSelected = player.settings.auxInSelected;
-  uint16_t wanted = auxInSelected == 0 ? aux::AUXCAPS_CDAUDIO : aux::AUXCAPS_AUXIN;
+// The first device of the wanted kind that has a volume, or kNoAuxDevice. With "/audio" the
+// player is given, and what each device of that kind offers is shown.
+uint16_t ChooseDevice(uint16_t wanted, PlayerWindow* showCapabilitiesTo) {
   unsigned count = aux::auxGetNumDevs();
   for (unsigned n = 0; n < count && n < kNoAuxDevice; ++n) {
     aux::AUXCAPS caps;
     if (aux::auxGetDevCaps(n, caps) != aux::MMSYSERR_NOERROR) continue;
     if ((caps.wTechnology & wanted) == 0) continue;
-    if (showCapabilities) ShowCapabilities(player, auxInSelected, caps);
+    if (showCapabilitiesTo)
+      ShowCapabilities(*showCapabilitiesTo, wanted == aux::AUXCAPS_AUXIN ? 1 : 0, caps);
     if (caps.dwSupport & aux::AUXCAPS_VOLUME) return static_cast<uint16_t>(n);
   }
   return kNoAuxDevice;
 }
 
 }  // namespace
+
+bool panel::AuxInputAvailable() { return ChooseDevice(aux::AUXCAPS_AUXIN, nullptr) != kNoAuxDevice; }
 
 uint32_t PlayerWindow::ReadAuxVolume() {
   PlayerState& state = State();
@@ -49,8 +51,15 @@ uint32_t PlayerWindow::ReadAuxVolume() {
     state.volumeState = VolumeUnavailable;
     return 0;
   }
+  // The boxes of "/audio" belong to the first read only; a box's own message loop may paint
+  // the panel, which reads again, so the mark goes before the first box comes up.
   bool firstAudioRead = state.modeLetter[0] == 'a';
-  state.auxDevice = ChooseDevice(*this, firstAudioRead);
+  if (firstAudioRead) state.modeLetter[0] = '\0';
+  // An auxiliary input chosen in an earlier run, on a sound card that has none now, gives way
+  // to the CD input rather than leave the panel without a volume control.
+  if (settings.auxInSelected == 1 && !panel::AuxInputAvailable()) settings.auxInSelected = 0;
+  uint16_t wanted = settings.auxInSelected == 1 ? aux::AUXCAPS_AUXIN : aux::AUXCAPS_CDAUDIO;
+  state.auxDevice = ChooseDevice(wanted, firstAudioRead ? this : nullptr);
 
   uint32_t word = 0;
   if (state.auxDevice == kNoAuxDevice) {
@@ -64,7 +73,6 @@ uint32_t PlayerWindow::ReadAuxVolume() {
     state.volume = read.volume;
     state.balance = read.balance;
   }
-  if (firstAudioRead) state.modeLetter[0] = '\0';
   return word;
 }
 

@@ -6,7 +6,10 @@
 namespace tarvik::panel {
 namespace {
 
-bool InputSwitchAllowed(int enabled) { return enabled == 1 && State().volumeState != VolumeUnavailable; }
+// Either lamp switches to the other input, so neither can while there is no auxiliary input.
+bool InputSwitchAllowed(int enabled) {
+  return enabled == 1 && State().volumeState != VolumeUnavailable && AuxInputAvailable();
+}
 
 }  // namespace
 
@@ -88,7 +91,7 @@ void ReleaseInputs(PlayerWindow& player) {
   bool pressed = b.cdInHeld == 1 || b.auxInHeld == 1;
   b.cdInHeld = 0;
   b.auxInHeld = 0;
-  if (!pressed || State().volumeState == VolumeUnavailable) return;
+  if (!pressed || State().volumeState == VolumeUnavailable || !AuxInputAvailable()) return;
   // Either lamp switches to the other input.
   int& auxInSelected = player.settings.auxInSelected;
   if (auxInSelected == 0) {

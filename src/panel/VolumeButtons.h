@@ -10,6 +10,10 @@ namespace tarvik::panel {
 bool VolumeAdjustable(const PlayerWindow& player);
 bool BalanceAdjustable(const PlayerWindow& player);
 
+// Whether the sound card has an auxiliary input whose volume the panel can set. Without one,
+// AUX IN is blank and refused, and the CD input stays chosen.
+bool AuxInputAvailable();
+
 // Presses: each beeps when its button is refused.
 void PressVolumeUp(PlayerWindow& player);
 void PressVolumeDown(PlayerWindow& player);

@@ -131,10 +131,15 @@ void ProgramDialog::ListStoredNames(Dialog& dialog) {
 void ProgramDialog::ChooseDiscInDialog(Dialog& dialog, int slot) {
   dialog.ResetRows(ids::kTrackList);
   dialog.SetCursor(StandardCursor::Wait);
+  const int previous = State().currentDisc;
   int result;
   {
     PlayerWindow player;
     result = player.SelectDisc(slot);
+    // A drive without a playable disc is kept current by the selection; the player goes back
+    // to the disc it was on, or the program confirmed next would start from a drive that
+    // cannot play it.
+    if (result < 0 && State().currentDisc != previous) player.SelectDisc(previous);
   }
   dialog.SetCursor(StandardCursor::Arrow);
   if (result < 0) {
@@ -214,7 +219,7 @@ void ProgramDialog::Save(Dialog& dialog) {
     return;
   }
   store_.StoreProgram(record, count);
-  if (record.outcome == kStoreCancelled) return;
+  if (!record.outcome) return;
 
   // The new name goes to the end of the list; an entry left over for that name (a program
   // deleted while another entry was picked) goes, other programs' entries stay.

@@ -26,7 +26,11 @@ std::string FormatList(std::span<const uint8_t> values) {
 }  // namespace
 
 std::string ProgramName(std::string_view typed) {
-  return std::string(platform::sys::Utf8PrefixChars(typed, kProgramNameChars));
+  std::string_view name = platform::sys::Utf8PrefixChars(typed, kProgramNameChars);
+  // A long name cut between two words would end in a blank the user never typed there, and be
+  // refused for it.
+  if (name.size() < typed.size()) name = name.substr(0, name.find_last_not_of(' ') + 1);
+  return std::string(name);
 }
 
 bool SameProgramName(std::string_view a, std::string_view b) {
@@ -105,7 +109,7 @@ bool ProgramStore::ReportedWrite(std::string_view section, std::string_view key,
 }
 
 void ProgramStore::StoreProgram(ProgramRecord& record, int count) {
-  record.outcome = kStoreCancelled;
+  record.outcome.reset();
   if (std::string problem = ProgramNameProblem(record.name); !problem.empty()) {
     messages_.ShowText(problem);
     return;

@@ -28,17 +28,19 @@ inline constexpr std::string_view kProgramIndexSection = "ProgramTrack";
 inline constexpr std::string_view kProgramSlotKeyPrefix = "pTitle";
 inline constexpr std::string_view kDiscListKey = "discNo";
 inline constexpr std::string_view kTrackListKey = "trackNo";
-inline constexpr std::string_view kStoreCancelled = "CANCEL";
 
 // One program on its way between the editor and the store.
 struct ProgramRecord {
   std::string name;
   std::array<uint8_t, kProgramEntryCapacity> track{};
   std::array<uint8_t, kProgramEntryCapacity> disc{};  // from 1, as in the file
-  std::string outcome;  // set by StoreProgram: kStoreCancelled, or the name stored under
+  // Set by StoreProgram: the name the program was stored under, none when nothing was stored
+  // (a sign of its own, so that no name, "CANCEL" neither, can pass for a failure).
+  std::optional<std::string> outcome;
 };
 
-// The part of a typed name that counts: its first 39 characters.
+// The part of a typed name that counts: its first 39 characters, without the blanks that end
+// them when the name went on after them.
 std::string ProgramName(std::string_view typed);
 // Whether two names denote the same program.
 bool SameProgramName(std::string_view a, std::string_view b);

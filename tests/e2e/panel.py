@@ -76,11 +76,12 @@ class PanelTest(unittest.TestCase):
     """One player on a display of its own with a window manager."""
 
     zoom = None  # SYSTEM.INI [Display] Zoom; the desktop's choice when None
+    window_manager = True  # or "twm" (see XSession)
 
     def setUp(self):
         self.home = PlayerHome()
         self.addCleanup(self.home.remove)
-        self.session = XSession(window_manager=True)
+        self.session = XSession(window_manager=self.window_manager)
         self.addCleanup(self.session.close)
         self.heard = Heard(self.home.path("heard.wav"))
         self.drives = None  # the demo changer

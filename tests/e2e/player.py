@@ -11,6 +11,7 @@ from xsession import REACTION_TIMEOUT_S
 # The caption: "TARVIK" at first, then the status line the tick writes ("TARVIK [D1 T01 00:05]").
 CAPTION = r"TARVIK( \[.*\])?"
 PANEL_SIZE = (325, 146)
+MESSAGE_BOX_CAPTION = "Tarvik Windows Application"  # the caption of every message box
 SYSTEM_INI_BEFORE = "[mci]\ncdaudio=mcicda.drv\n"
 
 

@@ -38,6 +38,9 @@ def wait_until(condition, what, timeout=REACTION_TIMEOUT_S):
 
 
 class XSession:
+    """window_manager: True for openbox (a manager of the desktop conventions), "twm" for an
+    older one that only manages the windows, False for none."""
+
     def __init__(self, window_manager=True):
         require("Xvfb", "xdotool", "xprop", "xwininfo")
         self._processes = []
@@ -68,21 +71,24 @@ class XSession:
         # The number comes a moment before the server takes every connection.
         wait_until(self.accepts_connections, "the display")
         if window_manager:
-            require("openbox")
-            self._start_window_manager()
+            if window_manager == "twm":
+                self._start_window_manager(["twm"], self.any_window_manager_running)
+            else:
+                self._start_window_manager(["openbox", "--sm-disable"], self.window_manager_running)
 
-    def _start_window_manager(self):
+    def _start_window_manager(self, command, running):
+        require(command[0])
         # Each manager gets folders of its own for its cache and settings, so managers started
         # side by side do not meet there; one that dies while starting is started again.
         self._wm_home = tempfile.mkdtemp(prefix="tarvik-wm-")
         env = dict(self.env, HOME=self._wm_home, XDG_CACHE_HOME=self._wm_home,
                    XDG_CONFIG_HOME=self._wm_home, XDG_DATA_HOME=self._wm_home)
         for attempt in range(WINDOW_MANAGER_ATTEMPTS):
-            manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+            manager = subprocess.Popen(command, env=env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self._processes.append(manager)
             try:
-                wait_until(lambda: self.window_manager_running() or manager.poll() is not None,
+                wait_until(lambda: running() or manager.poll() is not None,
                            "the window manager")
             except AssertionError:
                 if attempt + 1 == WINDOW_MANAGER_ATTEMPTS:
@@ -126,8 +132,15 @@ class XSession:
                               capture_output=True).returncode == 0
 
     def window_manager_running(self):
+        """True once a manager of the desktop conventions runs (openbox; twm is none)."""
         out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
         return "window id" in out
+
+    def any_window_manager_running(self):
+        """True once a manager holds the root window's substructure redirect, as every window
+        manager does, twm too."""
+        out = self.run("xwininfo", "-root", "-events", check=False)
+        return "SubstructureRedirect" in out
 
     def windows_named(self, name, only_visible=True):
         visible = ["--onlyvisible"] if only_visible else []
@@ -215,5 +228,38 @@ class XSession:
             if not xlib.XSendEvent(display, target, 0, mask, ctypes.byref(event)):
                 raise AssertionError("XSendEvent failed")
             xlib.XFlush(display)
+        finally:
+            xlib.XCloseDisplay(display)
+
+    def cursor_image(self):
+        """The pointer's image as the server shows it now (XFixes): its size, hot spot and
+        pixels, so that two looks can be compared."""
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes"))
+
+        class CursorImage(ctypes.Structure):
+            _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                        ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                        ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                        ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xlib.XFree.argtypes = [ctypes.c_void_p]
+        xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+        xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.display.encode())
+        if not display:
+            raise AssertionError("cannot open the test display")
+        try:
+            image = xfixes.XFixesGetCursorImage(display)
+            if not image:
+                raise AssertionError("the server tells no cursor image")
+            c = image.contents
+            pixels = tuple(c.pixels[i] for i in range(c.width * c.height))
+            look = (c.width, c.height, c.xhot, c.yhot, pixels)
+            xlib.XFree(image)
+            return look
         finally:
             xlib.XCloseDisplay(display)

@@ -61,6 +61,34 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   EXPECT_EQ(state.playTracks[0], 3);
 }
 
+TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
+  struct Case {
+    const char* what;
+    std::vector<int> program;  // none: the disc in order
+    unsigned first;
+  };
+  const Case cases[] = {{"the disc", {}, 1}, {"a program", {3, 2}, 3}};
+  for (const Case& c : cases) {
+    StartWithDisc({2, 2, 3});
+    if (!c.program.empty()) {
+      LoadProgram(c.program);
+      host.Tick();
+    }
+    host.AltKey('p');
+    host.Tick();
+    ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; })) << c.what;
+    host.Tick();
+    EXPECT_EQ(state.transportState, Stopped) << c.what;
+    EXPECT_EQ(state.currentTrack, c.first) << c.what;
+    EXPECT_EQ(state.trackSec, 0u) << c.what;
+    EXPECT_EQ(state.playIndex, 0) << c.what;
+    const Point track = player.layout.trackDigits, seconds = player.layout.secondDigits;
+    EXPECT_EQ(At({track.x + 20, track.y}), 200 + c.first) << c.what;
+    EXPECT_EQ(At({seconds.x + 20, seconds.y}), 200) << c.what;
+    host.Destroy();
+  }
+}
+
 TEST_F(TransportTest, AProgramEntryBeyondTheDiscIsSkippedSilently) {
   StartWithDisc({2, 2, 2});
   LoadProgram({1, 30, 2});

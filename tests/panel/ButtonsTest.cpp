@@ -267,6 +267,26 @@ TEST_F(ButtonsTest, TwoRightClicksWithoutAMoveShowNoSecondLabel) {
   EXPECT_EQ(window->Cursor().resourceId, 262);
 }
 
+TEST_F(ButtonsTest, TheLabelStaysThroughTheReleaseUntilThePointerReallyMoves) {
+  StartWithDisc({60});
+  host.Tick();
+  const platform::ui::CursorState playLabel{false, platform::ui::StandardCursor::Arrow, 239};
+  host.Move(kPlay);
+  host.RightPress(kPlay);
+  host.RightRelease(kPlay);  // the desktop follows a release with a move to the same point
+  EXPECT_EQ(window->Cursor(), playLabel);
+  EXPECT_EQ(player.buttons.hoverCode, 0);
+  host.RightPress(kPlay);
+  host.RightRelease(kPlay);
+  EXPECT_EQ(window->Cursor(), playLabel);
+  EXPECT_EQ(player.buttons.hoverCode, 0);  // a second right-click finds nothing to show
+
+  host.Move({kPlay.x + 1, kPlay.y});
+  EXPECT_TRUE(window->Cursor().standard);
+  host.RightPress({kPlay.x + 1, kPlay.y});
+  EXPECT_EQ(window->Cursor(), playLabel);
+}
+
 TEST_F(ButtonsTest, EveryElementHasItsLabelAndTheLastOneTestedWins) {
   StartWithDisc({60});
   host.Tick();
@@ -275,7 +295,8 @@ TEST_F(ButtonsTest, EveryElementHasItsLabelAndTheLastOneTestedWins) {
     uint16_t cursor;
   };
   const Case cases[] = {
-      {kVolumeUp, 243}, {{280, 125}, 257}, {kRew, 246}, {kFf, 245}, {kNext, 247}, {kPrev, 248},
+      {kVolumeUp, 243}, {{280, 125}, 257}, {{312, 138}, 257},  // BALANCE's R third, low
+      {kRew, 246}, {kFf, 245}, {kNext, 247}, {kPrev, 248},
       {kPlay, 239},     {kStop, 240},     {kRepeat, 250}, {kProgram, 252}, {kShuffle, 251},
       {kAllDisc, 253},  {kPower, 241},    {kCdIn, 258}, {kAuxIn, 259}, {kIcon, 254},
       {kIconAndEject, 262}, {kDiscUp, 242}, {kMute, 256}, {kAbout, 255}, {kTime, 261},

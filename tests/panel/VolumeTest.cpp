@@ -269,4 +269,86 @@ TEST_F(VolumeTest, ADeviceThatFailsAtMuteStaysUnavailable) {
   EXPECT_EQ(host.Beeps(), 1);
 }
 
+
+// Sound cards on which the auxiliary input cannot be used, while the CD audio can.
+struct NoAuxInput {
+  const char* what;
+  void (*spoil)(aux::testing::TestMixer&);
+};
+
+void PrintTo(const NoAuxInput& cause, std::ostream* out) { *out << cause.what; }
+
+class NoAuxInputTest : public VolumeTest, public ::testing::WithParamInterface<NoAuxInput> {
+ protected:
+  uint16_t At(Point p) { return host.MainWindow()->BitmapAt(p.x, p.y); }
+};
+
+constexpr uint16_t kLampBlank = 321;
+constexpr uint16_t kLampLit = 164;
+
+TEST_P(NoAuxInputTest, AuxInIsBlankAndRefusedWhileTheCdVolumeWorks) {
+  GetParam().spoil(mixer);
+  Open();
+  player.RefreshIndicators();
+  EXPECT_EQ(At(kAuxIn), kLampBlank);
+  EXPECT_EQ(At(kCdIn), kLampLit);
+  for (Point p : {kAuxIn, kCdIn}) {
+    host.ClearBeeps();
+    host.Click(p);
+    EXPECT_EQ(host.Beeps(), 1) << p.x;
+    EXPECT_EQ(player.settings.auxInSelected, 0);
+    EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
+    EXPECT_EQ(At(kAuxIn), kLampBlank);
+  }
+  SetDeviceWord(tarvik::volume::WordOf(100, 50));
+  host.Click(kVolumeUp);
+  EXPECT_EQ(State().volume, 110);
+  EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(110, 50));
+}
+
+TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInput) {
+  GetParam().spoil(mixer);
+  player.settings.auxInSelected = 1;  // "AuxMode=AUXIN" from an earlier run
+  Open();
+  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
+  EXPECT_EQ(State().auxDevice, 0);
+  host.ClearBeeps();
+  host.Click(kMute);
+  EXPECT_EQ(State().volumeState, tarvik::VolumeMuted);
+  EXPECT_EQ(host.Beeps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, NoAuxInputTest,
+    ::testing::Values(
+        NoAuxInput{"no aux device", [](aux::testing::TestMixer& m) { m.devices().pop_back(); }},
+        NoAuxInput{"aux without volume", [](aux::testing::TestMixer& m) { m[1].caps.dwSupport = 0; }},
+        NoAuxInput{"aux capabilities unreadable", [](aux::testing::TestMixer& m) { m[1].failCaps = true; }}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::erase_if(name, [](char c) { return c == ' '; });
+      return name;
+    });
+
+TEST_F(VolumeTest, AnAuxInputThatGoesAwayGivesWayToTheCdInput) {
+  Open();
+  host.Click(kAuxIn);
+  ASSERT_EQ(player.settings.auxInSelected, 1);
+  mixer.devices().pop_back();  // the USB sound card was unplugged
+  host.Click(kVolumeUp);
+  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
+  EXPECT_EQ(State().auxDevice, 0);
+}
+
+TEST_F(VolumeTest, TheAudioOptionsBoxesComeOnceThoughThePanelIsPaintedBehindThem) {
+  State().modeLetter = {'a', '\0'};
+  // The box's own message loop paints the panel, whose indicators read the volume again.
+  host.SetMessageBoxHook([this](const std::string&) { player.OnPaint(); });
+  Open();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "CDIN Technology:1 , dwSupport:1 \n");
+}
+
 }  // namespace

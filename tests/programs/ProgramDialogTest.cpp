@@ -253,6 +253,36 @@ TEST_F(ProgramDialogTest, SaveRefusesAnEmptyProgramOrNameAndCutsALongName) {
   EXPECT_EQ(Read("ProgramTrack", "pTitle0"), std::string(39, 'n'));
 }
 
+TEST_F(ProgramDialogTest, EveryStoredNameIsListedAfterItsSave) {
+  const std::vector<std::string> names = {"CANCEL", "Rock & Roll", "A/B sides", "@home"};
+  Run([&](HeadlessDialog& d) {
+    d.Click(ids::kAddAll);
+    for (const std::string& name : names) {
+      d.Type(ids::kProgramName, name);
+      d.Click(ids::kSave);
+    }
+    EXPECT_EQ(d.Rows(ids::kProgramName), names);
+  });
+  EXPECT_TRUE(host.Messages().empty());
+  for (size_t slot = 0; slot < names.size(); ++slot)
+    EXPECT_EQ(Read("ProgramTrack", "pTitle" + std::to_string(slot)), names[slot]);
+}
+
+TEST_F(ProgramDialogTest, ALongNameCutBetweenTwoWordsIsSavedWithoutTheBlank) {
+  std::string typed;
+  while (typed.size() < 250) typed += "ab ";  // the 39th character is a blank
+  Run([&](HeadlessDialog& d) {
+    d.Click(ids::kAddAll);
+    d.Type(ids::kProgramName, typed);
+    d.Click(ids::kSave);
+    d.Click(ids::kRemoveAll);
+    d.Click(ids::kLoad);
+    EXPECT_EQ(d.RowCount(ids::kProgramList), 12);
+  });
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(Read("ProgramTrack", "pTitle0"), typed.substr(0, 38));
+}
+
 TEST_F(ProgramDialogTest, RemoveSelectedAndRemoveAll) {
   Run([](HeadlessDialog& d) {
     d.Click(ids::kAddAll);
@@ -276,6 +306,25 @@ TEST_F(ProgramDialogTest, AnEmptySlotsDiscButtonBeepsAndLeavesNoButtonChecked) {
     EXPECT_EQ(d.Text(ids::kTrackCount), "12");
   });
   EXPECT_GE(host.Beeps(), 1);
+}
+
+TEST_F(ProgramDialogTest, AnEmptySlotsDiscButtonLeavesThePlayerOnItsDiscAndOkKeepsTheProgram) {
+  int result = Run([](HeadlessDialog& d) {
+    d.ClickRow(ids::kTrackList, 2);
+    d.Click(ids::kAddSelected);
+    d.Click(ids::kFirstDiscButton + 2);  // drive F, no disc
+    d.PressEnter();
+  });
+  EXPECT_EQ(result, IDOK);
+  const tarvik::PlayerState& s = State();
+  EXPECT_EQ(s.currentDisc, 0);
+  EXPECT_EQ(s.transportState, tarvik::Stopped);
+  EXPECT_EQ(s.trackCount, 12u);
+  EXPECT_TRUE(host.Messages().empty());
+  ASSERT_EQ(s.playCount, 1);
+  EXPECT_EQ(s.playDiscs[0], 0);
+  EXPECT_EQ(s.playTracks[0], 3);
+  EXPECT_EQ(s.programMode, 1);
 }
 
 TEST_F(ProgramDialogTest, OkWithAnEmptyProgramBeepsAndCancelLeavesThePlayListAlone) {

@@ -171,7 +171,7 @@ TEST_F(ProgramStoreTest, TheHundredAndFirstProgramIsRefusedWithMsg3) {
   for (int slot = 0; slot < 100; ++slot) ini += "pTitle" + std::to_string(slot) + "=P" + std::to_string(slot) + "\n";
   SetIni(ini);
   ProgramRecord record = Store("One more", {{1, 1}});
-  EXPECT_EQ(record.outcome, "CANCEL");
+  EXPECT_EQ(record.outcome, std::nullopt);
   EXPECT_EQ(Ini(), ini);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{std::string(DefaultMessageText(3))}));
 }
@@ -180,7 +180,7 @@ TEST_F(ProgramStoreTest, AStoredNameIsRefusedWithMsg2AndItsListsKept) {
   Store("Rock", {{1, 1}});
   std::string before = Ini();
   ProgramRecord record = Store("Rock", {{2, 2}});
-  EXPECT_EQ(record.outcome, "CANCEL");
+  EXPECT_EQ(record.outcome, std::nullopt);
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{std::string(DefaultMessageText(2))}));
 }
@@ -191,7 +191,7 @@ TEST_F(ProgramStoreTest, ANameStoredAfterAHoleIsStillFound) {
   SetIni("[ProgramTrack]\npTitle0=A\npTitle2=B\n[B]\ndiscNo=3 \ntrackNo=9 \n");
   std::string before = Ini();
   ProgramRecord record = Store("B", {{1, 1}});
-  EXPECT_EQ(record.outcome, "CANCEL");
+  EXPECT_EQ(record.outcome, std::nullopt);
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{std::string(DefaultMessageText(2))}));
 }
@@ -202,7 +202,7 @@ TEST_F(ProgramStoreTest, NamesDifferingOnlyInCaseAreOneProgram) {
   Store("Rock", {{1, 1}});
   std::string before = Ini();
   ProgramRecord record = Store("rOCK", {{2, 2}});
-  EXPECT_EQ(record.outcome, "CANCEL");
+  EXPECT_EQ(record.outcome, std::nullopt);
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{std::string(DefaultMessageText(2))}));
   // And deleting either spelling deletes the one program.
@@ -217,7 +217,7 @@ TEST_F(ProgramStoreTest, NamesTheFileCannotHoldAreRefusedAndNothingIsWritten) {
   for (std::string name : {"a]b", "a=b", "two\nlines", "cr\rin", ";comment", "[section", " leading",
                            "trailing ", "tab\there"}) {
     ProgramRecord record = Store(name, {{1, 1}});
-    EXPECT_EQ(record.outcome, "CANCEL") << name;
+    EXPECT_EQ(record.outcome, std::nullopt) << name;
     EXPECT_EQ(Ini(), before) << name;
     ASSERT_EQ(host.Messages().size(), 1u) << name;
     EXPECT_NE(host.Messages()[0].text.find("Please change the name"), std::string::npos) << name;
@@ -236,7 +236,7 @@ TEST_F(ProgramStoreTest, AFailedWriteIsReportedAndNothingCountsAsStored) {
     SetWriteFault([&](WriteStep step) { return step == WriteStep::CreateTemporary && ++writes == failing; });
     ProgramRecord record = Store("Party", {{1, 5}});
     SetWriteFault(nullptr);
-    EXPECT_EQ(record.outcome, "CANCEL") << failing;
+    EXPECT_EQ(record.outcome, std::nullopt) << failing;
     // What was written before the failure is taken out again (an empty header may stay).
     EXPECT_EQ(Read("ProgramTrack", "pTitle0"), "") << failing;
     EXPECT_EQ(Read("Party", "discNo"), "") << failing;

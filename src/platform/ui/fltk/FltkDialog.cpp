@@ -11,6 +11,8 @@
 #include <FL/Fl_Round_Button.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/system/Utf8.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
+#include "platform/ui/fltk/MenuText.h"
 
 namespace platform::ui {
 namespace {
@@ -26,6 +29,8 @@ using fltk::DialogFont;
 
 // The size the dialogs' icons are drawn at.
 constexpr int kIconSize = 32;
+// Pixels a static text needs beyond its letters' width: the toolkit keeps 3 at either side.
+constexpr int kStaticTextSlack = 8;
 
 class FltkDialog;
 
@@ -38,8 +43,10 @@ struct Control {
   int entryLimit = 0;
   // A combo's list: its rows, the menu FLTK shows for them, and the row picked from it.
   std::vector<std::string> rows;
+  std::vector<std::string> menuLabels;  // the rows as the menu shows them
   std::vector<Fl_Menu_Item> menu;
   int current = -1;
+  int fieldWidth = 0;  // a static text's width as laid out
   std::unique_ptr<Fl_RGB_Image> icon;
   std::vector<unsigned char> iconPixels;
 };
@@ -90,6 +97,7 @@ class FltkDialog final : public Dialog {
   Fl_Browser* Browser(int id) const;
   Fl_Input* TextField(int id) const;
   void RebuildMenu(Control& combo);
+  void FitOneLine(Control& text);
 
   const DialogTemplate& template_;
   DialogEvents& events_;
@@ -233,6 +241,7 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
       auto* text = new Fl_Box(FL_FLAT_BOX, x, y, w, h, nullptr);
       Fl_Align along = (s.style & StyleCentred) ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
       text->align(along | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
+      control.fieldWidth = w;
       widget = text;
       break;
     }
@@ -290,10 +299,13 @@ Fl_Input* FltkDialog::TextField(int id) const {
 }
 
 void FltkDialog::RebuildMenu(Control& combo) {
-  // Items built by hand keep their text as it stands (add() would read '/' as a submenu).
+  // Items built by hand keep their text as it stands (add() would read '/' as a submenu), and
+  // their labels have the characters the toolkit would read as marks doubled.
   combo.menu.assign(combo.rows.size() + 1, Fl_Menu_Item{});
+  combo.menuLabels.clear();
+  for (const std::string& row : combo.rows) combo.menuLabels.push_back(MenuItemLabel(row));
   for (size_t i = 0; i < combo.rows.size(); ++i) {
-    combo.menu[i].text = combo.rows[i].c_str();
+    combo.menu[i].text = combo.menuLabels[i].c_str();
     combo.menu[i].labelfont_ = font_.face;
     combo.menu[i].labelsize_ = font_.size;
   }
@@ -308,8 +320,28 @@ void FltkDialog::SetText(int id, std::string_view text) {
     input->value(copy.c_str());
   } else {
     c->widget->copy_label(copy.c_str());
+    if (c->spec->kind == ControlKind::StaticText) FitOneLine(*c);
     c->widget->redraw();
   }
+}
+
+void FltkDialog::FitOneLine(Control& c) {
+  // A one-line value wider than its one-line field ("unknown" in a field laid out for a disc
+  // number) runs on to the right as far as the dialog allows, rather than being cut off. A
+  // field of several lines wraps its text as before.
+  Fl_Widget& field = *c.widget;
+  const char* text = field.label() ? field.label() : "";
+  int width = c.fieldWidth;
+  fl_font(field.labelfont(), field.labelsize());
+  bool oneLineField = field.h() < 2 * fl_height();
+  if (oneLineField && !std::strchr(text, '\n')) {
+    int needed = static_cast<int>(fl_width(text)) + kStaticTextSlack;
+    int room = field.window() ? field.window()->w() - field.x() : needed;
+    width = std::max(c.fieldWidth, std::min(needed, room));
+  }
+  if (width == field.w()) return;
+  field.size(width, field.h());
+  if (field.window()) field.window()->redraw();  // what the wider field covered or left
 }
 
 std::string FltkDialog::Text(int id) const {

@@ -21,6 +21,7 @@ void IgnoreToolkitWarning(const char*, ...) {}
 
 struct FltkHost::Impl {
   int modalDepth = 0;  // windows in their modal run, nested
+  FltkWindow* mainWindow = nullptr;  // the first of them: message boxes stand over it
 };
 
 FltkHost::FltkHost() : impl_(std::make_unique<Impl>()) {
@@ -40,18 +41,27 @@ int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
   // shown at the user's zoom; dialogs and message boxes keep the toolkit's own size.
   FltkWindow window(events, options, impl_->modalDepth > 0, ChooseZoom());
   ++impl_->modalDepth;
+  if (!impl_->mainWindow) impl_->mainWindow = &window;
   events.OnCreate(window);
   events.OnInitDialog();
   if (!window.Ended()) window.ShowUnlessShown();
   while (!window.Ended()) Fl::wait();
   events.OnDestroy();
   window.Close();
+  if (impl_->mainWindow == &window) impl_->mainWindow = nullptr;
   --impl_->modalDepth;
   return window.Result();
 }
 
 int FltkHost::MessageBox(std::string_view text, MessageBoxButtons buttons) {
-  return RunMessageBox(ApplicationTitle(), text, buttons);
+  // Over the player's window, where the user looks; in the middle of the screen while the
+  // window is minimised or not shown yet.
+  std::optional<Rect> owner;
+  if (FltkWindow* main = impl_->mainWindow; main && !main->IsMinimized()) {
+    Rect frame = main->ScreenFrame();
+    if (frame.Width() > 0) owner = frame;
+  }
+  return RunMessageBox(ApplicationTitle(), text, buttons, owner);
 }
 
 void FltkHost::Beep() { fl_beep(FL_BEEP_DEFAULT); }

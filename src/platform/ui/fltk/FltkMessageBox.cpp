@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ui/fltk/FltkColours.h"
+#include "platform/ui/fltk/MessageBoxLayout.h"
 
 namespace platform::ui {
 namespace {
@@ -102,11 +103,14 @@ Fl_Button* AddButton(int x, int y, const char* label, MessageBoxWindow& box, int
 
 }  // namespace
 
-int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxButtons buttons) {
+int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxButtons buttons,
+                  std::optional<Rect> owner) {
   bool withCancel = buttons == MessageBoxButtons::OkCancel;
-  std::string body(text);
-
   fl_font(kFont, kFontSize);
+  std::string body = WrapText(text, kMaxTextWidth, [](std::string_view piece) {
+    return static_cast<int>(fl_width(piece.data(), static_cast<int>(piece.size())));
+  });
+
   int textWidth = kMaxTextWidth;
   int textHeight = 0;
   fl_measure(body.c_str(), textWidth, textHeight, 0);
@@ -133,8 +137,14 @@ int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxBut
   box.set_modal();
 
   int sx = 0, sy = 0, sw = 0, sh = 0;
-  Fl::screen_xywh(sx, sy, sw, sh);
-  box.position(sx + (sw - width) / 2, sy + (sh - height) / 2);
+  if (owner) {
+    Fl::screen_work_area(sx, sy, sw, sh, (owner->left + owner->right) / 2, (owner->top + owner->bottom) / 2);
+  } else {
+    Fl::screen_work_area(sx, sy, sw, sh);
+  }
+  Rect screen{sx, sy, sx + sw, sy + sh};
+  Point place = PlaceOver(owner.value_or(screen), width, height, screen);
+  box.position(place.x, place.y);
   box.show();
   ok->take_focus();
   while (!box.Answered() && box.shown()) Fl::wait();

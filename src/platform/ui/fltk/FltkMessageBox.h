@@ -1,6 +1,7 @@
 #pragma once
 // The modal message box: exclamation icon, the text, OK or OK and Cancel, on the dialog grey.
 
+#include <optional>
 #include <string_view>
 
 #include "platform/ui/Host.h"
@@ -8,7 +9,10 @@
 namespace platform::ui {
 
 // Runs the box in a nested loop (timers keep firing) until it is answered. Enter and OK give
-// IDOK; Escape, Cancel and the close box give IDCANCEL, or IDOK when there is no Cancel.
-int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxButtons buttons);
+// IDOK; Escape, Cancel and the close box give IDCANCEL, or IDOK when there is no Cancel. The
+// box stands over the owner's frame (screen pixels), or in the middle of the screen without
+// one; its text wraps, so that it stays on the screen however long the text.
+int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxButtons buttons,
+                  std::optional<Rect> owner = std::nullopt);
 
 }  // namespace platform::ui

@@ -327,12 +327,15 @@ int FltkWindow::Handle(int event) {
       HandleRelease();
       return 1;
     case FL_MOVE:
-    case FL_DRAG:
+    case FL_DRAG: {
       // The desktop puts the window's own arrow back whenever the pointer moves over it,
-      // unless the mouse is captured.
-      if (customCursor_ && !HasCapture()) SetCursor(StandardCursor::Arrow);
+      // unless the mouse is captured. The toolkit follows every release with a move, also
+      // when the pointer stayed where it was: that one moves nothing.
+      bool moved = NotePointer();
+      if (moved && customCursor_ && !HasCapture()) SetCursor(StandardCursor::Arrow);
       events_.OnMouseMove(MouseFlags(), EventPoint());
       return 1;
+    }
     case FL_KEYBOARD:
     case FL_SHORTCUT:
       return HandleKey();
@@ -343,7 +346,15 @@ int FltkWindow::Handle(int event) {
   }
 }
 
+bool FltkWindow::NotePointer() {
+  Point root{Fl::event_x_root(), Fl::event_y_root()};
+  bool moved = pointerOnScreen_ != root;
+  pointerOnScreen_ = root;
+  return moved;
+}
+
 void FltkWindow::HandlePush() {
+  NotePointer();
   Point p = EventPoint();
   switch (Fl::event_button()) {
     case FL_LEFT_MOUSE:
@@ -364,6 +375,7 @@ void FltkWindow::HandlePush() {
 }
 
 void FltkWindow::HandleRelease() {
+  NotePointer();
   Point p = EventPoint();
   switch (Fl::event_button()) {
     case FL_LEFT_MOUSE:

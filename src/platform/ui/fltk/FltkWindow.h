@@ -5,6 +5,7 @@
 // points in picture pixels, and the window's place on the screen in steps of the zoom.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Host.h"
@@ -44,6 +45,9 @@ class FltkWindow final : public Window {
   bool HasCapture() const override;
   void EndModal(int result) override;
 
+  // The frame's rectangle in screen pixels; empty while the window is not shown.
+  Rect ScreenFrame() const { return ScreenWindowRect(); }
+
   // For the host's modal run.
   void ShowUnlessShown();
   bool Ended() const { return ended_; }
@@ -62,6 +66,7 @@ class FltkWindow final : public Window {
   int HandleKey();
   void HandlePush();
   void HandleRelease();
+  bool NotePointer();  // keeps the pointer's place on the screen; true when it moved
   Point EventPoint() const;
   Rect ScreenWindowRect() const;  // the frame's rectangle in screen pixels
   void Present();  // shows it, minimised when it is to be
@@ -77,6 +82,7 @@ class FltkWindow final : public Window {
   bool minimized_ = false;  // by us or the window manager, until the window is mapped again
   bool active_ = false;
   bool customCursor_ = false;  // a cursor other than the arrow is shown
+  std::optional<Point> pointerOnScreen_;  // at the last pointer event
   bool paintPending_ = false;
   bool paintScheduled_ = false;
   bool ended_ = false;

@@ -51,10 +51,17 @@ bool CanOpenDisplay() {
 
 bool WindowManagerRunning() {
   fl_open_display();
-  // The manager names a window of its own on the root window, and that window names itself.
+  ::Window root = RootWindow(fl_display, fl_screen);
+  // Whatever else it does, a window manager takes the root window's substructure redirect, so
+  // that windows are mapped and iconified through it; the older managers (twm and its kin)
+  // name themselves in no other way. Only one client can hold it at a time.
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(fl_display, root, &attributes) && (attributes.all_event_masks & SubstructureRedirectMask))
+    return true;
+  // A manager of the desktop conventions names a window of its own on the root window, and
+  // that window names itself.
   long check = 0;
   long self = 0;
-  ::Window root = RootWindow(fl_display, fl_screen);
   if (!ReadCardinals(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, &check, 1)) return false;
   return ReadCardinals(static_cast<::Window>(check), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, &self, 1) &&
          self == check;

@@ -18,7 +18,8 @@ struct FrameExtents {
 
 // True when a connection to the display of $DISPLAY can really be made.
 bool CanOpenDisplay();
-// True when a window manager that follows the desktop conventions runs on the display.
+// True when a window manager runs on the display: one that follows the desktop conventions, or
+// any older one that only manages the windows (twm and the like).
 bool WindowManagerRunning();
 // The frame the window manager draws around a shown window; all 0 without one.
 FrameExtents ReadFrameExtents(const Fl_Window& window);

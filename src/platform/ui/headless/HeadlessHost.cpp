@@ -171,7 +171,11 @@ void HeadlessHost::Tick(int n) {
 }
 
 void HeadlessHost::Press(Point p) { Deliver([p](WindowEvents& e) { e.OnLeftButtonDown(1, p); }); }
-void HeadlessHost::Release(Point p) { Deliver([p](WindowEvents& e) { e.OnLeftButtonUp(0, p); }); }
+// The desktop follows every release with a move to the point where the pointer is.
+void HeadlessHost::Release(Point p) {
+  Deliver([p](WindowEvents& e) { e.OnLeftButtonUp(0, p); });
+  Move(p);
+}
 void HeadlessHost::Click(Point p) {
   Press(p);
   Release(p);
@@ -183,7 +187,10 @@ void HeadlessHost::DoubleClick(Point p) {
   Release(p);
 }
 void HeadlessHost::RightPress(Point p) { Deliver([p](WindowEvents& e) { e.OnRightButtonDown(2, p); }); }
-void HeadlessHost::RightRelease(Point p) { Deliver([p](WindowEvents& e) { e.OnRightButtonUp(0, p); }); }
+void HeadlessHost::RightRelease(Point p) {
+  Deliver([p](WindowEvents& e) { e.OnRightButtonUp(0, p); });
+  Move(p);
+}
 void HeadlessHost::SysCommand(unsigned command, unsigned param) {
   Deliver([command, param](WindowEvents& e) { e.OnSysCommand(command, param); });
 }

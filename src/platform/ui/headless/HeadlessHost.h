@@ -144,7 +144,8 @@ class HeadlessHost final : public Host {
   // Moves time to the next n firings of timer 1 (the player's tick).
   void Tick(int n = 1);
 
-  // Input, in client coordinates.
+  // Input, in client coordinates. As on the desktop, each release is followed by a move to
+  // the point of the release.
   void Press(Point p);
   void Release(Point p);
   void Click(Point p);

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A drive that keeps failing: its failure is told once for each change of its state, and the
+// panel goes on working around it.
+
+#include <gtest/gtest.h>
+
+#include "engine/PlayerScenario.h"
+
+namespace tarvik::testing {
+namespace {
+
+namespace mci = platform::mci;
+
+constexpr Point kPower{20, 20};
+constexpr uint16_t kNoCdFace = 380;
+constexpr int kManyTicks = 40;  // twenty looks of the inventory at the drive
+
+class DriveFailureTest : public PlayerScenario, public ::testing::WithParamInterface<mci::MCIERROR> {};
+
+TEST_P(DriveFailureTest, IsToldOnceThenTheLcdSaysNoCdAndPowerWorks) {
+  const mci::MCIERROR error = GetParam();
+  mcit::DefineDrives({{'D', mcit::TocFromLengths({60, 60})}});
+  mcit::FailCommand(0, mci::MCI_STATUS, error);  // the drive answers no question about its disc
+  window = &host.Open(player);
+  host.Tick(kManyTicks);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, mci::mciGetErrorString(error));
+  EXPECT_EQ(At(player.layout.lcd), kNoCdFace);
+  host.Click(kPower);
+  EXPECT_TRUE(window->Ended());
+}
+
+TEST_P(DriveFailureTest, IsToldAgainAfterTheDriveWorkedInBetween) {
+  const mci::MCIERROR error = GetParam();
+  mcit::DefineDrives({{'D', mcit::TocFromLengths({60, 60})}});
+  mcit::FailCommand(0, mci::MCI_STATUS, error);
+  window = &host.Open(player);
+  host.Tick(kManyTicks);
+  ASSERT_EQ(host.Messages().size(), 1u);
+
+  mcit::ClearFailures();  // the image is back where it was
+  ASSERT_TRUE(TickUntil([&] { return state.discsPresent == 1 && state.transportState == Stopped; }));
+  EXPECT_EQ(host.Messages().size(), 1u);
+
+  mcit::FailCommand(0, mci::MCI_STATUS, error);  // and gone again
+  host.Tick(kManyTicks);
+  EXPECT_EQ(host.Messages().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, DriveFailureTest,
+                         ::testing::Values(mci::MCIERR_BAD_MEDIUM, mci::MCIERR_HARDWARE));
+
+}  // namespace
+}  // namespace tarvik::testing

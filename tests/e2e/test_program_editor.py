@@ -1,0 +1,51 @@
+"""The program editor of the real player: a name typed longer than a name keeps, and a disc
+button of an empty drive."""
+
+import unittest
+
+from disc_images import tone_of
+from panel import PanelTest
+from player import MESSAGE_BOX_CAPTION
+from test_dialogs import PROGRAM_DIALOG, Dialog
+from xsession import wait_until
+
+NAME_CHARS = 39  # what a program's name keeps of the typed text
+
+
+class ProgramEditorTest(PanelTest):
+    def open_editor(self):
+        self.click("PROGRAM")
+        return Dialog(self, PROGRAM_DIALOG)
+
+    def test_a_long_typed_name_is_saved_as_its_first_39_characters(self):
+        self.use_images([1.5, 1.5])
+        self.start_player()
+        dialog = self.open_editor()
+        dialog.click("add all")
+        typed = "On the road " * 21  # 252 characters; the 39th is a blank
+        dialog.type_into("name", typed)
+        dialog.click("save")
+        kept = typed[:NAME_CHARS].rstrip()
+        wait_until(lambda: self.home.value("TARVIK.INI", "ProgramTrack", "pTitle0") == kept,
+                   "the program to be stored under its first 39 characters, without the blank ending them")
+        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
+
+    def test_an_empty_drives_disc_button_keeps_the_player_on_its_disc_and_the_program(self):
+        self.use_images([1.5, 1.5], None)
+        self.start_player()
+        unlit = self.lit("PROGRAM")
+        dialog = self.open_editor()
+        dialog.click("add all")
+        dialog.click("disc 2")  # drive E holds no disc
+        dialog.click("OK")
+        dialog.wait_closed()
+        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
+        self.wait_status(lambda s: s.valid and (s.disc, s.track) == (1, 1), "the program's first entry")
+        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
+        self.click("PLAY")
+        wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(1, 1), tone_of(1, 2)],
+                   f"the program to be heard; heard {self.heard.tone_order()}")
+
+
+if __name__ == "__main__":
+    unittest.main()
