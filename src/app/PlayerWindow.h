@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/PanelLayout.h"
 #include "engine/PlayerState.h"
@@ -81,6 +83,7 @@ struct ButtonFields {
   Point dragAnchor;
   int hoverCode = 0;
   int labelCursorShown = 0;
+  unsigned heldKey = 0;  // the key holding a button down, 0 for none
 };
 
 class PlayerWindow : public platform::ui::WindowEvents {
@@ -137,6 +140,10 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int SelectDisc(int slot);
   int ReloadDisc(int slot);
   int ChangeDisc(int direction);
+  bool DoorIsOpen();
+  // The image goes into the current drive: door opened, [Drives] line written, and the door
+  // closed when closeDoor says so. 0 when it went in.
+  int PutImageInDrive(const std::string& path, bool closeDoor);
 
   // --- Engine (engine/) ---
   int EnableControls(int on);
@@ -151,6 +158,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void PressMute();
   void PressDiscUp();
   void PressDiscDown();
+  void PressEject();
   int BuildDiscOrder();
   int BuildAllDiscsOrder();
   int ShuffleList(int n);
@@ -171,6 +179,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void LcdWipeIn();
   void LcdWipeOut(int kind);
   void UpdateCaption();
+  void OpenImageFile();
+  void LetGoOfKey();
   void HitTestHover(Point p);
   void ShowLabelCursor(int code);
   uint32_t ReadAuxVolume();
@@ -194,6 +204,9 @@ class PlayerWindow : public platform::ui::WindowEvents {
   bool OnQueryOpen() override;
   void OnCommand(int id) override;
   void OnChar(unsigned character) override;
+  void OnKeyDown(const platform::ui::KeyMessage& key) override;
+  void OnKeyUp(const platform::ui::KeyMessage& key) override;
+  void OnDropFiles(Point p, const std::vector<std::string>& items) override;
   void OnDestroy() override;
 
   ShellFields shell;
