@@ -12,6 +12,7 @@
 #include "platform/auxaudio/AuxAudio.h"
 #include "platform/mci/MciTesting.h"
 #include "platform/system/Clock.h"
+#include "panel/PanelPoints.h"
 #include "platform/ui/headless/HeadlessHost.h"
 #include "support/TestHome.h"
 
@@ -22,26 +23,6 @@ namespace aux = platform::auxaudio;
 namespace mcit = platform::mci::testing;
 using namespace platform::ui;
 
-constexpr Point kPlay{130, 86};
-constexpr Point kStop{171, 86};
-constexpr Point kNext{233, 86};
-constexpr Point kPrev{197, 86};
-constexpr Point kRew{58, 86};
-constexpr Point kFf{94, 86};
-constexpr Point kRepeat{13, 48};
-constexpr Point kProgram{13, 73};
-constexpr Point kShuffle{13, 98};
-constexpr Point kAllDisc{13, 123};
-constexpr Point kEject{270, 15};
-constexpr Point kMute{100, 65};
-constexpr Point kAbout{308, 41};
-constexpr Point kTime{268, 48};
-constexpr Point kDiscUp{304, 75};
-constexpr Point kDiscDown{304, 95};
-constexpr Point kVolumeUp{272, 75};
-constexpr Point kVolumeDown{272, 100};
-constexpr Point kLcd{150, 30};
-Point TrackButton(int i) { return {58 + 21 * i, 123}; }
 
 int64_t FixedWallSeconds() { return 1234567; }
 
