@@ -46,6 +46,12 @@ bool Write(char letter, std::string_view medium, std::string& failure) {
 
 }  // namespace
 
+std::string DriveMedium(int slot) {
+  std::vector<CdDrive> drives = platform::sys::CdDrives();
+  if (slot < 0 || slot >= static_cast<int>(drives.size())) return {};
+  return WrittenMedium(drives[slot]);
+}
+
 bool WriteDriveMedium(int slot, std::string_view medium, std::string& failure) {
   std::vector<CdDrive> drives = platform::sys::CdDrives();
   if (slot < 0 || slot >= static_cast<int>(drives.size())) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/PlayerWindow.h"
+#include "config/DriveEntries.h"
 #include "panel/PressRectangles.h"
 #include "platform/ui/FileChooser.h"
 
@@ -29,8 +30,11 @@ bool IsCdImage(const std::string& path) {
                      [&](const char* known) { return extension == known; });
 }
 
-platform::ui::FileRequest ImageRequest() {
+// The chooser opens where the image in the drive lives, as the next one is likely beside it.
+platform::ui::FileRequest ImageRequest(int slot) {
   platform::ui::FileRequest request;
+  std::string medium = DriveMedium(slot);
+  if (IsCdImage(medium)) request.folder = std::filesystem::path(medium).parent_path().string();
   request.title = "Put a CD image in the drive";
   request.filterName = "CD images";
   for (const char* extension : kImageExtensions) request.patterns.push_back(std::string("*") + extension);
@@ -40,7 +44,7 @@ platform::ui::FileRequest ImageRequest() {
 }  // namespace
 
 void PlayerWindow::OpenImageFile() {
-  std::optional<std::string> chosen = platform::ui::ChooseFileToOpen(ImageRequest());
+  std::optional<std::string> chosen = platform::ui::ChooseFileToOpen(ImageRequest(State().currentDisc));
   if (!chosen) return;  // cancelled: nothing changes
   if (!IsCdImage(*chosen)) {
     ShowMessage(kNotAnImage);

@@ -87,6 +87,7 @@ TEST_F(OpenImageTest, CtrlOPutsTheChosenImageInTheCurrentDriveAndClosesTheDoor) 
   host.KeyUp(kCtrlO);
   ASSERT_EQ(host.Files().Requests().size(), 1u);
   EXPECT_EQ(host.Files().Requests()[0].patterns, (std::vector<std::string>{"*.cue", "*.toc", "*.nrg"}));
+  EXPECT_EQ(host.Files().Requests()[0].folder, Home().string());  // where the image in the drive is
   EXPECT_EQ(DriveLine("D"), second);
   EXPECT_EQ(DriveLine("E"), "");
   EXPECT_FALSE(DoorOpen());

@@ -14,6 +14,7 @@ struct FileRequest {
   std::string title;
   std::string filterName;             // "CD images", shown beside the patterns
   std::vector<std::string> patterns;  // "*.cue", matched without regard to case
+  std::string folder;                 // where the chooser opens; its own choice when empty
 };
 
 class FileChooser {

@@ -10,33 +10,16 @@
 namespace platform::ui {
 namespace {
 
-// The chooser matches its patterns as written, so each letter is given in both cases:
-// "*.cue" becomes "*.[Cc][Uu][Ee]" and finds "DISC.CUE" as well.
-std::string AnyCase(const std::string& pattern) {
-  std::string out;
-  for (char c : pattern) {
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      out += '[';
-      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      out += ']';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-// "CD images\t*.{[Cc][Uu][Ee],...}": the chooser's filter line for the request.
+// The chooser matches its patterns as written, so each one is given in lower and in upper
+// case as well: "*.cue" finds "DISC.CUE" too. The line reads "CD images\t{*.cue,*.CUE,...}".
 std::string FilterLine(const FileRequest& request) {
-  std::string line = request.filterName + "\t";
-  if (request.patterns.size() == 1) return line + AnyCase(request.patterns.front());
-  line += "{";
-  for (size_t i = 0; i < request.patterns.size(); ++i) {
-    if (i > 0) line += ",";
-    line += AnyCase(request.patterns[i]);
+  std::string alternatives;
+  for (const std::string& pattern : request.patterns) {
+    std::string upper = pattern;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    alternatives += (alternatives.empty() ? "" : ",") + pattern + "," + upper;
   }
-  return line + "}";
+  return request.filterName + "\t{" + alternatives + "}";
 }
 
 }  // namespace
@@ -47,6 +30,7 @@ std::optional<std::string> FltkFileChooser::ChooseFile(const FileRequest& reques
   chooser.title(request.title.c_str());
   std::string filter = FilterLine(request);
   chooser.filter(filter.c_str());
+  if (!request.folder.empty()) chooser.directory(request.folder.c_str());
   // 0 chosen, 1 cancelled, -1 failed (the failure leaves nothing chosen either).
   if (chooser.show() != 0 || !chooser.filename() || !*chooser.filename()) return std::nullopt;
   return std::string(chooser.filename());
