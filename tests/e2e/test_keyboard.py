@@ -2,13 +2,16 @@
 their buttons do, as the caption, the sound output and SYSTEM.INI show it."""
 
 import os
+import subprocess
 import unittest
 
 from disc_images import make_image, tone_of
 from panel import PanelTest, Picture
+from player import stop
 from xsession import wait_until
 
 CHOOSER_TITLE = "Put a CD image in the drive"
+DISC_INFO_CAPTION = "Disc Info & Title"
 
 
 class KeyboardTest(PanelTest):
@@ -77,6 +80,22 @@ class KeyboardTest(PanelTest):
         self.heard_last(1, 2)
         self.close_player()
 
+    def test_keys_belong_to_an_open_dialog(self):
+        self.use_images([4])
+        self.start_player()
+        self.keys("i")  # the disc information dialog
+        dialog = self.session.window_named(DISC_INFO_CAPTION)
+        self.session.focus(dialog)
+        self.session.key("space", "s", "Right")
+        self.settle(ticks=5)
+        self.assertEqual((self.status().track, self.status().seconds), (1, 0), "the keys went to the panel")
+        self.assertEqual(self.heard.seconds(), 0)
+        self.session.key("Escape")
+        wait_until(lambda: not self.session.windows_named(DISC_INFO_CAPTION), "the dialog to close")
+        self.keys("space")
+        self.wait_playing(1, 1)
+        self.close_player()
+
     def test_up_held_raises_the_volume_step_after_step(self):
         self.use_images([4])
         with open(self.home.path("SYSTEM.INI"), "a", encoding="utf-8") as f:
@@ -93,6 +112,27 @@ class KeyboardTest(PanelTest):
         let_go = self.cd_volume()
         self.settle(ticks=5)
         self.assertEqual(self.cd_volume(), let_go, "the volume stops rising when Up is let go")
+        self.close_player()
+
+    def test_a_key_held_while_another_window_takes_the_keyboard_lets_its_button_go(self):
+        self.use_images([4])
+        with open(self.home.path("SYSTEM.INI"), "a", encoding="utf-8") as f:
+            f.write("CdVolume=0x10FF10FF\n")
+        self.start_player()
+        start = self.cd_volume() & 0xFFFF
+        self.session.focus(self.window)
+        self.session.xdotool("keydown", "Up")
+        try:
+            wait_until(lambda: (self.cd_volume() & 0xFFFF) >= start + 2 * 10 * 256, "Up held to repeat")
+            other = subprocess.Popen(["xmessage", "-geometry", "+600+500", "another window"], env=self.session.env)
+            self.addCleanup(stop, other)
+            self.session.focus(self.session.window_named("xmessage"))
+            let_go = self.cd_volume()
+            self.settle(ticks=5)
+            self.assertLessEqual((self.cd_volume() & 0xFFFF) - (let_go & 0xFFFF), 10 * 256,
+                                 "VOLUME + stays down while the key-up goes to another window")
+        finally:
+            self.session.xdotool("keyup", "Up")
         self.close_player()
 
     def test_ctrl_o_puts_the_chosen_image_in_the_drive(self):
