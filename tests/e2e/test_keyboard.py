@@ -42,6 +42,17 @@ class KeyboardTest(PanelTest):
         self.session.xdotool("type", "--delay", "50", name)
         self.session.key("Return")
 
+    def hold_up_at_low_volume(self):
+        """Starts the player quiet and holds Up down; the volume it started at."""
+        self.use_images([4])
+        with open(self.home.path("SYSTEM.INI"), "a", encoding="utf-8") as f:
+            f.write("CdVolume=0x10FF10FF\n")  # [Audio] is the last section
+        self.start_player()
+        start = self.cd_volume() & 0xFFFF
+        self.session.focus(self.window)
+        self.session.xdotool("keydown", "Up")
+        return start
+
     def cd_volume(self):
         return int(self.home.value("SYSTEM.INI", "Audio", "CdVolume") or "0xFFFFFFFF", 16)
 
@@ -97,13 +108,7 @@ class KeyboardTest(PanelTest):
         self.close_player()
 
     def test_up_held_raises_the_volume_step_after_step(self):
-        self.use_images([4])
-        with open(self.home.path("SYSTEM.INI"), "a", encoding="utf-8") as f:
-            f.write("CdVolume=0x10FF10FF\n")  # [Audio] is the last section
-        self.start_player()
-        start = self.cd_volume() & 0xFFFF
-        self.session.focus(self.window)
-        self.session.xdotool("keydown", "Up")
+        start = self.hold_up_at_low_volume()
         try:
             # One step is 10 of 255: three of them come only from the button being held.
             wait_until(lambda: (self.cd_volume() & 0xFFFF) >= start + 3 * 10 * 256, "Up held to repeat")
@@ -115,13 +120,7 @@ class KeyboardTest(PanelTest):
         self.close_player()
 
     def test_a_key_held_while_another_window_takes_the_keyboard_lets_its_button_go(self):
-        self.use_images([4])
-        with open(self.home.path("SYSTEM.INI"), "a", encoding="utf-8") as f:
-            f.write("CdVolume=0x10FF10FF\n")
-        self.start_player()
-        start = self.cd_volume() & 0xFFFF
-        self.session.focus(self.window)
-        self.session.xdotool("keydown", "Up")
+        start = self.hold_up_at_low_volume()
         try:
             wait_until(lambda: (self.cd_volume() & 0xFFFF) >= start + 2 * 10 * 256, "Up held to repeat")
             other = subprocess.Popen(["xmessage", "-geometry", "+600+500", "another window"], env=self.session.env)
