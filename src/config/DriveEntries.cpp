@@ -58,12 +58,12 @@ bool WriteDriveMedium(int slot, std::string_view medium, std::string& failure) {
     failure = kNoSuchDrive;
     return false;
   }
-  if (!TableIsWritten(drives)) {
-    for (const CdDrive& drive : drives)
-      if (drive.letter != drives[slot].letter && !Write(drive.letter, WrittenMedium(drive), failure))
-        return false;
-  }
-  return Write(drives[slot].letter, medium, failure);
+  char letter = drives[slot].letter;
+  if (TableIsWritten(drives)) return Write(letter, medium, failure);
+  // Written out in letter order, so that the section reads as the changer stands.
+  for (const CdDrive& drive : drives)
+    if (!Write(drive.letter, drive.letter == letter ? medium : WrittenMedium(drive), failure)) return false;
+  return true;
 }
 
 }  // namespace tarvik

@@ -159,7 +159,14 @@ TEST_F(OpenImageTest, TheDemoChangerIsWrittenOutWithTheImageInItsCurrentDrive) {
   ASSERT_EQ(State().driveCount, 6);
   host.Drop(kPanelBody, {second});
   EXPECT_EQ(DriveLine("D"), second);
-  for (const char* letter : {"E", "F", "G", "H", "I"}) EXPECT_EQ(DriveLine(letter), "") << letter;
+  std::vector<std::string> letters;
+  for (const auto& [key, value] : platform::profile::GetPrivateProfileSection("Drives", "system.ini")) {
+    letters.push_back(key);
+    if (key != "D") {
+      EXPECT_EQ(value, "") << key;
+    }
+  }
+  EXPECT_EQ(letters, (std::vector<std::string>{"D", "E", "F", "G", "H", "I"}));
   EXPECT_EQ(platform::sys::CdDrives().size(), 6u);
   EXPECT_EQ(State().trackCount, 3);
 }
