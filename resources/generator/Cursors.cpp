@@ -1,5 +1,6 @@
 // The label cursors: the arrow, and under it a boxed caption naming the element below the
-// pointer. Black and white on transparency, 32 x 32, hot spot at the arrow's tip (0, 0).
+// pointer, with the key that presses it set white on black beneath the name. Black and white
+// on transparency, 32 x 32, hot spot at the arrow's tip (0, 0).
 
 #include <algorithm>
 #include <string>
@@ -14,11 +15,10 @@ namespace {
 
 using namespace colour;
 
-// 'X' black outline, '.' white body, ' ' transparent.
+// 'X' black outline, '.' white body, ' ' transparent. Short enough to leave room under it
+// for three lines of caption and key.
 constexpr const char* kArrow[] = {
-    "X",          "XX",         "X.X",         "X..X",      "X...X",     "X....X",
-    "X.....X",    "X......X",   "X.......X",   "X........X", "X.....XXXXX", "X..X..X",
-    "X.X X..X",   "XX  X..X",   "X    X..X",   "     X..X",  "      XX",
+    "X", "XX", "X.X", "X..X", "X...X", "X....X", "X.....X", "X..XXXX", "X.X..X", "XX X..X", "X   XX",
 };
 constexpr int kArrowRows = static_cast<int>(sizeof(kArrow) / sizeof(kArrow[0]));
 constexpr int kLineGap = 1;
@@ -31,7 +31,13 @@ std::vector<std::string> Lines(const std::string& caption) {
   return {caption.substr(0, space), caption.substr(space + 1)};
 }
 
-Image LabelCursor(const std::string& caption) {
+int WidestLine(const std::vector<std::string>& lines) {
+  int width = 0;
+  for (const std::string& line : lines) width = std::max(width, TextWidth(FontSize::Small, line));
+  return width;
+}
+
+Image LabelCursor(const std::string& caption, const std::vector<std::string>& keys) {
   Image im(kCursorSize, kCursorSize, kCursorClear);
   for (int row = 0; row < kArrowRows; ++row)
     for (int col = 0; kArrow[row][col]; ++col) {
@@ -39,12 +45,12 @@ Image LabelCursor(const std::string& caption) {
       if (c != ' ') im.Set(col, row, c == 'X' ? kCursorBlack : kCursorWhite);
     }
   std::vector<std::string> lines = Lines(caption);
-  int textWidth = 0;
-  for (const std::string& line : lines) textWidth = std::max(textWidth, TextWidth(FontSize::Small, line));
+  int textWidth = std::max(WidestLine(lines), WidestLine(keys));
   int lineHeight = FontHeight(FontSize::Small) + kLineGap;
   int pad = textWidth + 4 <= kCursorSize - 1 ? 1 : 0;  // the widest words go without padding
   int boxWidth = textWidth + 2 + 2 * pad;
-  int boxHeight = static_cast<int>(lines.size()) * lineHeight - kLineGap + 4;
+  int rows = static_cast<int>(lines.size() + keys.size());
+  int boxHeight = rows * lineHeight - kLineGap + 4;
   Box box{pad ? 1 : 0, kArrowRows, boxWidth, boxHeight};
   im.Fill(box, kCursorWhite);
   im.Frame(box, kCursorBlack);
@@ -53,28 +59,55 @@ Image LabelCursor(const std::string& caption) {
     DrawTextCentred(im, FontSize::Small, box, y, line, kCursorBlack);
     y += lineHeight;
   }
+  if (!keys.empty()) {
+    // The key's band runs from just under the name to the box's lower edge.
+    im.Fill({box.x, y - 1, box.w, box.y + box.h - (y - 1)}, kCursorBlack);
+    for (const std::string& key : keys) {
+      DrawTextCentred(im, FontSize::Small, box, y, key, kCursorWhite);
+      y += lineHeight;
+    }
+  }
   return im;
 }
 
 struct Label {
   uint16_t id;
   const char* caption;
+  std::vector<std::string> keys;  // the key's name, a line each; none for the controls without one
 };
 
 // 244 and 249 are cursors that no element selects; they name the display and the disc title.
-constexpr Label kLabels[] = {
-    {239, "PLAY"},        {240, "STOP"},      {241, "POWER"},      {242, "DISC CHANGE"},
-    {243, "VOLUME"},      {244, "DISPLAY"},   {245, "FF 10"},      {246, "REW 10"},
-    {247, "TRACK UP"},    {248, "TRACK DOWN"}, {249, "DISC TITLE"}, {250, "REPEAT"},
-    {251, "SHUFFLE"},     {252, "PROGRAM"},   {253, "ALLDISC"},    {254, "ICON"},
-    {255, "ABOUT"},       {256, "MUTE"},      {257, "BALANCE"},    {258, "CD IN"},
-    {259, "AUX IN"},      {260, "TRACK SELECT"}, {261, "TIME FMT."}, {262, "EJECT"},
+const Label kLabels[] = {
+    {239, "PLAY", {"SPACE"}},
+    {240, "STOP", {"S / ."}},
+    {241, "POWER", {"ALT+F4"}},
+    {242, "DISC CHANGE", {"PGUP/DN"}},
+    {243, "VOLUME", {"UP/DOWN"}},
+    {244, "DISPLAY", {}},
+    {245, "FF 10", {"SHIFT", "RIGHT"}},
+    {246, "REW 10", {"SHIFT", "LEFT"}},
+    {247, "TRACK UP", {"RIGHT"}},
+    {248, "TRACK DOWN", {"LEFT"}},
+    {249, "DISC TITLE", {"I"}},
+    {250, "REPEAT", {"R"}},
+    {251, "SHUFFLE", {"H"}},
+    {252, "PROGRAM", {"P"}},
+    {253, "ALLDISC", {"A"}},
+    {254, "ICON", {}},
+    {255, "ABOUT", {"F1"}},
+    {256, "MUTE", {"M"}},
+    {257, "BALANCE", {}},
+    {258, "CD IN", {}},
+    {259, "AUX IN", {}},
+    {260, "TRACK SELECT", {"0 - 9"}},
+    {261, "TIME FMT.", {"T"}},
+    {262, "EJECT", {"E"}},
 };
 
 }  // namespace
 
 void DrawCursors(ArtSet& art) {
-  for (const Label& label : kLabels) art.AddCursor(label.id, LabelCursor(label.caption));
+  for (const Label& label : kLabels) art.AddCursor(label.id, LabelCursor(label.caption, label.keys));
 }
 
 }  // namespace art

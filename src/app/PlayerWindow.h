@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/PanelLayout.h"
 #include "engine/PlayerState.h"
@@ -85,6 +87,7 @@ struct ButtonFields {
   // Where the pointer was at the last mouse message: the desktop sends a move after every
   // release, also when the pointer stayed put, and such a move is no movement.
   std::optional<Point> pointer;
+  unsigned heldKey = 0;  // the key holding a button down, 0 for none
 };
 
 class PlayerWindow : public platform::ui::WindowEvents {
@@ -141,6 +144,10 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int SelectDisc(int slot);
   int ReloadDisc(int slot);
   int ChangeDisc(int direction);
+  bool DoorIsOpen();
+  // The image goes into the current drive: door opened, [Drives] line written, and the door
+  // closed when closeDoor says so. 0 when it went in.
+  int PutImageInDrive(const std::string& path, bool closeDoor);
 
   // --- Engine (engine/) ---
   int EnableControls(int on);
@@ -155,6 +162,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void PressMute();
   void PressDiscUp();
   void PressDiscDown();
+  void PressEject();
   int BuildDiscOrder();
   int BuildAllDiscsOrder();
   int ShuffleList(int n);
@@ -175,6 +183,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void LcdWipeIn();
   void LcdWipeOut(int kind);
   void UpdateCaption();
+  void OpenImageFile();
+  void LetGoOfKey();
   void HitTestHover(Point p);
   void ShowLabelCursor(int code);
   uint32_t ReadAuxVolume();
@@ -198,6 +208,9 @@ class PlayerWindow : public platform::ui::WindowEvents {
   bool OnQueryOpen() override;
   void OnCommand(int id) override;
   void OnChar(unsigned character) override;
+  void OnKeyDown(const platform::ui::KeyMessage& key) override;
+  void OnKeyUp(const platform::ui::KeyMessage& key) override;
+  void OnDropFiles(Point p, const std::vector<std::string>& items) override;
   void OnDestroy() override;
 
   ShellFields shell;

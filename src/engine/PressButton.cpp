@@ -30,6 +30,11 @@ void PlayerWindow::PressMute() {
   OnLeftButtonUp(0, {});
 }
 
+void PlayerWindow::PressEject() {
+  buttons.ejectHeld = 1;
+  OnLeftButtonUp(0, {});
+}
+
 // The DISC CHANGE rocker ignores presses without a changer; so do its shortcuts.
 void PlayerWindow::PressDiscUp() {
   if (engine.changerPresent != 1) return;

@@ -8,7 +8,7 @@ import subprocess
 import time
 import unittest
 
-from disc_images import Heard, make_image
+from disc_images import Heard, make_image, tone_of
 from player import CAPTION, PlayerHome, stop, wait_for_exit
 from xsession import XSession, wait_until
 
@@ -116,6 +116,11 @@ class PanelTest(unittest.TestCase):
             f.write(text)
         os.replace(path + ".new", path)
 
+    def wait_drive(self, letter, medium):
+        """Waits until the player has written the medium on the drive's line of [Drives]."""
+        wait_until(lambda: self.home.value("SYSTEM.INI", "Drives", letter) == medium,
+                   f"{medium} on the line of drive {letter}", DEFAULT_TIMEOUT_S)
+
     def write_config(self, **values):
         self.home.write("TARVIK.INI", "[Config]\n" + "".join(f"{k}={v}\n" for k, v in values.items()))
 
@@ -172,6 +177,12 @@ class PanelTest(unittest.TestCase):
         """Waits until the status line shows the track playing at least past_s into it."""
         return self.wait_status(lambda s: s.valid and (s.disc, s.track) == (disc, track) and s.seconds >= past_s,
                                 f"D{disc} T{track:02d} to play")
+
+    def heard_last(self, disc, track):
+        """Waits until the tone of the track is the last thing heard, for a little while."""
+        tone = tone_of(disc, track)
+        self.wait_status(lambda s: self.heard.tones()[-1:] and self.heard.tones()[-1][0] == tone
+                         and self.heard.tones()[-1][1] >= 0.5, f"D{disc} T{track:02d} to be heard")
 
     def wait_heard(self, seconds, what="the sound output to grow"):
         return wait_until(lambda: self.heard.seconds() >= seconds, what, DEFAULT_TIMEOUT_S)

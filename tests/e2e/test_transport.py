@@ -8,12 +8,6 @@ from panel import PanelTest
 
 
 class TransportTest(PanelTest):
-    def heard_last(self, disc, track):
-        """Waits until the tone of the track is the last thing heard, for a little while."""
-        tone = tone_of(disc, track)
-        self.wait_status(lambda s: self.heard.tones()[-1:] and self.heard.tones()[-1][0] == tone
-                         and self.heard.tones()[-1][1] >= 0.5, f"D{disc} T{track:02d} to be heard")
-
     def test_play_pause_and_stop(self):
         self.use_images([4, 4])
         self.start_player()

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/ui/Keys.h"
 #include "platform/ui/Resources.h"
 
 namespace platform::ui {
@@ -65,6 +67,14 @@ class WindowEvents {
   virtual void OnCommand(int id) {}
   // A character typed into the window.
   virtual void OnChar(unsigned character) {}
+  // Keys while the window has the keyboard, before the character they type. Alt with a
+  // character comes as SC_KEYMENU, Enter and Escape as commands, and neither as a key-down.
+  // A key held down repeats its key-down; the key-up comes once, when it is let go.
+  virtual void OnKeyDown(const KeyMessage& key) {}
+  virtual void OnKeyUp(const KeyMessage& key) {}
+  // Something dropped on the window at client point p (from a file manager, say): a local
+  // path for each file, the text as it came for anything else.
+  virtual void OnDropFiles(Point p, const std::vector<std::string>& items) {}
   // The window is going away; the Window reference must not be used after this.
   virtual void OnDestroy() {}
 };

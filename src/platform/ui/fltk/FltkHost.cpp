@@ -5,6 +5,7 @@
 
 #include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkColours.h"
+#include "platform/ui/fltk/FltkFileChooser.h"
 #include "platform/ui/fltk/FltkMessageBox.h"
 #include "platform/ui/fltk/FltkWindow.h"
 #include "platform/ui/fltk/FltkX11.h"
@@ -22,6 +23,7 @@ void IgnoreToolkitWarning(const char*, ...) {}
 struct FltkHost::Impl {
   int modalDepth = 0;  // windows in their modal run, nested
   FltkWindow* mainWindow = nullptr;  // the first of them: message boxes stand over it
+  FltkFileChooser fileChooser;
 };
 
 FltkHost::FltkHost() : impl_(std::make_unique<Impl>()) {
@@ -30,9 +32,13 @@ FltkHost::FltkHost() : impl_(std::make_unique<Impl>()) {
   Fl::background(static_cast<uchar>(grey >> 16), static_cast<uchar>(grey >> 8), static_cast<uchar>(grey));
   Fl::foreground(0, 0, 0);
   InstallHost(this);
+  InstallFileChooser(&impl_->fileChooser);
 }
 
-FltkHost::~FltkHost() { InstallHost(nullptr); }
+FltkHost::~FltkHost() {
+  InstallFileChooser(nullptr);
+  InstallHost(nullptr);
+}
 
 bool FltkHost::DisplayAvailable() { return x11::CanOpenDisplay(); }
 

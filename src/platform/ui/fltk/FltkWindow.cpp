@@ -3,7 +3,6 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
-#include <FL/fl_utf8.h>
 
 #include <algorithm>
 #include <vector>
@@ -21,11 +20,6 @@ constexpr unsigned kShiftFlag = 0x0004;
 constexpr unsigned kControlFlag = 0x0008;
 constexpr unsigned kMiddleButtonFlag = 0x0010;
 
-// Only characters of the single-byte code page reach the Alt shortcuts: the low byte of a
-// wider character would alias an unrelated letter.
-constexpr unsigned kLastSingleByteCharacter = 0xFF;
-constexpr int kAltF4 = FL_F + 4;
-
 unsigned MouseFlags() {
   int state = Fl::event_state();
   unsigned flags = 0;
@@ -35,16 +29,6 @@ unsigned MouseFlags() {
   if (state & FL_SHIFT) flags |= kShiftFlag;
   if (state & FL_CTRL) flags |= kControlFlag;
   return flags;
-}
-
-// The first character of the key's text, false when the key typed none.
-bool TypedCharacter(unsigned& character) {
-  const char* text = Fl::event_text();
-  int length = Fl::event_length();
-  if (!text || length <= 0) return false;
-  int used = 0;
-  character = fl_utf8decode(text, text + length, &used);
-  return character != 0;
 }
 
 }  // namespace
@@ -95,6 +79,7 @@ FltkWindow::FltkWindow(WindowEvents& events, const WindowOptions& options, bool 
 FltkWindow::~FltkWindow() {
   destroyWatch_.reset();
   Fl::remove_timeout(DeliverPaint, this);
+  Fl::remove_timeout(DeliverDrop, this);
   timers_.KillAll();
   Close();
 }
@@ -297,6 +282,11 @@ void FltkWindow::OnDestroyedElsewhere() {
   Present();
 }
 
+bool FltkWindow::InputBelongsToOtherWindow() const {
+  const Fl_Window* modal = Fl::modal();
+  return modal && modal != surface_.get();
+}
+
 Point FltkWindow::EventPoint() const {
   // Measured from where the window is going, not from where the server last had it: while the
   // panel is dragged, a move we asked for may not have reached the server when the next
@@ -311,6 +301,7 @@ int FltkWindow::Handle(int event) {
       return 1;
     case FL_UNFOCUS:
       active_ = false;
+      LetGoOfKeys();
       return 1;
     case FL_ENTER:
     case FL_LEAVE:
@@ -340,7 +331,13 @@ int FltkWindow::Handle(int event) {
     case FL_SHORTCUT:
       return HandleKey();
     case FL_KEYUP:
-      return 1;
+      return HandleKeyUp();
+    case FL_DND_ENTER:
+    case FL_DND_DRAG:
+    case FL_DND_LEAVE:
+    case FL_DND_RELEASE:
+    case FL_PASTE:
+      return HandleDrop(event);
     default:
       return 0;
   }
@@ -387,27 +384,6 @@ void FltkWindow::HandleRelease() {
     default:
       break;
   }
-}
-
-int FltkWindow::HandleKey() {
-  int key = Fl::event_key();
-  bool alt = Fl::event_state(FL_ALT) != 0;
-  unsigned character = 0;
-  if (alt && key == kAltF4) {
-    // A window manager takes Alt+F4 itself; without one it reaches us.
-    events_.OnSysCommand(SC_CLOSE, 0);
-  } else if (key == FL_Enter || key == FL_KP_Enter) {
-    events_.OnCommand(IDOK);
-  } else if (key == FL_Escape) {
-    events_.OnCommand(IDCANCEL);
-  } else if (TypedCharacter(character)) {
-    if (!alt) {
-      events_.OnChar(character);
-    } else if (character <= kLastSingleByteCharacter) {
-      events_.OnSysCommand(SC_KEYMENU, character);
-    }
-  }
-  return 1;  // nothing typed into the window goes further
 }
 
 }  // namespace platform::ui

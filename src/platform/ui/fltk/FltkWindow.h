@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Host.h"
 #include "platform/ui/fltk/BackingPicture.h"
+#include "platform/ui/fltk/FltkKeys.h"
 #include "platform/ui/fltk/FltkTimers.h"
 #include "platform/ui/fltk/FltkX11.h"
 
@@ -63,7 +65,13 @@ class FltkWindow final : public Window {
   void OnCloseRequest();
   void OnDestroyedElsewhere();
   void DrawPicture();
+  // Keys and drops (FltkWindowInput.cpp).
   int HandleKey();
+  int HandleKeyUp();
+  void LetGoOfKeys();
+  int HandleDrop(int event);
+  bool InputBelongsToOtherWindow() const;
+  static void DeliverDrop(void* self);
   void HandlePush();
   void HandleRelease();
   bool NotePointer();  // keeps the pointer's place on the screen; true when it moved
@@ -81,6 +89,10 @@ class FltkWindow final : public Window {
   std::string caption_;
   bool minimized_ = false;  // by us or the window manager, until the window is mapped again
   bool active_ = false;
+  HeldKeys heldKeys_;
+  bool dropPending_ = false;  // a drop was released here; its text comes with the paste
+  Point dropPoint_;
+  std::vector<std::string> droppedItems_;
   bool customCursor_ = false;  // a cursor other than the arrow is shown
   std::optional<Point> pointerOnScreen_;  // at the last pointer event
   bool paintPending_ = false;

@@ -89,12 +89,14 @@ uint32_t HeadlessWindow::PixelAt(int x, int y) const {
 HeadlessHost::HeadlessHost() {
   InstallHost(this);
   InstallDialogRunner(&dialogs_);
+  InstallFileChooser(&files_);
   sys::InstallClock(&clock_);
 }
 
 HeadlessHost::~HeadlessHost() {
   if (window_) Destroy();
   sys::InstallClock(nullptr);
+  InstallFileChooser(nullptr);
   InstallDialogRunner(nullptr);
   InstallHost(nullptr);
 }
@@ -197,6 +199,37 @@ void HeadlessHost::SysCommand(unsigned command, unsigned param) {
 void HeadlessHost::Command(int id) { Deliver([id](WindowEvents& e) { e.OnCommand(id); }); }
 void HeadlessHost::TypeChar(unsigned character) {
   Deliver([character](WindowEvents& e) { e.OnChar(character); });
+}
+
+void HeadlessHost::KeyDown(const KeyMessage& key) {
+  Deliver([key](WindowEvents& e) { e.OnKeyDown(key); });
+  if (key.character != 0) TypeChar(key.character);
+}
+
+void HeadlessHost::KeyUp(const KeyMessage& key) {
+  KeyMessage up{key.key, 0, key.modifiers};
+  Deliver([up](WindowEvents& e) { e.OnKeyUp(up); });
+}
+
+void HeadlessHost::PressKey(const KeyMessage& key) {
+  KeyDown(key);
+  KeyUp(key);
+}
+
+void HeadlessHost::HoldKey(const KeyMessage& key, int64_t ms) {
+  KeyDown(key);
+  int64_t held = 0;
+  for (int64_t next = kAutoRepeatDelayMs; next < ms; next += kAutoRepeatIntervalMs) {
+    AdvanceMs(next - held);
+    held = next;
+    KeyDown(key);
+  }
+  AdvanceMs(ms - held);
+  KeyUp(key);
+}
+
+void HeadlessHost::Drop(Point p, std::vector<std::string> items) {
+  Deliver([p, &items](WindowEvents& e) { e.OnDropFiles(p, items); });
 }
 
 void HeadlessHost::Restore() {

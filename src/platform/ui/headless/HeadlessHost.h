@@ -14,6 +14,7 @@
 #include "platform/system/Clock.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/headless/HeadlessDialog.h"
+#include "platform/ui/headless/HeadlessFileChooser.h"
 
 namespace platform::ui {
 
@@ -157,6 +158,18 @@ class HeadlessHost final : public Host {
   void AltKey(char c) { SysCommand(SC_KEYMENU, static_cast<unsigned char>(c)); }
   void Command(int id);
   void TypeChar(unsigned character);
+  // Keys as the toolkit sends them: a key-down (then the character it typed, if any) and a
+  // key-up without the character.
+  void KeyDown(const KeyMessage& key);
+  void KeyUp(const KeyMessage& key);
+  void PressKey(const KeyMessage& key);  // down, then up
+  // Held for ms of virtual time: the key-down repeats after the desktop's auto-repeat delay
+  // and then at its rate, as a held key does, and the key-up comes at the end.
+  void HoldKey(const KeyMessage& key, int64_t ms);
+  static constexpr int64_t kAutoRepeatDelayMs = 660;
+  static constexpr int64_t kAutoRepeatIntervalMs = 40;
+  // Dropped on the window at p: paths of files, or text.
+  void Drop(Point p, std::vector<std::string> items);
   // The minimised window is asked to open again; when it may, it opens and is painted.
   void Restore();
   // Delivers a pending paint, as the message loop would.
@@ -175,6 +188,9 @@ class HeadlessHost final : public Host {
   void QueueDialogScript(DialogScript script) { dialogs_.QueueScript(std::move(script)); }
   const HeadlessDialogRunner& Dialogs() const { return dialogs_; }
 
+  // The file chooser: answers in order, then Cancel.
+  HeadlessFileChooser& Files() { return files_; }
+
  private:
   friend class HeadlessWindow;
   void Deliver(const std::function<void(WindowEvents&)>& event);
@@ -189,6 +205,7 @@ class HeadlessHost final : public Host {
   std::vector<MessageRecord> messages_;
   int beeps_ = 0;
   HeadlessDialogRunner dialogs_;
+  HeadlessFileChooser files_;
 };
 
 }  // namespace platform::ui
