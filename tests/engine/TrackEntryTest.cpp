@@ -149,5 +149,25 @@ TEST_F(TrackEntryTest, PlayNamingSlotThreePlaysItFromItsFirstTrack) {
   EXPECT_EQ(state.currentDisc, 3);
 }
 
+// Nothing to play out of sight: the panel comes up, as at a start without "/play".
+TEST_F(TrackEntryTest, PlayNamingAnEmptyDriveShowsThePanel) {
+  const std::vector<std::vector<mcit::DriveSpec>> changers = {
+      {{'D', mcit::TocFromLengths({30, 30})}, {'E', std::nullopt}},
+      {{'D', std::nullopt}, {'E', std::nullopt}},
+  };
+  for (const auto& drives : changers) {
+    state.startupDiscRequest = kStartupRequestFlag | 1u;
+    Start(drives);
+    ASSERT_FALSE(window->IsMinimized()) << "with a disc in D: " << drives[0].disc.has_value();
+    EXPECT_EQ(player.shell.iconState, -1);
+    EXPECT_EQ(state.startupDiscRequest, 0u);
+    mcit::ClearTraffic();
+    host.Tick(3);
+    EXPECT_TRUE(PlayCommands().empty());
+    EXPECT_EQ(window->ClientWidth(), 325);
+    host.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace tarvik::testing
