@@ -93,9 +93,11 @@ TEST_F(ShellTest, EnterEscapeAndTypingLeaveTheWindowOpen) {
 TEST_F(ShellTest, DestroyStopsTheTimer) {
   PlayerWindow player;
   ClosesWindow closes{host};
-  host.Open(player);
+  HeadlessWindow& window = host.Open(player);
   host.SysCommand(platform::ui::SC_CLOSE);
-  host.Destroy();
+  ASSERT_TRUE(window.TimerRunning(tarvik::kTickTimerId));
+  player.OnDestroy();  // what the host delivers as the window goes
+  EXPECT_FALSE(window.TimerRunning(tarvik::kTickTimerId));
   EXPECT_EQ(player.window(), nullptr);
 }
 
