@@ -1,5 +1,6 @@
 #include "app/PlayerApp.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/PlayerWindow.h"
@@ -44,7 +45,8 @@ void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   if (option == "/play") {
     PlayerWindow::CountCdDrives(state.driveCount, state.firstDriveIndex);
     std::string_view named(state.captionText.data());
-    for (int i = 0; i < state.driveCount; ++i) {
+    // Only the changer's six slots can be named; further CD-ROM letters are not part of it.
+    for (int i = 0; i < std::min(state.driveCount, kSlotCount); ++i) {
       std::string root{static_cast<char>('A' + state.firstDriveIndex + i), ':', '\\'};
       if (root == named) state.startupDiscRequest = static_cast<uint32_t>(i) | kStartupRequestFlag;
     }

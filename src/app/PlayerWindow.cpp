@@ -73,6 +73,12 @@ void PlayerWindow::FitWindowToPanel(int) {
   window_->Invalidate();
 }
 
+void PlayerWindow::RestoreWindow() {
+  if (window_) window_->Restore();
+  shell.iconState = -1;
+  FitWindowToPanel();
+}
+
 int PlayerWindow::StartTimer() {
   bool started = window_ && window_->SetTimer(kTickTimerId, static_cast<unsigned>(settings.timerInterval));
   if (started) {

@@ -103,6 +103,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
 
   // --- Shell (app/) ---
   void FitWindowToPanel(int unused = 0);
+  void RestoreWindow();  // the minimised window opens again with its frame
   int StartTimer();
   void ExitPlayer();
   void DisplayPause(int duration);

@@ -7,6 +7,7 @@
 #include "app/PlayerWindow.h"
 #include "config/MciEntries.h"
 #include "config/MessageTexts.h"
+#include "config/NumberSetting.h"
 #include "config/ProfileFile.h"
 #include "platform/profile/Profile.h"
 #include "platform/system/Utf8.h"
@@ -14,7 +15,6 @@
 namespace tarvik {
 namespace {
 
-using platform::profile::GetPrivateProfileInt;
 using platform::profile::GetPrivateProfileString;
 using platform::profile::WritePrivateProfileInt;
 using platform::profile::WritePrivateProfileString;
@@ -24,6 +24,17 @@ constexpr std::string_view kMessage = "Message";
 constexpr std::string_view kAuxMode = "AuxMode";
 constexpr std::string_view kCdIn = "CDIN";
 constexpr std::string_view kAuxIn = "AUXIN";
+
+// A tick of 50 ms to 2 s keeps the panel answering without keeping the machine busy.
+constexpr NumberSetting kTimer{"Timer", 200, 50, 2000};
+constexpr NumberSetting kTotalDspTime{"TotalDspTime", 10000};  // 0 turns the preview off
+// A search step of one second up to ten minutes.
+constexpr NumberSetting kSkipTime{"SkipTime", 10, 1, 600};
+constexpr NumberSetting kSkipWaitTime{"SkipWaitTime", 16384};  // kept for the file's sake only
+
+int ReadNumber(const NumberSetting& setting, const std::string& file) {
+  return NumberInForce(GetPrivateProfileString(kConfig, setting.key, "", file), setting);
+}
 
 std::string MessageKey(int n) { return "msg" + std::to_string(n); }
 
@@ -62,14 +73,14 @@ std::string TrimmedBlanks(std::string_view text) {
 
 void PlayerWindow::LoadSettings() {
   const std::string& file = ProfileFile();
-  settings.timerInterval = GetPrivateProfileInt(kConfig, "Timer", 200, file);
-  settings.totalDspTime = GetPrivateProfileInt(kConfig, "TotalDspTime", 10000, file);
-  settings.skipTime = GetPrivateProfileInt(kConfig, "SkipTime", 10, file);
-  settings.skipWaitTime = GetPrivateProfileInt(kConfig, "SkipWaitTime", 16384, file);
-  WritePrivateProfileInt(kConfig, "Timer", settings.timerInterval, file);
-  WritePrivateProfileInt(kConfig, "TotalDspTime", settings.totalDspTime, file);
-  WritePrivateProfileInt(kConfig, "SkipTime", settings.skipTime, file);
-  WritePrivateProfileInt(kConfig, "SkipWaitTime", settings.skipWaitTime, file);
+  settings.timerInterval = ReadNumber(kTimer, file);
+  settings.totalDspTime = ReadNumber(kTotalDspTime, file);
+  settings.skipTime = ReadNumber(kSkipTime, file);
+  settings.skipWaitTime = ReadNumber(kSkipWaitTime, file);
+  WritePrivateProfileInt(kConfig, kTimer.key, settings.timerInterval, file);
+  WritePrivateProfileInt(kConfig, kTotalDspTime.key, settings.totalDspTime, file);
+  WritePrivateProfileInt(kConfig, kSkipTime.key, settings.skipTime, file);
+  WritePrivateProfileInt(kConfig, kSkipWaitTime.key, settings.skipWaitTime, file);
 
   std::string auxMode = GetPrivateProfileString(kConfig, kAuxMode, "", file);
   settings.auxInSelected = auxMode == kAuxIn ? 1 : 0;

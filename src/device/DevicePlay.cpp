@@ -4,6 +4,7 @@
 #include "device/DeviceCommands.h"
 #include "device/DeviceErrors.h"
 #include "device/MsfTime.h"
+#include "engine/DiscTracks.h"
 
 namespace tarvik {
 
@@ -35,7 +36,7 @@ void LeaveRunningModes(PlayerState& state) {
 int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack,
                             unsigned endMin, unsigned endSec, int flags) {
   PlayerState& state = State();
-  if (state.trackCount < startTrack) {
+  if (!IsTrackOnDisc(state, startTrack)) {
     state.trackMin = 0;
     state.trackSec = 0;
     return -2;

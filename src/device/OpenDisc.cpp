@@ -92,6 +92,7 @@ int PlayerWindow::OpenDisc() {
   int discStart = ReadStartPosition(slot);
   if (discStart < 0) return kQueryFailed;
   state.currentTrack = MCI_TMSF_TRACK(static_cast<uint32_t>(discStart));
+  state.firstTrack = state.currentTrack;
   state.trackMin = MCI_TMSF_MINUTE(static_cast<uint32_t>(discStart));
   state.trackSec = MCI_TMSF_SECOND(static_cast<uint32_t>(discStart));
   MeasureTrack(state.currentTrack);

@@ -47,6 +47,7 @@ struct PlayerState {
   std::array<uint32_t, kSlotCount> toldFailure{};
 
   // Current disc and position (plain minutes, seconds and frames).
+  uint32_t firstTrack = 0;  // number of the disc's first track
   uint32_t trackCount = 0;
   int32_t discLengthMin = 0;
   int32_t discLengthSec = 0;

@@ -34,10 +34,14 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
 
   if (slot != state.currentDisc) {
     SetWaitCursor();
+    const bool paused = state.transportState == Paused;
     int result = SelectDisc(slot);
     state.currentTrack = track;
     SetArrowCursor();
     if (result == kSlotUnusable || result == kSlotEmpty) return;  // the start will fail quietly
+    // A skip while paused that reaches another disc holds that disc paused at the entry, so
+    // that PLAY resumes the entry shown instead of starting the list afresh.
+    if (paused && state.transportState == Stopped) state.transportState = Paused;
   }
 
   if (engine.skipRequest == 0) {

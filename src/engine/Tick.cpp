@@ -14,6 +14,7 @@ constexpr int kBlinkPhase = 0x1;
 constexpr int kBlinkDrawn = 0x8000;
 constexpr uint16_t kNoDiscNotice = 378;
 constexpr uint16_t kNoCdFace = 380;
+constexpr uint32_t kStartupSlotMask = 0xFF;  // the slot in startupDiscRequest's low byte
 
 void RepeatHeldButtons(PlayerWindow& window) {
   PlayerState& state = State();
@@ -59,6 +60,17 @@ bool CurrentDriveFailed() {
          state.toldFailure[static_cast<size_t>(state.currentDisc)] != 0;
 }
 
+// "/play" named a drive with no disc in it: there is nothing to play out of sight, so the
+// panel comes up, as at a start without the option.
+void ShowPanelUnlessTheStartupDriveHoldsADisc(PlayerWindow& window) {
+  PlayerState& state = State();
+  if (state.startupDiscRequest == 0) return;
+  int slot = static_cast<int>(state.startupDiscRequest & kStartupSlotMask);
+  if (slot < state.driveCount && state.deviceOpen[slot] == 1 && window.ReadMediaPresent(slot) == 0) return;
+  state.startupDiscRequest = 0;
+  window.RestoreWindow();
+}
+
 // The first tick (and every second tick while no slot holds a disc) takes the inventory.
 void TakeStartupInventory(PlayerWindow& window) {
   PlayerState& state = State();
@@ -78,6 +90,7 @@ void TakeStartupInventory(PlayerWindow& window) {
     window.ExitPlayer();
     return;
   }
+  ShowPanelUnlessTheStartupDriveHoldsADisc(window);
   if (state.discsPresent != 0) {
     window.engine.lcdCovered = 0;
     window.SetWaitCursor();

@@ -1,6 +1,7 @@
 // The two transport buttons that start and end playback: PLAY/PAUSE and STOP.
 
 #include "app/PlayerWindow.h"
+#include "engine/DiscTracks.h"
 #include "engine/TrackStart.h"
 #include "platform/mci/Mci.h"
 
@@ -36,6 +37,8 @@ void PlayerWindow::PlayPause() {
     return;
   }
 
+  // Play starts here: the list repeats while the REPEAT lamp is lit, also from a typed number.
+  if (state.repeatMode == 1) state.repeatMode = 2;
   if (engine.trackEntryState > 0) {
     if (state.startupDiscRequest != 0) {
       // The slot named on the command line plays from its first track.
@@ -47,9 +50,9 @@ void PlayerWindow::PlayPause() {
       state.currentDisc = remembered;
     } else {
       state.playCount = BuildDiscOrder();
+      if (!IsTrackOnDisc(state, static_cast<unsigned>(engine.enteredTrack))) Beep();
     }
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
-    if (static_cast<unsigned>(engine.enteredTrack) > state.trackCount) Beep();
     EnableControls(1);
     engine.startDelay = kStartAtNextTick;
     state.autoPlay = 1;
@@ -58,7 +61,6 @@ void PlayerWindow::PlayPause() {
   }
 
   engine.trackEntryState = 0;
-  if (state.repeatMode == 1) state.repeatMode = 2;
   if (state.programMode == 1 || state.programMode == 2) {
     state.programMode = 2;
     // PLAY before the tick has taken up a program just chosen: it plays from its first entry.
@@ -94,7 +96,8 @@ void PlayerWindow::StopPlay() {
     if (state.modeLetter[0] == 'd') ShowMessage("STOP error !");
   } else {
     state.transportState = Stopped;
-    SeekToPosition();
+    // A typed number the disc lacks is no place to hold; the list's first entry follows below.
+    if (IsTrackOnDisc(state, state.currentTrack)) SeekToPosition();
   }
 
   // A selected shuffle or a loaded program keeps its list; every other stop starts afresh.

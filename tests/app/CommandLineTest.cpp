@@ -57,6 +57,17 @@ TEST_F(CommandLineTest, PlayNamesAChangerDriveByItsExactRoot) {
   EXPECT_EQ(State().firstDriveIndex, 3);
 }
 
+// The changer has six slots: a seventh CD-ROM letter is no changer drive.
+TEST_F(CommandLineTest, PlayNamesOnlyTheSixChangerDrives) {
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI", "[Drives]\nD=\nE=\nF=\nG=\nH=\nI=\nJ=\n");
+  State().startupDiscRequest = 0;
+  PlayerApp::ReadCommandLine("/play I:\\");
+  EXPECT_EQ(State().startupDiscRequest, 0x80000005u);
+  State().startupDiscRequest = 0;
+  PlayerApp::ReadCommandLine("/play J:\\");
+  EXPECT_EQ(State().startupDiscRequest, 0u);
+}
+
 TEST_F(CommandLineTest, TheSecondWordGoesToTheCaptionBuffer) {
   PlayerApp::ReadCommandLine("/mouse hello");
   EXPECT_STREQ(State().captionText.data(), "hello");

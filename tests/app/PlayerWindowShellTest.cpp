@@ -49,11 +49,17 @@ TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
 }
 
 TEST_F(ShellTest, TheTimerPeriodComesFromTheSettings) {
-  WriteFile(Home() / "TARVIK.INI", "[Config]\nTimer=350\n");
-  PlayerWindow player;
-  ClosesWindow closes{host};
-  HeadlessWindow& window = host.Open(player);
-  EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 350u);
+  const struct {
+    const char* profile;
+    unsigned period;
+  } cases[] = {{"[Config]\nTimer=350\n", 350}, {"[Config]\nTimer=\n", 200}, {"[Config]\nTimer=-1\n", 50}};
+  for (const auto& c : cases) {
+    WriteFile(Home() / "TARVIK.INI", c.profile);
+    PlayerWindow player;
+    ClosesWindow closes{host};
+    HeadlessWindow& window = host.Open(player);
+    EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), c.period) << c.profile;
+  }
 }
 
 // The close box, Alt+F4 and the window menu's Close all come as SC_CLOSE.
@@ -87,9 +93,11 @@ TEST_F(ShellTest, EnterEscapeAndTypingLeaveTheWindowOpen) {
 TEST_F(ShellTest, DestroyStopsTheTimer) {
   PlayerWindow player;
   ClosesWindow closes{host};
-  host.Open(player);
+  HeadlessWindow& window = host.Open(player);
   host.SysCommand(platform::ui::SC_CLOSE);
-  host.Destroy();
+  ASSERT_TRUE(window.TimerRunning(tarvik::kTickTimerId));
+  player.OnDestroy();  // what the host delivers as the window goes
+  EXPECT_FALSE(window.TimerRunning(tarvik::kTickTimerId));
   EXPECT_EQ(player.window(), nullptr);
 }
 

@@ -70,6 +70,44 @@ TEST(SettingsTest, EditedValuesSurviveAndTakeEffect) {
   EXPECT_NE(text.find("msg9=Found a same time. Over write ? \n"), std::string::npos);
 }
 
+// A hand-edited number: no number gives the default, a number beyond the limits the nearer
+// limit; the file is given the value in force.
+TEST(SettingsTest, NumbersAreHeldToWhatThePlayerCanUse) {
+  using tarvik::Settings;
+  const struct {
+    const char* line;
+    int Settings::*field;
+    int inForce;
+  } cases[] = {
+      {"Timer=", &Settings::timerInterval, 200},
+      {"Timer=abc", &Settings::timerInterval, 200},
+      {"Timer=-", &Settings::timerInterval, 200},
+      {"Timer=-1", &Settings::timerInterval, 50},
+      {"Timer=0", &Settings::timerInterval, 50},
+      {"Timer=10", &Settings::timerInterval, 50},
+      {"Timer=150ms", &Settings::timerInterval, 150},
+      {"Timer=+300", &Settings::timerInterval, 300},
+      {"Timer=5000", &Settings::timerInterval, 2000},
+      {"SkipTime=", &Settings::skipTime, 10},
+      {"SkipTime=0", &Settings::skipTime, 1},
+      {"SkipTime=2147483648", &Settings::skipTime, 600},
+      {"SkipTime=-2147483648", &Settings::skipTime, 1},
+      {"SkipTime=99999999999999999999999", &Settings::skipTime, 600},
+      {"SkipTime=600", &Settings::skipTime, 600},
+      {"TotalDspTime=", &Settings::totalDspTime, 10000},
+      {"TotalDspTime=0", &Settings::totalDspTime, 0},
+      {"SkipWaitTime=x", &Settings::skipWaitTime, 16384},
+      {"SkipWaitTime=-2147483649", &Settings::skipWaitTime, INT_MIN},
+  };
+  for (const auto& c : cases) {
+    WriteFile(Home() / "TARVIK.INI", std::string("[Config]\n") + c.line + "\n");
+    PlayerWindow window;
+    EXPECT_EQ(window.settings.*c.field, c.inForce) << c.line;
+    std::string key(c.line, std::string_view(c.line).find('=') + 1);
+    EXPECT_NE(ProfileText().find(key + std::to_string(c.inForce) + "\n"), std::string::npos) << c.line;
+  }
+}
+
 TEST(SettingsTest, AuxModeIsComparedWholeAndWithCase) {
   struct Case {
     const char* stored;

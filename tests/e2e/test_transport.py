@@ -5,6 +5,7 @@ import unittest
 
 from disc_images import make_image, tone_of
 from panel import PanelTest
+from player import CAPTION
 
 
 class TransportTest(PanelTest):
@@ -163,6 +164,15 @@ class TransportTest(PanelTest):
         self.wait_playing(2, 1)
         self.heard_last(2, 1)
         self.assertIn("_NET_WM_STATE_HIDDEN", self.session.property(self.window, "_NET_WM_STATE"))
+        self.close_player()
+
+    def test_play_option_on_an_empty_drive_shows_the_panel(self):
+        self.use_images([3], None)
+        self.start_player("/play", "E:\\", wait_for_disc=False, minimised=True)
+        self.wait_status(lambda s: self.window in self.session.windows_named(CAPTION), "the panel to show")
+        self.assertNotIn("_NET_WM_STATE_HIDDEN", self.session.property(self.window, "_NET_WM_STATE"))
+        self.settle(ticks=5)
+        self.assertEqual(self.heard.seconds(), 0, "nothing is played")
         self.close_player()
 
 

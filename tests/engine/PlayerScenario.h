@@ -34,10 +34,13 @@ class PlayerScenario : public ::testing::Test {
   // One drive, D, with a disc of tracks of these lengths in seconds.
   void StartWithDisc(const std::vector<double>& seconds) { Start({{'D', mcit::TocFromLengths(seconds)}}); }
 
-  // Ticks until done holds; fails the test when it never does.
+  // Ticks until done holds; fails the test when it never does (and returns false, so that a
+  // caller can stop there with ASSERT_TRUE).
   bool TickUntil(const std::function<bool()>& done, int limit = 3000) {
     for (int i = 0; i < limit && !done(); ++i) host.Tick();
-    return done();
+    if (done()) return true;
+    ADD_FAILURE() << "still not done after " << limit << " ticks";
+    return false;
   }
   // A program of these tracks of slot 0, as the program dialog's OK leaves it: loaded, with
   // its first entry to be taken up at the next tick.

@@ -71,6 +71,37 @@ TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
   EXPECT_TRUE(Plays(playing));
 }
 
+// TRACK UP while paused may land on an entry of another disc; PLAY plays that entry, the one
+// the LCD shows, from the same shuffled list.
+TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
+  Start({{'D', mcit::TocFromLengths({30, 30, 30, 30})}, {'E', mcit::TocFromLengths({30, 30, 30, 30})}});
+  host.Tick();
+  state.shuffleMode = 1;
+  state.discScope = 2;
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_EQ(state.transportState, Playing);
+  std::vector<int> list = Tracks();
+  host.AltKey('p');
+  ASSERT_EQ(state.transportState, Paused);
+  const int pausedDisc = state.currentDisc;
+  for (int skips = 0; skips < state.playCount && state.currentDisc == pausedDisc; ++skips) {
+    host.AltKey('r');
+    host.Tick();
+  }
+  ASSERT_NE(state.currentDisc, pausedDisc);
+  const unsigned shownTrack = state.currentTrack;
+  const int shownDisc = state.currentDisc;
+  wallSeconds = 2000;  // a reshuffle would give another order
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_EQ(PlayCommands().size(), 1u);
+  EXPECT_EQ(PlayCommands()[0].device, static_cast<platform::mci::MCIDEVICEID>(state.deviceId[shownDisc]));
+  EXPECT_EQ(platform::mci::MCI_TMSF_TRACK(PlayCommands()[0].from), shownTrack);
+  EXPECT_EQ(Tracks(), list);
+}
+
 TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
   Start({{'D', mcit::TocFromLengths({30, 30, 30})}, {'E', std::nullopt}, {'F', mcit::TocFromLengths({30, 30})}});
   state.discScope = 2;

@@ -35,6 +35,63 @@ TEST_F(TrackEntryTest, ANumberAboveTheTrackCountBeepsAndNothingPlays) {
   EXPECT_EQ(state.autoPlay, 0);
 }
 
+// A disc numbered from track 2: its tracks are 2, 3 and 4.
+struct TypedOnDiscFromTwo {
+  const char* name;
+  std::vector<int> buttons;  // track-button indexes: 0 is the button 1, 9 the button 0
+  unsigned track;
+  bool onDisc;
+};
+
+class TypedOnDiscFromTwoTest : public PlayerScenario, public ::testing::WithParamInterface<TypedOnDiscFromTwo> {};
+
+TEST_P(TypedOnDiscFromTwoTest, PlaysEveryTrackTheDiscHasAndBeepsForTheOthers) {
+  const TypedOnDiscFromTwo& typed = GetParam();
+  Start({{'D', mcit::TocFromLengths({30, 30, 30}, 2)}});
+  for (int button : typed.buttons) player.EnterDigit(button);
+  host.AltKey('p');
+  EXPECT_EQ(host.Beeps(), typed.onDisc ? 0 : 1);
+  host.Tick();
+  EXPECT_EQ(Plays(typed.track), typed.onDisc);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrackEntryTest, TypedOnDiscFromTwoTest,
+                         ::testing::Values(TypedOnDiscFromTwo{"FirstTrack", {1}, 2, true},
+                                           TypedOnDiscFromTwo{"LastTrack", {3}, 4, true},
+                                           TypedOnDiscFromTwo{"LastTrackInTwoDigits", {9, 3}, 4, true},
+                                           TypedOnDiscFromTwo{"AfterTheLast", {4}, 5, false},
+                                           TypedOnDiscFromTwo{"BeforeTheFirst", {0}, 1, false},
+                                           TypedOnDiscFromTwo{"Zero", {9}, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackEntryTest, RepeatStaysOnAfterATypedNumber) {
+  StartWithDisc({2, 2, 2});
+  host.Click({13, 48});  // REPEAT
+  ASSERT_EQ(player.buttons.repeatOn, 1);
+  player.EnterDigit(1);
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(Plays(2));
+  ASSERT_TRUE(TickUntil([&] { return Plays(3); }));
+  ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
+  EXPECT_EQ(player.buttons.repeatOn, 1);
+}
+
+// A number the disc does not have is no place on it: leaving the entry says nothing of the disc.
+TEST_F(TrackEntryTest, LeavingANumberTheDiscLacksShowsNoDiscError) {
+  StartWithDisc(Tracks(3));
+  player.EnterDigit(8);
+  host.AltKey('s');
+  player.EnterDigit(8);
+  host.AltKey('p');
+  host.Tick(2);
+  player.EnterDigit(2);
+  EXPECT_TRUE(host.Messages().empty());
+  host.AltKey('p');
+  host.Tick();
+  EXPECT_TRUE(Plays(3));
+}
+
 TEST_F(TrackEntryTest, AThirdDigitBeginsANewNumber) {
   StartWithDisc(Tracks(5));
   player.EnterDigit(0);
@@ -90,6 +147,26 @@ TEST_F(TrackEntryTest, PlayNamingSlotThreePlaysItFromItsFirstTrack) {
   EXPECT_EQ(state.startupDiscRequest, 0u);
   host.Tick(3);
   EXPECT_EQ(state.currentDisc, 3);
+}
+
+// Nothing to play out of sight: the panel comes up, as at a start without "/play".
+TEST_F(TrackEntryTest, PlayNamingAnEmptyDriveShowsThePanel) {
+  const std::vector<std::vector<mcit::DriveSpec>> changers = {
+      {{'D', mcit::TocFromLengths({30, 30})}, {'E', std::nullopt}},
+      {{'D', std::nullopt}, {'E', std::nullopt}},
+  };
+  for (const auto& drives : changers) {
+    state.startupDiscRequest = kStartupRequestFlag | 1u;
+    Start(drives);
+    ASSERT_FALSE(window->IsMinimized()) << "with a disc in D: " << drives[0].disc.has_value();
+    EXPECT_EQ(player.shell.iconState, -1);
+    EXPECT_EQ(state.startupDiscRequest, 0u);
+    mcit::ClearTraffic();
+    host.Tick(3);
+    EXPECT_TRUE(PlayCommands().empty());
+    EXPECT_EQ(window->ClientWidth(), 325);
+    host.Destroy();
+  }
 }
 
 }  // namespace

@@ -37,6 +37,19 @@ TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
   EXPECT_EQ(player.buttons.ejectEnabled, 1);
 }
 
+TEST_F(ButtonsTest, AfterIconAndARestoreTheNextClickDoesNotMinimiseAgain) {
+  StartWithDisc({60, 60});
+  host.Tick();
+  host.Click(kIcon);
+  ASSERT_TRUE(window->IsMinimized());
+  host.Restore();
+  ASSERT_FALSE(window->IsMinimized());
+  host.Click(kPlay);
+  host.Tick();
+  EXPECT_FALSE(window->IsMinimized());
+  EXPECT_TRUE(Plays(1));
+}
+
 TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();

@@ -102,6 +102,8 @@ class Window {
   // Shows the window with its caption frame and gives its client area that size.
   virtual void ShowFramed(int clientWidth, int clientHeight) = 0;
   virtual void Minimize() = 0;
+  // Opens the minimised window again, as a click on its icon would.
+  virtual void Restore() = 0;
   virtual bool IsMinimized() const = 0;
   virtual bool IsActive() const = 0;
   virtual int ClientWidth() const = 0;

@@ -150,6 +150,13 @@ void FltkWindow::Minimize() {
   surface_->iconize();
 }
 
+void FltkWindow::Restore() {
+  if (!minimized_) return;
+  minimized_ = false;
+  Present();  // show() maps the iconified window again and raises it
+  RequestPaint();
+}
+
 bool FltkWindow::IsMinimized() const { return minimized_; }
 
 int FltkWindow::CaptionHeight() const { return x11::ReadFrameExtents(*surface_).top; }

@@ -32,6 +32,7 @@ class FltkWindow final : public Window {
   void Invalidate() override { RequestPaint(); }
   void ShowFramed(int clientWidth, int clientHeight) override;
   void Minimize() override;
+  void Restore() override;
   bool IsMinimized() const override;
   bool IsActive() const override { return active_; }
   int ClientWidth() const override { return picture_.Width(); }

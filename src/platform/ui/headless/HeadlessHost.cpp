@@ -66,6 +66,12 @@ void HeadlessWindow::ShowFramed(int clientWidth, int clientHeight) {
   rect_.bottom = rect_.top + clientHeight_ + kCaptionHeight;
 }
 
+void HeadlessWindow::Restore() {
+  if (!minimized_) return;
+  minimized_ = false;
+  paintPending_ = true;  // delivered when the current event is done, as the loop would
+}
+
 void HeadlessWindow::MoveWindow(const Rect& screenRect) {
   rect_ = screenRect;
   paintPending_ = true;

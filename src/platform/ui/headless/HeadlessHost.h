@@ -55,6 +55,7 @@ class HeadlessWindow final : public Window {
   void Invalidate() override { paintPending_ = true; }
   void ShowFramed(int clientWidth, int clientHeight) override;
   void Minimize() override { minimized_ = true; }
+  void Restore() override;
   bool IsMinimized() const override { return minimized_; }
   bool IsActive() const override { return active_; }
   int ClientWidth() const override { return clientWidth_; }
