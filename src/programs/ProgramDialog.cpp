@@ -103,7 +103,8 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
   state.engineBusy = 1;  // the tick leaves the position alone while the tracks are measured
   dialog.ResetRows(ids::kTrackList);
   const unsigned trackCount = LowByte(state.trackCount);
-  for (unsigned track = 1; track <= trackCount; ++track) {
+  // Discs need not begin with track 1: the rows carry the disc's own track numbers.
+  for (unsigned track = state.firstTrack; track < state.firstTrack + trackCount; ++track) {
     state.currentTrack = track;
     player.MeasureTrack(track);
     dialog.AddRow(ids::kTrackList, TrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));

@@ -86,7 +86,9 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   }
   dialog.ResetRows(ids::kTrackList);
   const unsigned discNumber = static_cast<unsigned>(state.currentDisc + 1);
-  for (int track = 1; track <= tracks; ++track) {
+  // Discs need not begin with track 1: the rows carry the disc's own track numbers.
+  const int firstTrack = static_cast<int>(state.firstTrack);
+  for (int track = firstTrack; track < firstTrack + tracks; ++track) {
     player.MeasureTrack(static_cast<unsigned>(track));
     dialog.AddRow(ids::kTrackList, Format(" %u %2.2u  %2.2u:%2.2u ", discNumber, LowByte(track),
                                           LowByte(state.trackLenMin), LowByte(state.trackLenSec)));

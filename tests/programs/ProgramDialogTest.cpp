@@ -96,6 +96,18 @@ TEST_F(ProgramDialogTest, OpensWithTheTracksOfTheCurrentDiscAndTheStoredNames) {
   EXPECT_EQ(State().engineBusy, 0);
 }
 
+TEST_F(ProgramDialogTest, ADiscThatBeginsAtTrackTwoListsItsOwnTrackNumbers) {
+  mcitest::DefineDrives({{'D', mcitest::TocFromLengths({100, 200, 300}, 2)}});
+  tarvik::PlayerWindow player;
+  player.TakeInventory();
+  player.SelectDisc(0);
+  Run([](HeadlessDialog& d) {
+    EXPECT_EQ(d.Rows(ids::kTrackList),
+              (std::vector<std::string>{" 1 02  01:40 ", " 1 03  03:20 ", " 1 04  05:00 "}));
+    EXPECT_EQ(d.Text(ids::kTrackCount), "3");
+  });
+}
+
 TEST_F(ProgramDialogTest, AddAllTwiceOnATwelveTrackDiscAppendsTheTracksTwiceInOrder) {
   Run([](HeadlessDialog& d) {
     Repeat(d, ids::kAddAll, 2);

@@ -90,6 +90,15 @@ TEST_F(DiscTitleDialogTest, ListsTheTracksAndTotalTimeAndShowsNoTitle) {
   EXPECT_EQ(State().discLengthSec, 3);
 }
 
+TEST_F(DiscTitleDialogTest, ADiscThatBeginsAtTrackTwoListsItsOwnTrackNumbers) {
+  mcitest::DefineDrives({{'D', mcitest::TocFromLengths({100, 200, 300}, 2)}});
+  OpenDisc(0);
+  Run([](HeadlessDialog& d) {
+    EXPECT_EQ(d.Rows(ids::kTrackList),
+              (std::vector<std::string>{" 1 02  01:40 ", " 1 03  03:20 ", " 1 04  05:00 "}));
+  });
+}
+
 TEST_F(DiscTitleDialogTest, ATitleIsStoredUnderTheDiscKeyAndShownAgain) {
   EXPECT_EQ(Run([](HeadlessDialog& d) {
               d.Type(ids::kTitle, "Kind of Blue");
