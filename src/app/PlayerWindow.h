@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "app/PanelLayout.h"
@@ -82,6 +83,8 @@ struct ButtonFields {
   int hoverCode = 0;
   int labelCursorShown = 0;
 };
+
+class MediaControls;
 
 class PlayerWindow : public platform::ui::WindowEvents {
  public:
@@ -162,6 +165,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void SkipPrevious();
   void SearchForwardStep();
   void SearchBackStep();
+  // Moves the position in the current track to that second, as a search that ends there.
+  void SearchTo(int seconds);
 
   // --- Panel (panel/) ---
   void ShowLcd(int parts);
@@ -204,6 +209,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
 
  private:
   platform::ui::Window* window_ = nullptr;
+  // The desktop's media controls, while the session bus is there.
+  std::unique_ptr<MediaControls> mediaControls_;
 };
 
 }  // namespace tarvik

@@ -92,6 +92,9 @@ class Window {
   // Shows the window with its caption frame and gives its client area that size.
   virtual void ShowFramed(int clientWidth, int clientHeight) = 0;
   virtual void Minimize() = 0;
+  // Restores the minimised window (asking OnQueryOpen, as a user's restore does) and brings
+  // it to the front with the input focus, as a click on its task bar button does.
+  virtual void BringToFront() = 0;
   virtual bool IsMinimized() const = 0;
   virtual bool IsActive() const = 0;
   virtual int ClientWidth() const = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/fltk/FltkImages.h"
+#include "platform/ui/fltk/FltkTaskBar.h"
 #include "platform/ui/fltk/FltkX11.h"
 
 namespace platform::ui {
@@ -148,6 +149,7 @@ void FltkWindow::Present() {
     } else {
       surface_->show();
     }
+    x11::SetWindowClass(*surface_, surface_->xclass());
     RequestPaint();
   } else if (!minimized_) {
     surface_->show();  // brings it to the top; a minimised window stays minimised
@@ -163,6 +165,16 @@ void FltkWindow::Minimize() {
   ReleaseCapture();
   minimized_ = true;
   surface_->iconize();
+}
+
+void FltkWindow::BringToFront() {
+  if (!surface_->shown()) {
+    minimized_ = false;
+    Present();
+    return;
+  }
+  // A minimised window is mapped again by the window manager, and OnMapped asks the owner.
+  x11::ActivateWindow(*surface_);
 }
 
 bool FltkWindow::IsMinimized() const { return minimized_; }

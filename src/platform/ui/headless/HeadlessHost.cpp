@@ -192,6 +192,12 @@ void HeadlessHost::TypeChar(unsigned character) {
   Deliver([character](WindowEvents& e) { e.OnChar(character); });
 }
 
+void HeadlessWindow::BringToFront() {
+  ++raises_;
+  host_.Restore();
+  active_ = true;
+}
+
 void HeadlessHost::Restore() {
   if (!window_ || !window_->minimized_) return;
   bool mayOpen = events_->OnQueryOpen();

@@ -54,6 +54,7 @@ class HeadlessWindow final : public Window {
   void Invalidate() override { paintPending_ = true; }
   void ShowFramed(int clientWidth, int clientHeight) override;
   void Minimize() override { minimized_ = true; }
+  void BringToFront() override;
   bool IsMinimized() const override { return minimized_; }
   bool IsActive() const override { return active_; }
   int ClientWidth() const override { return clientWidth_; }
@@ -80,6 +81,7 @@ class HeadlessWindow final : public Window {
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
   int FrameCount() const { return frames_; }  // times ShowFramed was called
+  int RaiseCount() const { return raises_; }  // times BringToFront was called
   bool TimerRunning(unsigned timerId) const { return timers_.count(timerId) != 0; }
   unsigned TimerPeriod(unsigned timerId) const;
   void SetActive(bool active) { active_ = active; }
@@ -113,6 +115,7 @@ class HeadlessWindow final : public Window {
   bool ended_ = false;
   int result_ = 0;
   int frames_ = 0;
+  int raises_ = 0;
   CursorState cursor_;
 };
 
