@@ -2,9 +2,11 @@
 (playerctl) and dbus-send on it, as a desktop's media controls talk to a player."""
 
 import os
+import queue
+import shutil
 import subprocess
 import tempfile
-import shutil
+import threading
 
 from xsession import REACTION_TIMEOUT_S, require, wait_until
 
@@ -52,8 +54,7 @@ class SessionBus:
 
     def follow(self, *args):
         """playerctl --follow: a client that watches the player and prints each change."""
-        return subprocess.Popen(["playerctl", "--player", PLAYER, "--follow", *args], env=self.env,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        return Watcher(["playerctl", "--player", PLAYER, "--follow", *args], self.env)
 
     def call(self, interface, method, *args):
         """dbus-send --print-reply; the reply's text."""
@@ -66,3 +67,40 @@ class SessionBus:
 
     def get(self, interface, name):
         return self.call("org.freedesktop.DBus.Properties", "Get", f"string:{interface}", f"string:{name}")
+
+
+class Watcher:
+    """A client that keeps running and prints lines; they are read as they come."""
+
+    def __init__(self, command, env):
+        self.process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        text=True)
+        self._lines = queue.Queue()
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self._lines.put(line.rstrip("\n"))
+
+    def wait_for_line(self, expected, what, timeout=REACTION_TIMEOUT_S):
+        """Waits for a line that reads expected; the lines before it are passed over."""
+        seen = []
+        try:
+            while True:
+                line = self._lines.get(timeout=timeout)
+                seen.append(line)
+                if line == expected:
+                    return
+        except queue.Empty:
+            raise AssertionError(f"gave up waiting for {what}; the client printed {seen!r}") from None
+
+    def running(self):
+        return self.process.poll() is None
+
+    def close(self):
+        if self.running():
+            self.process.kill()
+        self.process.wait()
+        self._reader.join()
+        self.process.stdout.close()

@@ -133,6 +133,12 @@ class HeadlessHost final : public Host {
 
   int MessageBox(std::string_view text, MessageBoxButtons buttons) override;
   void Beep() override { ++beeps_; }
+  // There is no other copy to raise here; the requests are kept for the tests.
+  bool RaiseRunningPlayer(std::string_view busName) override {
+    raiseRequests_.emplace_back(busName);
+    return false;
+  }
+  const std::vector<std::string>& RaiseRequests() const { return raiseRequests_; }
 
   // A window that a test drives by hand: created, OnCreate, OnInitDialog, first paint.
   // The events must outlive the window: Destroy it before they go.
@@ -188,6 +194,7 @@ class HeadlessHost final : public Host {
   std::function<void(HeadlessHost&, HeadlessWindow&)> modalScript_;
   std::deque<int> answers_;
   std::function<void(const std::string&)> messageBoxHook_;
+  std::vector<std::string> raiseRequests_;
   std::vector<MessageRecord> messages_;
   int beeps_ = 0;
   HeadlessDialogRunner dialogs_;
