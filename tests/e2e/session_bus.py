@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private D-Bus session bus for one end-to-end test, and the desktop's media-player client
 (playerctl) and dbus-send on it, as a desktop's media controls talk to a player."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop's media controls on the player: a private session bus per case, Debian's
 playerctl (and dbus-send) as the client, and the panel's caption and LCD as the witness that
 each control did what its button does."""

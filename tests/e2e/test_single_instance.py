@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One window per program: the class task bars group the window under, and a second start
 that brings the running player to the front (through the session bus when there is one, else
 through the window manager) and ends."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the player answers on the terminal, without a window: --help, --version, and the hint
 when there is no display to open the window on."""
 
