@@ -23,9 +23,9 @@ constexpr const char* kNoTrack = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
 constexpr const char* kFailedError = "org.freedesktop.DBus.Error.Failed";
 constexpr const char* kNotSupportedError = "org.freedesktop.DBus.Error.NotSupported";
 constexpr const char* kInvalidArgsError = "org.freedesktop.DBus.Error.InvalidArgs";
-// A second start waits this long for the running player to answer Raise; a player that is
-// stuck must not keep the new start from ending.
-constexpr uint64_t kRaiseTimeoutUs = 2'000'000;
+// How long a call on the bus may take: taking the name at start-up, and a second start's
+// Raise. A bus or a player that is stuck must not hold up the window or the new start.
+constexpr uint64_t kBusCallTimeoutUs = 2'000'000;
 constexpr double kOnlyRate = 1.0;  // a CD plays at its own speed
 
 std::string StatusName(PlaybackStatus status) {
@@ -79,6 +79,7 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
     RegisterPlayer();
     object_->finishRegistration();
     last_ = controls_.Properties();
+    connection_->setMethodCallTimeout(kBusCallTimeoutUs);
     connection_->requestName(kBusNamePrefix + identity_.busName);
     // Requests may already wait in the connection's buffer: serve them from the loop.
     Fl::add_timeout(0.0, ProcessLater, this);
@@ -274,7 +275,7 @@ bool RaiseRunningPlayer(std::string_view busName) {
   try {
     auto connection = sdbus::createSessionBusConnection();
     auto proxy = sdbus::createProxy(*connection, kBusNamePrefix + std::string(busName), kObjectPath);
-    proxy->callMethod("Raise").onInterface(kRootInterface).withTimeout(kRaiseTimeoutUs);
+    proxy->callMethod("Raise").onInterface(kRootInterface).withTimeout(kBusCallTimeoutUs);
     return true;
   } catch (const sdbus::Error&) {
     return false;
