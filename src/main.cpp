@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/PlayerApp.h"
+#include "app/Usage.h"
 #include "config/ProfileFile.h"
+#include "platform/system/CommandName.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/FltkDialog.h"
@@ -12,11 +14,23 @@
 #include "resources/ResourceTable.h"
 
 int main(int argc, char** argv) {
+  const std::string command = platform::sys::CommandName(argc > 0 ? argv[0] : nullptr);
+  switch (tarvik::ReadTerminalRequest(argc > 1 ? argv[1] : "")) {
+    case tarvik::TerminalRequest::Help:
+      std::fputs(tarvik::UsageText(command).c_str(), stdout);
+      return 0;
+    case tarvik::TerminalRequest::Version:
+      std::printf("%s\n", tarvik::VersionText().c_str());
+      return 0;
+    case tarvik::TerminalRequest::None:
+      break;
+  }
   if (!platform::ui::FltkHost::DisplayAvailable()) {
-    std::fputs("tarvik: there is no display to open the player's window on (DISPLAY is not set, or\n"
-               "its display cannot be opened).\n"
-               "Run it on a desktop, or under a virtual one: xvfb-run -a build/tarvik\n",
-               stderr);
+    std::fprintf(stderr,
+                 "tarvik: there is no display to open the player's window on (DISPLAY is not set, or\n"
+                 "its display cannot be opened).\n"
+                 "Run it on a desktop, or under a virtual one: xvfb-run -a %s\n",
+                 command.c_str());
     return 1;
   }
   tarvik::SetProfileFileFromProgram(argv[0]);
@@ -29,7 +43,8 @@ int main(int argc, char** argv) {
     commandLine += argv[i];
   }
 
-  platform::ui::FltkHost host;
+  // The windows' class is the program's name, which the desktop entry's StartupWMClass names.
+  platform::ui::FltkHost host(tarvik::kProgramName.data());
   platform::ui::FltkDialogRunner dialogs;
   platform::ui::InstallDialogRunner(&dialogs);
   tarvik::PlayerApp app;

@@ -60,7 +60,12 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   using platform::sys::MutexResult;
   platform::sys::NamedMutex probe;
   MutexResult guard = platform::sys::AcquireNamedMutex(kInstanceMutexName, probe);
-  if (guard == MutexResult::HeldElsewhere) return false;  // silently: the other copy runs on
+  if (guard == MutexResult::HeldElsewhere) {
+    // Silently: the running copy comes to the front, as one starting the program again wants,
+    // and plays on undisturbed.
+    platform::ui::CurrentHost().RaiseRunningPlayer(kProgramName);
+    return false;
+  }
   instanceMutex = probe;  // a failure to take it leaves the program running without a guard
 
   PlayerState& state = State();

@@ -9,6 +9,8 @@
 namespace tarvik {
 
 inline constexpr std::string_view kApplicationTitle = "Tarvik Windows Application";
+// The command, the desktop entry, the windows' class and the name on the session bus.
+inline constexpr std::string_view kProgramName = "tarvik";
 inline constexpr std::string_view kInstanceMutexName = "hPrevInstance";
 
 class PlayerApp {

@@ -3,6 +3,7 @@
 
 #include "app/PlayerWindow.h"
 
+#include "app/MediaControls.h"
 #include "config/MciEntries.h"
 #include "config/MessageTexts.h"
 #include "platform/mci/Mci.h"
@@ -62,6 +63,7 @@ bool PlayerWindow::OnInitDialog() {
     FitWindowToPanel();
   }
   ReadAuxVolume();
+  mediaControls_ = MediaControls::Attach(*this);
   return true;
 }
 
@@ -133,6 +135,7 @@ void PlayerWindow::OnChar(unsigned) {
 }
 
 void PlayerWindow::OnDestroy() {
+  mediaControls_.reset();  // the player leaves the bus before its devices close
   if (window_) window_->KillTimer(kTickTimerId);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     State().currentDevice = State().deviceId[slot];

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,8 @@ struct ButtonFields {
   std::optional<Point> pointer;
   unsigned heldKey = 0;  // the key holding a button down, 0 for none
 };
+
+class MediaControls;
 
 class PlayerWindow : public platform::ui::WindowEvents {
  public:
@@ -175,6 +178,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void SkipPrevious();
   void SearchForwardStep();
   void SearchBackStep();
+  // Moves the position in the current track to that second, as a search that ends there.
+  void SearchTo(int seconds);
 
   // --- Panel (panel/) ---
   void ShowLcd(int parts);
@@ -222,6 +227,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
 
  private:
   platform::ui::Window* window_ = nullptr;
+  // The desktop's media controls, while the session bus is there.
+  std::unique_ptr<MediaControls> mediaControls_;
 };
 
 }  // namespace tarvik

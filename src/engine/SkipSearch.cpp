@@ -37,6 +37,14 @@ void MoveDiscTime(PlayerState& state, int seconds) {
   state.discSec = static_cast<unsigned>(elapsed % kSecondsPerMinute);
 }
 
+// Where a search leaves the position, play goes on from there; while the disc is still, the
+// next PLAY starts there.
+void PlayOnFromTrackTime(PlayerWindow& window) {
+  PlayerState& state = State();
+  if (state.transportState != Paused && state.autoPlay == 1)
+    window.PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+}
+
 // A list of short entries is crossed at most once per step, so no step can hang.
 int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 1); }
 
@@ -85,8 +93,7 @@ void PlayerWindow::SearchForwardStep() {
     }
   }
   SetTrackTime(state, position);
-  if (state.transportState != Paused && state.autoPlay == 1)
-    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+  PlayOnFromTrackTime(*this);
 }
 
 void PlayerWindow::SearchBackStep() {
@@ -115,8 +122,19 @@ void PlayerWindow::SearchBackStep() {
     MoveDiscTime(state, -step);
   }
   SetTrackTime(state, position);
-  if (state.transportState != Paused && state.autoPlay == 1)
-    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+  PlayOnFromTrackTime(*this);
+}
+
+void PlayerWindow::SearchTo(int seconds) {
+  PlayerState& state = State();
+  if (engine.startDelay == kSelecting) return;
+  state.engineBusy = 1;
+  MeasureTrack(state.currentTrack);
+  seconds = std::clamp(seconds, 0, std::max(TrackLengthSeconds(state), 0));
+  MoveDiscTime(state, seconds - TrackSeconds(state));
+  SetTrackTime(state, seconds);
+  PlayOnFromTrackTime(*this);
+  if (state.transportState == Stopped || state.transportState == Paused) engine.playFromPosition = 1;
 }
 
 }  // namespace tarvik

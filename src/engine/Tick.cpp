@@ -2,6 +2,7 @@
 // takes the start-up inventory, follows the disc leaving and coming back, polls the
 // position, refreshes the LCD and caption, and runs the sequencer.
 
+#include "app/MediaControls.h"
 #include "app/PlayerWindow.h"
 #include "config/MessageTexts.h"
 
@@ -172,6 +173,8 @@ void NormalTick(PlayerWindow& window) {
 
 void PlayerWindow::OnTimer(unsigned) {
   PlayerState& state = State();
+  // The desktop hears of what the last tick and the clicks since then changed.
+  if (mediaControls_) mediaControls_->OnTick();
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);
 

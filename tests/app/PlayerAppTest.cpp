@@ -32,7 +32,7 @@ TEST(PlayerAppTest, RunsTheWindowModallyUntilItExits) {
   EXPECT_EQ(host.ApplicationTitle(), "Tarvik Windows Application");
 }
 
-TEST(PlayerAppTest, ASecondCopyEndsAtOnceAndShowsNothing) {
+TEST(PlayerAppTest, ASecondCopyAsksTheRunningOneToComeForwardAndEndsShowingNothing) {
   pid_t first = ::fork();
   if (first == 0) {
     platform::sys::NamedMutex m;
@@ -55,6 +55,7 @@ TEST(PlayerAppTest, ASecondCopyEndsAtOnceAndShowsNothing) {
   EXPECT_FALSE(second.InitInstance(""));
   EXPECT_EQ(runs, 0);
   EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(host.RaiseRequests(), std::vector<std::string>{"tarvik"});
   ::kill(first, SIGKILL);
   ::waitpid(first, nullptr, 0);
 
@@ -67,6 +68,7 @@ TEST(PlayerAppTest, ASecondCopyEndsAtOnceAndShowsNothing) {
   EXPECT_TRUE(third.InitInstance(""));
   third.ExitInstance();
   EXPECT_EQ(runs, 1);
+  EXPECT_EQ(host.RaiseRequests().size(), 1u);  // the copy that ran raised nobody
 }
 
 }  // namespace

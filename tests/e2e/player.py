@@ -26,6 +26,7 @@ class PlayerHome:
     """The Windows directory and the runtime directory that the runs of one test share."""
 
     def __init__(self):
+        self.bus_address = None  # the session bus the player is to find; none by default
         self.windows_dir = tempfile.mkdtemp(prefix="tarvik-home-")
         self.runtime_dir = tempfile.mkdtemp(prefix="tarvik-run-")
         self.write("SYSTEM.INI", SYSTEM_INI_BEFORE)
@@ -60,6 +61,10 @@ class PlayerHome:
 
     def start(self, session, *args):
         env = dict(session.env, TARVIK_HOME=self.windows_dir, XDG_RUNTIME_DIR=self.runtime_dir)
+        # Never the bus of whoever runs the tests: players of tests side by side would meet there.
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         return subprocess.Popen([executable(), *args], env=env,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 

@@ -69,6 +69,9 @@ class InstallTest(unittest.TestCase):
         self.addCleanup(stop, process)
         window = session.window_named(CAPTION)
         self.assertEqual(session.geometry(window)[2:], PANEL_SIZE)
+        # Task bars group the window under the entry by its class.
+        wm_class = entry["StartupWMClass"]
+        self.assertEqual(session.property(window, "WM_CLASS"), f'"{wm_class}", "{wm_class}"')
         session.focus(window)
         session.key("alt+F4")
         self.assertEqual(wait_for_exit(process), 0)

@@ -67,13 +67,18 @@ std::string OneLine(std::string_view text) {
 }
 
 
-std::string CueSheetFileTitle(const std::string& path) {
+std::string CueSheetFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return "";
   std::string sheet(static_cast<size_t>(kMaxSheetBytes), '\0');
   in.read(sheet.data(), kMaxSheetBytes);
   sheet.resize(static_cast<size_t>(in.gcount()));
-  return CueSheetTitleText(sheet);
+  return sheet;
+}
+
+std::string JoinTitle(const MediumTexts::Entry& entry) {
+  if (entry.title.empty()) return "";
+  return entry.performer.empty() ? entry.title : entry.performer + " - " + entry.title;
 }
 
 // libcue and libcdio both export a function cdtext_get, and the program links both, so a plain
@@ -92,32 +97,45 @@ CueTextGetter LibcueTextGetter() {
 
 }  // namespace
 
+std::string TextLine(const char* text) { return text ? OneLine(AsUtf8(text)) : ""; }
+
 std::string TitleLine(const char* performer, const char* title) {
-  std::string t = title ? OneLine(AsUtf8(title)) : "";
-  if (t.empty()) return "";
-  std::string p = performer ? OneLine(AsUtf8(performer)) : "";
-  return p.empty() ? t : p + " - " + t;
+  return JoinTitle({TextLine(title), TextLine(performer)});
 }
 
-std::string CueSheetTitleText(const std::string& sheet) {
+MediumTexts CueSheetTexts(const std::string& sheet) {
+  MediumTexts texts;
   std::unique_ptr<Cd, void (*)(Cd*)> cd(cue_parse_string(sheet.c_str()), cd_delete);
-  if (!cd) return "";
-  Cdtext* text = cd_get_cdtext(cd.get());
   CueTextGetter get = LibcueTextGetter();
-  if (!text || !get) return "";
-  return TitleLine(get(PTI_PERFORMER, text), get(PTI_TITLE, text));
+  if (!cd || !get) return texts;
+  auto entry = [&](Cdtext* text) {
+    if (!text) return MediumTexts::Entry{};
+    return MediumTexts::Entry{TextLine(get(PTI_TITLE, text)), TextLine(get(PTI_PERFORMER, text))};
+  };
+  texts.disc = entry(cd_get_cdtext(cd.get()));
+  for (int i = 1; i <= cd_get_ntrack(cd.get()); ++i) {
+    Track* track = cd_get_track(cd.get(), i);
+    texts.tracks.push_back(track ? entry(track_get_cdtext(track)) : MediumTexts::Entry{});
+  }
+  return texts;
 }
 
-std::string DiscTitleText(char driveLetter) {
+std::string CueSheetTitleText(const std::string& sheet) { return JoinTitle(CueSheetTexts(sheet).disc); }
+
+std::string CdTextTitleText(const std::string& devicePath) { return JoinTitle(CdTextTexts(devicePath).disc); }
+
+MediumTexts ReadMediumTexts(char driveLetter) {
   for (const sys::CdDrive& drive : sys::CdDrives()) {
     if (drive.letter != driveLetter) continue;
     switch (drive.source) {
-      case sys::CdDrive::Source::CueSheet: return CueSheetFileTitle(drive.medium);
-      case sys::CdDrive::Source::Device: return CdTextTitleText(drive.medium);
-      default: return "";
+      case sys::CdDrive::Source::CueSheet: return CueSheetTexts(CueSheetFileText(drive.medium));
+      case sys::CdDrive::Source::Device: return CdTextTexts(drive.medium);
+      default: return {};
     }
   }
-  return "";
+  return {};
 }
+
+std::string DiscTitleText(char driveLetter) { return JoinTitle(ReadMediumTexts(driveLetter).disc); }
 
 }  // namespace platform::mci

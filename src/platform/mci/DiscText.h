@@ -3,8 +3,24 @@
 // CD-TEXT of a real disc. The player shows it for a disc it has no title of its own for.
 
 #include <string>
+#include <vector>
 
 namespace platform::mci {
+
+// The texts a medium gives its disc and each of its tracks, one line each as TitleLine makes
+// them (without the performer), empty where it gives none. tracks[i] is track number i + 1.
+struct MediumTexts {
+  struct Entry {
+    std::string title;
+    std::string performer;
+  };
+  Entry disc;
+  std::vector<Entry> tracks;
+};
+
+MediumTexts ReadMediumTexts(char driveLetter);
+MediumTexts CueSheetTexts(const std::string& sheet);
+MediumTexts CdTextTexts(const std::string& devicePath);
 
 // The medium in the drive with this letter, as the drive table has it now, named in one line
 // for a title field: "PERFORMER - TITLE", or the title alone when no performer is given.
@@ -19,5 +35,7 @@ std::string CdTextTitleText(const std::string& devicePath);
 // The one line made of a performer and a title as a medium gives them (either may be null,
 // in UTF-8 or Latin-1, with line breaks and stray blanks).
 std::string TitleLine(const char* performer, const char* title);
+// One line of text as a medium gives it, for a title or a performer.
+std::string TextLine(const char* text);
 
 }  // namespace platform::mci

@@ -3,9 +3,11 @@
 // The FLTK host shows real windows; the headless host keeps everything in memory and runs on
 // virtual time for the tests. The program talks to whichever is installed.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/desktop/MediaPlayerBus.h"
 #include "platform/ui/Window.h"
 
 namespace platform::ui {
@@ -34,6 +36,18 @@ class Host {
   virtual int MessageBox(std::string_view text, MessageBoxButtons buttons) = 0;
   // The platform's default beep.
   virtual void Beep() = 0;
+
+  // The program's media-player object on the session bus, served from this host's event
+  // loop; null where there is no session bus, or no event loop to serve it (headless).
+  virtual std::unique_ptr<desktop::MediaPlayerBus> OpenMediaPlayerBus(const desktop::PlayerIdentity& identity,
+                                                                      desktop::MediaPlayerControls& controls) {
+    return nullptr;
+  }
+
+  // Brings the windows of the copy of the program already running to the front: through its
+  // media-player object on the session bus, else through the window manager. False when
+  // no such copy was found.
+  virtual bool RaiseRunningPlayer(std::string_view busName) { return false; }
 
   void SetApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
   const std::string& ApplicationTitle() const { return applicationTitle_; }

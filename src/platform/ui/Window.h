@@ -104,6 +104,9 @@ class Window {
   virtual void Minimize() = 0;
   // Opens the minimised window again, as a click on its icon would.
   virtual void Restore() = 0;
+  // Restores the minimised window (asking OnQueryOpen, as a user's restore does) and brings
+  // it to the front with the input focus, as a click on its task bar button does.
+  virtual void BringToFront() = 0;
   virtual bool IsMinimized() const = 0;
   virtual bool IsActive() const = 0;
   virtual int ClientWidth() const = 0;

@@ -41,6 +41,30 @@ TEST(DiscTextTest, TheSheetsDiscTitleWithItsPerformerInOneLine) {
   EXPECT_EQ(CueSheetTitleText("this is not a cue sheet"), "");
 }
 
+TEST(DiscTextTest, EachTrackKeepsItsOwnTitleAndPerformerInTheOrderOfTheSheet) {
+  const std::string sheet =
+      "PERFORMER \"Miles Davis\"\nTITLE \"Kind of Blue\"\n"
+      "FILE \"disc.wav\" WAVE\n"
+      "  TRACK 01 AUDIO\n    TITLE \"So What\"\n    INDEX 01 00:00:00\n"
+      "  TRACK 02 AUDIO\n    INDEX 01 09:22:00\n"  // no texts of its own
+      "  TRACK 03 AUDIO\n    TITLE \"Blue  in\tGreen\"\n    PERFORMER \"Bill Evans\"\n"
+      "    INDEX 01 15:00:00\n";
+  platform::mci::MediumTexts texts = platform::mci::CueSheetTexts(sheet);
+  EXPECT_EQ(texts.disc.title, "Kind of Blue");
+  EXPECT_EQ(texts.disc.performer, "Miles Davis");
+  ASSERT_EQ(texts.tracks.size(), 3u);
+  struct Expected {
+    std::string title;
+    std::string performer;
+  };
+  const Expected expected[] = {{"So What", ""}, {"", ""}, {"Blue in Green", "Bill Evans"}};
+  for (size_t i = 0; i < texts.tracks.size(); ++i) {
+    EXPECT_EQ(texts.tracks[i].title, expected[i].title) << "track " << i + 1;
+    EXPECT_EQ(texts.tracks[i].performer, expected[i].performer) << "track " << i + 1;
+  }
+  EXPECT_TRUE(platform::mci::CueSheetTexts("not a sheet at all\n").tracks.empty());
+}
+
 TEST(DiscTextTest, TheDriveTableSaysWhichMediumIsAsked) {
   const auto sheet = Home() / "Kind of Blue.cue";
   WriteFile(sheet, Sheet("PERFORMER \"Miles Davis\"\nTITLE \"Kind of Blue\"\n"));

@@ -1,12 +1,14 @@
 #include "platform/ui/fltk/FltkHost.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 
 #include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkColours.h"
 #include "platform/ui/fltk/FltkFileChooser.h"
 #include "platform/ui/fltk/FltkMessageBox.h"
+#include "platform/ui/fltk/FltkTaskBar.h"
 #include "platform/ui/fltk/FltkWindow.h"
 #include "platform/ui/fltk/FltkX11.h"
 
@@ -26,7 +28,8 @@ struct FltkHost::Impl {
   FltkFileChooser fileChooser;
 };
 
-FltkHost::FltkHost() : impl_(std::make_unique<Impl>()) {
+FltkHost::FltkHost(const char* windowClass) : impl_(std::make_unique<Impl>()) {
+  if (windowClass) Fl_Window::default_xclass(windowClass);
   Fl::warning = IgnoreToolkitWarning;
   unsigned grey = kDialogGrey >> 8;
   Fl::background(static_cast<uchar>(grey >> 16), static_cast<uchar>(grey >> 8), static_cast<uchar>(grey));
@@ -71,5 +74,17 @@ int FltkHost::MessageBox(std::string_view text, MessageBoxButtons buttons) {
 }
 
 void FltkHost::Beep() { fl_beep(FL_BEEP_DEFAULT); }
+
+std::unique_ptr<desktop::MediaPlayerBus> FltkHost::OpenMediaPlayerBus(const desktop::PlayerIdentity& identity,
+                                                                      desktop::MediaPlayerControls& controls) {
+  return desktop::MediaPlayerBus::Open(identity, controls);
+}
+
+bool FltkHost::RaiseRunningPlayer(std::string_view busName) {
+  if (desktop::RaiseRunningPlayer(busName)) return true;
+  // A bare X session has no bus: the running copy's windows are known by their class.
+  const char* windowClass = Fl_Window::default_xclass();
+  return windowClass && x11::ActivateWindowsOfClass(windowClass);
+}
 
 }  // namespace platform::ui

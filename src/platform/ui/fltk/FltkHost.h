@@ -9,7 +9,9 @@ namespace platform::ui {
 
 class FltkHost final : public Host {
  public:
-  FltkHost();
+  // Every window gets windowClass as its WM_CLASS, by which task bars group the program's
+  // windows under its desktop entry; none given, the toolkit's own.
+  explicit FltkHost(const char* windowClass = nullptr);
   ~FltkHost() override;
 
   // False when there is no display to open windows on.
@@ -18,6 +20,9 @@ class FltkHost final : public Host {
   int RunModal(WindowEvents& events, const WindowOptions& options) override;
   int MessageBox(std::string_view text, MessageBoxButtons buttons) override;
   void Beep() override;
+  std::unique_ptr<desktop::MediaPlayerBus> OpenMediaPlayerBus(const desktop::PlayerIdentity& identity,
+                                                              desktop::MediaPlayerControls& controls) override;
+  bool RaiseRunningPlayer(std::string_view busName) override;
 
  private:
   struct Impl;

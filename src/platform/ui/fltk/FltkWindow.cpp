@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/fltk/FltkImages.h"
+#include "platform/ui/fltk/FltkTaskBar.h"
 #include "platform/ui/fltk/FltkX11.h"
 
 namespace platform::ui {
@@ -133,6 +134,7 @@ void FltkWindow::Present() {
     } else {
       surface_->show();
     }
+    x11::SetWindowClass(*surface_, surface_->xclass());
     RequestPaint();
   } else if (!minimized_) {
     surface_->show();  // brings it to the top; a minimised window stays minimised
@@ -155,6 +157,16 @@ void FltkWindow::Restore() {
   minimized_ = false;
   Present();  // show() maps the iconified window again and raises it
   RequestPaint();
+}
+
+void FltkWindow::BringToFront() {
+  if (!surface_->shown()) {
+    minimized_ = false;
+    Present();
+    return;
+  }
+  // A minimised window is mapped again by the window manager, and OnMapped asks the owner.
+  x11::ActivateWindow(*surface_);
 }
 
 bool FltkWindow::IsMinimized() const { return minimized_; }

@@ -33,6 +33,7 @@ class FltkWindow final : public Window {
   void ShowFramed(int clientWidth, int clientHeight) override;
   void Minimize() override;
   void Restore() override;
+  void BringToFront() override;
   bool IsMinimized() const override;
   bool IsActive() const override { return active_; }
   int ClientWidth() const override { return picture_.Width(); }

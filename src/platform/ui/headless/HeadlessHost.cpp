@@ -238,6 +238,12 @@ void HeadlessHost::Drop(Point p, std::vector<std::string> items) {
   Deliver([p, &items](WindowEvents& e) { e.OnDropFiles(p, items); });
 }
 
+void HeadlessWindow::BringToFront() {
+  ++raises_;
+  host_.Restore();
+  active_ = true;
+}
+
 void HeadlessHost::Restore() {
   if (!window_ || !window_->minimized_) return;
   bool mayOpen = events_->OnQueryOpen();

@@ -56,6 +56,7 @@ class HeadlessWindow final : public Window {
   void ShowFramed(int clientWidth, int clientHeight) override;
   void Minimize() override { minimized_ = true; }
   void Restore() override;
+  void BringToFront() override;
   bool IsMinimized() const override { return minimized_; }
   bool IsActive() const override { return active_; }
   int ClientWidth() const override { return clientWidth_; }
@@ -82,6 +83,7 @@ class HeadlessWindow final : public Window {
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
   int FrameCount() const { return frames_; }  // times ShowFramed was called
+  int RaiseCount() const { return raises_; }  // times BringToFront was called
   bool TimerRunning(unsigned timerId) const { return timers_.count(timerId) != 0; }
   unsigned TimerPeriod(unsigned timerId) const;
   void SetActive(bool active) { active_ = active; }
@@ -115,6 +117,7 @@ class HeadlessWindow final : public Window {
   bool ended_ = false;
   int result_ = 0;
   int frames_ = 0;
+  int raises_ = 0;
   CursorState cursor_;
 };
 
@@ -132,6 +135,12 @@ class HeadlessHost final : public Host {
 
   int MessageBox(std::string_view text, MessageBoxButtons buttons) override;
   void Beep() override { ++beeps_; }
+  // There is no other copy to raise here; the requests are kept for the tests.
+  bool RaiseRunningPlayer(std::string_view busName) override {
+    raiseRequests_.emplace_back(busName);
+    return false;
+  }
+  const std::vector<std::string>& RaiseRequests() const { return raiseRequests_; }
 
   // A window that a test drives by hand: created, OnCreate, OnInitDialog, first paint.
   // The events must outlive the window: Destroy it before they go.
@@ -203,6 +212,7 @@ class HeadlessHost final : public Host {
   std::function<void(HeadlessHost&, HeadlessWindow&)> modalScript_;
   std::deque<int> answers_;
   std::function<void(const std::string&)> messageBoxHook_;
+  std::vector<std::string> raiseRequests_;
   std::vector<MessageRecord> messages_;
   int beeps_ = 0;
   HeadlessDialogRunner dialogs_;

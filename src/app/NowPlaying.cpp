@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The current track as the desktop's media controls describe it.
+
+#include "app/NowPlaying.h"
+
+#include "app/PlayerWindow.h"
+#include "titles/TitleStore.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
+
+// The drive letter of a changer slot.
+char DriveLetter(const PlayerState& state, int slot) {
+  return static_cast<char>('A' + state.firstDriveIndex + slot);
+}
+
+bool DiscReady(const PlayerWindow& player) {
+  const PlayerState& state = State();
+  return state.discsPresent > 0 && player.engine.lcdCovered == 0 && state.transportState != NotReady &&
+         state.transportState != Checking && state.currentTrack >= 1 && state.currentDisc >= 0 &&
+         state.currentDisc < kSlotCount;
+}
+
+}  // namespace
+
+std::string TrackId(int slot, unsigned track) {
+  return "/org/tarvik/disc" + std::to_string(slot + 1) + "/track" + std::to_string(track);
+}
+
+void NowPlaying::FollowDisc(PlayerWindow& player) {
+  const PlayerState& state = State();
+  std::string key = std::to_string(state.currentDisc) + " " +
+                    DiscKey(state.trackCount, static_cast<unsigned>(state.discLengthMin),
+                            static_cast<unsigned>(state.discLengthSec));
+  if (key == discKey_) return;
+  discKey_ = key;
+  lengths_.clear();
+  texts_ = platform::mci::ReadMediumTexts(DriveLetter(state, state.currentDisc));
+  // The user's own title comes first, then the one the medium carries.
+  TitleRecord record;
+  record.trackCount = static_cast<uint8_t>(state.trackCount);
+  record.minutes = static_cast<uint8_t>(state.discLengthMin);
+  record.seconds = static_cast<uint8_t>(state.discLengthSec);
+  ReadDiscTitle(record);
+  album_ = record.title != kNoTitle ? record.title : texts_.disc.title;
+}
+
+int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
+  if (!DiscReady(player)) return 0;
+  FollowDisc(player);
+  PlayerState& state = State();
+  auto known = lengths_.find(state.currentTrack);
+  if (known != lengths_.end()) return known->second;
+  // Measuring writes the engine's "last measured" length, which a search relies on.
+  int savedMin = state.trackLenMin, savedSec = state.trackLenSec, savedFrames = state.trackLenFrames;
+  player.MeasureTrack(state.currentTrack);
+  int seconds = state.trackLenMin * kSecondsPerMinute + state.trackLenSec;
+  state.trackLenMin = savedMin;
+  state.trackLenSec = savedSec;
+  state.trackLenFrames = savedFrames;
+  lengths_[state.currentTrack] = seconds;
+  return seconds;
+}
+
+platform::desktop::TrackMetadata NowPlaying::Current(PlayerWindow& player) {
+  platform::desktop::TrackMetadata track;
+  if (!DiscReady(player)) return track;
+  const PlayerState& state = State();
+  const int length = TrackLengthSeconds(player);
+  track.trackId = TrackId(state.currentDisc, state.currentTrack);
+  track.lengthUs = length * kMicrosecondsPerSecond;
+  track.trackNumber = static_cast<int>(state.currentTrack);
+  const size_t index = state.currentTrack - 1;
+  const platform::mci::MediumTexts::Entry* own =
+      index < texts_.tracks.size() ? &texts_.tracks[index] : nullptr;
+  track.title = own && !own->title.empty() ? own->title : "Track " + std::to_string(state.currentTrack);
+  track.album = album_;
+  track.artist = own && !own->performer.empty() ? own->performer : texts_.disc.performer;
+  return track;
+}
+
+}  // namespace tarvik

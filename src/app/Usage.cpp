@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts of --help and --version.
+
+#include "app/Usage.h"
+
+#include "app/PlayerApp.h"
+#include "app/Version.h"
+
+namespace tarvik {
+
+TerminalRequest ReadTerminalRequest(std::string_view firstArgument) {
+  if (firstArgument == "--help" || firstArgument == "-h") return TerminalRequest::Help;
+  if (firstArgument == "--version") return TerminalRequest::Version;
+  return TerminalRequest::None;
+}
+
+std::string UsageText(std::string_view command) {
+  std::string c(command);
+  return "Usage: " + c + " [option]\n" + "       " + c +
+         " /play 'D:\\'\n"
+         "An audio-CD player shown as the front panel of a six-disc changer.\n"
+         "\n"
+         "Options (at most one, written as shown):\n"
+         "  /play 'D:\\'  start minimised and play the disc in drive D\n"
+         "  /intro       play the first 10 seconds of every track\n"
+         "  /super       play the first 3 seconds of every track\n"
+         "  /debug       device errors name the command that failed\n"
+         "  /audio       show once what the volume devices can do\n"
+         "  --help       show this text and end\n"
+         "  --version    show the version and end\n"
+         "\n"
+         "Only one player runs at a time: starting it again brings the running one to the front.\n"
+         "The manual opens from the panel's ? mark (Help); see also man tarvik.\n";
+}
+
+std::string VersionText() { return std::string(kProgramName) + " " + std::string(kVersion); }
+
+}  // namespace tarvik

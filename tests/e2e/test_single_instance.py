@@ -1,0 +1,94 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""One window per program: the class task bars group the window under, and a second start
+that brings the running player to the front (through the session bus when there is one, else
+through the window manager) and ends."""
+
+import os
+import subprocess
+import unittest
+
+from panel import DEFAULT_TIMEOUT_S, PanelTest
+from player import CAPTION, wait_for_exit
+from session_bus import SessionBus
+from xsession import wait_until
+
+DESKTOP_ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "tarvik.desktop")
+
+
+def startup_wm_class():
+    with open(DESKTOP_ENTRY, encoding="utf-8") as f:
+        for line in f:
+            key, _, value = line.strip().partition("=")
+            if key == "StartupWMClass":
+                return value
+    return None
+
+
+class SingleInstanceTest(PanelTest):
+    def active_window(self):
+        value = self.session.run("xprop", "-root", "_NET_ACTIVE_WINDOW")
+        return int(value.split()[-1], 16)
+
+    def stacking(self):
+        """The managed windows from the bottom of the stack to its top."""
+        out = self.session.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(w.strip(","), 16) for w in out.partition("#")[2].split()]
+
+    def test_the_window_class_is_the_one_the_desktop_entry_names(self):
+        self.use_images([4])
+        self.start_player()
+        wm_class = startup_wm_class()
+        self.assertEqual(wm_class, "tarvik")
+        self.assertEqual(self.session.property(self.window, "WM_CLASS"), f'"{wm_class}", "{wm_class}"')
+        self.close_player()
+
+    def second_start(self):
+        second = self.home.start(self.session)
+        self.assertEqual(wait_for_exit(second, DEFAULT_TIMEOUT_S), 0)
+        output = second.stdout.read()
+        second.stdout.close()
+        self.assertEqual(output, "")  # silently
+        self.assertEqual(self.session.windows_named(CAPTION, only_visible=False), [self.window])
+
+    def test_a_second_start_restores_the_minimised_player_through_the_bus(self):
+        bus = SessionBus()
+        self.addCleanup(bus.close)
+        self.home.bus_address = bus.address
+        self.use_images([20])
+        self.start_player()
+        bus.wait_for_player()
+        self.click("PLAY")
+        self.wait_playing(1, 1)
+        shown = self.picture().region(0, 0, 60, 60)
+        self.click("ICON")
+        wait_until(lambda: "_NET_WM_STATE_HIDDEN" in self.session.property(self.window, "_NET_WM_STATE"),
+                   "the window to be minimised")
+
+        self.second_start()
+        wait_until(lambda: "_NET_WM_STATE_HIDDEN" not in self.session.property(self.window, "_NET_WM_STATE"),
+                   "the window to come back")
+        wait_until(lambda: self.active_window() == self.window, "the player to be the active window")
+        self.wait_picture(lambda p: p.region(0, 0, 60, 60) == shown, "the panel to be painted again")
+        # The first copy plays on undisturbed.
+        playing = self.status().seconds
+        self.wait_playing(1, 1, past_s=playing + 1)
+        self.close_player()
+
+    def test_without_a_bus_a_second_start_raises_the_player_above_other_windows(self):
+        self.use_images([20])
+        self.start_player()
+        other = subprocess.Popen(["xmessage", "-geometry", "400x300+50+50", "in front of the player"],
+                                 env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(other.wait)
+        self.addCleanup(other.kill)
+        covering = self.session.window_named("xmessage")
+        wait_until(lambda: self.stacking() and self.stacking()[-1] == covering, "the other window on top")
+
+        self.second_start()
+        wait_until(lambda: self.stacking()[-1] == self.window, "the player on top of the stack")
+        wait_until(lambda: self.active_window() == self.window, "the player to be the active window")
+        self.close_player()
+
+
+if __name__ == "__main__":
+    unittest.main()
