@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/PlayerWindow.h"
+#include "config/UnreadableSettings.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
 
@@ -71,6 +72,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
   {
     PlayerWindow window;
+    ReportUnreadableSettings();  // the window's settings have just been read
     window.DoModal();
   }
   return true;
