@@ -60,7 +60,17 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   platform::sys::NamedMutex probe;
   MutexResult guard = platform::sys::AcquireNamedMutex(kInstanceMutexName, probe);
   if (guard == MutexResult::HeldElsewhere) return false;  // silently: the other copy runs on
-  instanceMutex = probe;  // a failure to take it leaves the program running without a guard
+  if (guard == MutexResult::Failed) {
+    // Without a lock a second copy could not be told from the first; both would edit the same
+    // files.
+    platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
+    platform::ui::CurrentHost().MessageBox(
+        "The player cannot make sure that only one copy of it runs, so it does not start. No lock "
+        "file can be made (" + probe.failure + ").",
+        platform::ui::MessageBoxButtons::Ok);
+    return false;
+  }
+  instanceMutex = probe;
 
   PlayerState& state = State();
   state.startupDiscRequest = 0;
