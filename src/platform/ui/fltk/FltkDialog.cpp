@@ -18,6 +18,7 @@
 #include "platform/system/Utf8.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
+#include "platform/ui/fltk/FltkShutdown.h"
 
 namespace platform::ui {
 namespace {
@@ -458,7 +459,7 @@ int FltkDialog::Run() {
   if (ended_) return result_;
   window_->show();
   // The nested loop: the main window's timer keeps firing while the dialog is open.
-  while (window_->shown() && !ended_) Fl::wait();
+  while (window_->shown() && !ended_ && !shutdown::Requested()) Fl::wait();
   window_->hide();
   return ended_ ? result_ : IDCANCEL;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkColours.h"
 #include "platform/ui/fltk/FltkMessageBox.h"
+#include "platform/ui/fltk/FltkShutdown.h"
 #include "platform/ui/fltk/FltkWindow.h"
 #include "platform/ui/fltk/FltkX11.h"
 
@@ -29,11 +30,14 @@ FltkHost::FltkHost() : impl_(std::make_unique<Impl>()) {
   Fl::background(static_cast<uchar>(grey >> 16), static_cast<uchar>(grey >> 8), static_cast<uchar>(grey));
   Fl::foreground(0, 0, 0);
   InstallHost(this);
+  shutdown::Install();
 }
 
 FltkHost::~FltkHost() { InstallHost(nullptr); }
 
 bool FltkHost::DisplayAvailable() { return x11::CanOpenDisplay(); }
+
+bool FltkHost::DisplayLost() { return shutdown::DisplayLost(); }
 
 int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
   // A window opened while another runs keeps the input to itself until it ends. The panel is
@@ -43,7 +47,15 @@ int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
   events.OnCreate(window);
   events.OnInitDialog();
   if (!window.Ended()) window.ShowUnlessShown();
-  while (!window.Ended()) Fl::wait();
+  while (!window.Ended()) {
+    if (shutdown::Requested()) {
+      // Dialogs end as cancelled; the outermost window closes as its close box would close it.
+      if (impl_->modalDepth == 1) events.OnSysCommand(SC_CLOSE, 0);
+      if (!window.Ended()) window.EndModal(IDCANCEL);
+      break;
+    }
+    Fl::wait();
+  }
   events.OnDestroy();
   window.Close();
   --impl_->modalDepth;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ui/fltk/FltkColours.h"
+#include "platform/ui/fltk/FltkShutdown.h"
 
 namespace platform::ui {
 namespace {
@@ -137,7 +138,7 @@ int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxBut
   box.position(sx + (sw - width) / 2, sy + (sh - height) / 2);
   box.show();
   ok->take_focus();
-  while (!box.Answered() && box.shown()) Fl::wait();
+  while (!box.Answered() && box.shown() && !shutdown::Requested()) Fl::wait();
   return box.Result();
 }
 
