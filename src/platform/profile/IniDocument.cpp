@@ -1,5 +1,6 @@
 #include "platform/profile/IniDocument.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -51,40 +52,46 @@ std::string_view IniDocument::Value(const Line& line) const {
   return Trim(text.substr(text.find('=') + 1));
 }
 
-IniDocument::Line IniDocument::MakeLine(std::string_view raw, Ending ending) {
-  Line line{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(raw.size()), LineKind::Other, ending};
-  text_.append(raw);
+IniDocument::LineKind IniDocument::Classify(std::string_view raw) {
   std::string_view trimmed = Trim(raw);
-  if (IsHeader(trimmed)) line.kind = LineKind::Section;
-  else if (trimmed.find('=') != std::string_view::npos && trimmed.front() != '[') line.kind = LineKind::Key;
+  if (IsHeader(trimmed)) return LineKind::Section;
+  if (trimmed.find('=') != std::string_view::npos && trimmed.front() != '[') return LineKind::Key;
+  return LineKind::Other;
+}
+
+IniDocument::Line IniDocument::MakeLine(std::string_view raw, Ending ending) {
+  Line line{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(raw.size()), Classify(raw), ending};
+  // With its ending after it, so that unchanged lines lie in text_ exactly as in the file.
+  text_.append(raw);
+  text_.append(EndingText(static_cast<uint8_t>(ending)));
   return line;
 }
 
 IniDocument IniDocument::Parse(std::string_view text) {
   IniDocument doc;
-  // Counted first, so the line records take exactly the room they need.
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++count;
-  }
-  doc.lines_.reserve(count + 1);
-  doc.text_.reserve(text.size());
+  // Counted first, so the line records take no more room than they need (twice over at most,
+  // for CR LF endings).
+  size_t endings = static_cast<size_t>(std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r'));
+  doc.lines_.reserve(endings + 1);
+  // The text is kept as it is; each line's record points at its part of it.
+  doc.text_.assign(text);
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      // The last line has no ending; should a line be added after it, it gets the file's.
-      doc.lines_.push_back(doc.MakeLine(text.substr(start), Ending::None));
-      break;
+    size_t end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    // The last line may have no ending; should a line be added after it, it gets the file's.
+    Ending ending = Ending::None;
+    size_t next = end;
+    if (end < text.size()) {
+      bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+      ending = text[end] == '\n' ? Ending::Lf : crlf ? Ending::CrLf : Ending::Cr;
+      next = end + (crlf ? 2 : 1);
+      if (doc.lines_.empty()) doc.added_ = ending;
     }
-    Ending ending = Ending::Lf;
-    size_t next = end + 1;
-    if (text[end] == '\r') {
-      ending = next < text.size() && text[next] == '\n' ? Ending::CrLf : Ending::Cr;
-      if (ending == Ending::CrLf) ++next;
-    }
-    if (doc.lines_.empty()) doc.added_ = ending;
-    doc.lines_.push_back(doc.MakeLine(text.substr(start, end - start), ending));
+    std::string_view raw = text.substr(start, end - start);
+    Line line{static_cast<uint32_t>(start), static_cast<uint32_t>(raw.size()), Classify(raw), ending};
+    if (line.kind == LineKind::Section) doc.sections_.push_back(static_cast<uint32_t>(doc.lines_.size()));
+    doc.lines_.push_back(line);
     start = next;
   }
   doc.parsedSize_ = doc.text_.size();
@@ -93,13 +100,18 @@ IniDocument IniDocument::Parse(std::string_view text) {
 
 std::string IniDocument::Serialize() const {
   std::string out;
-  size_t total = 0;
-  for (const Line& line : lines_) total += line.length + 2;
-  out.reserve(total);
+  out.reserve(text_.size());
+  // Lines that follow each other in text_ as they do in the document go out in one piece:
+  // all of an unchanged file is a single copy.
+  size_t runStart = 0, runEnd = 0;
   for (const Line& line : lines_) {
-    out += Raw(line);
-    out += EndingText(static_cast<uint8_t>(line.ending));
+    if (line.start != runEnd) {
+      out.append(text_, runStart, runEnd - runStart);
+      runStart = line.start;
+    }
+    runEnd = line.start + line.length + EndingText(static_cast<uint8_t>(line.ending)).size();
   }
+  out.append(text_, runStart, runEnd - runStart);
   return out;
 }
 
@@ -112,16 +124,15 @@ void IniDocument::CompactWhenWasteful() {
 
 size_t IniDocument::FindSection(std::string_view section) const {
   section = Trim(section);  // as the header was trimmed when it was read
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == LineKind::Section && SameName(Name(lines_[i]), section)) return i;
+  for (uint32_t i : sections_) {
+    if (SameName(Name(lines_[i]), section)) return i;
   }
   return npos;
 }
 
 size_t IniDocument::SectionEnd(size_t sectionLine) const {
-  size_t i = sectionLine + 1;
-  while (i < lines_.size() && lines_[i].kind != LineKind::Section) ++i;
-  return i;
+  auto next = std::upper_bound(sections_.begin(), sections_.end(), sectionLine);
+  return next == sections_.end() ? lines_.size() : *next;
 }
 
 size_t IniDocument::FindKey(size_t sectionLine, std::string_view key) const {
@@ -153,9 +164,13 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
 
 void IniDocument::Insert(size_t at, std::string_view raw) {
   // A line added after a last line without an ending gives that line the file's ending.
-  if (at == lines_.size() && !lines_.empty() && lines_.back().ending == Ending::None) lines_.back().ending = added_;
+  if (at == lines_.size() && !lines_.empty() && lines_.back().ending == Ending::None)
+    lines_.back() = MakeLine(Raw(lines_.back()), added_);
   Line line = MakeLine(raw, added_);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+  auto later = std::lower_bound(sections_.begin(), sections_.end(), at);
+  for (auto i = later; i != sections_.end(); ++i) ++*i;
+  if (line.kind == LineKind::Section) sections_.insert(later, static_cast<uint32_t>(at));
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -192,6 +207,7 @@ bool IniDocument::Erase(std::string_view section, std::string_view key) {
   size_t k = FindKey(s, key);
   if (k == npos) return false;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(k));
+  for (auto i = std::upper_bound(sections_.begin(), sections_.end(), k); i != sections_.end(); ++i) --*i;
   return true;
 }
 

@@ -43,6 +43,7 @@ class IniDocument {
   };
 
   std::string_view Raw(const Line& line) const { return std::string_view(text_).substr(line.start, line.length); }
+  static LineKind Classify(std::string_view raw);
   std::string_view Name(const Line& line) const;
   std::string_view Value(const Line& line) const;
   // Puts the text of a new or changed line at the end of text_.
@@ -58,6 +59,7 @@ class IniDocument {
 
   std::string text_;
   std::vector<Line> lines_;
+  std::vector<uint32_t> sections_;  // the header lines' indices in lines_, ascending
   size_t parsedSize_ = 0;      // text_'s size after the last parse
   Ending added_ = Ending::Lf;  // the ending of the first line, given to added lines
 };

@@ -27,6 +27,6 @@ struct DecodedText {
 std::optional<DecodedText> DecodeProfileText(std::string_view bytes);
 // Nothing when the text holds something the encoding cannot carry (broken UTF-8 in a UTF-16
 // file).
-std::optional<std::string> EncodeProfileText(std::string_view utf8, TextEncoding encoding);
+std::optional<std::string> EncodeProfileText(std::string utf8, TextEncoding encoding);
 
 }  // namespace platform::profile
