@@ -4,10 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "BenchHome.h"
+#include "app/PlayerWindow.h"
 #include "config/ProfileFile.h"
 #include "platform/profile/Profile.h"
 #include "platform/system/WindowsDirectory.h"
@@ -113,6 +117,65 @@ void BM_ProfileStoreProgram(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_ProfileStoreProgram)->Unit(benchmark::kMicrosecond);
+
+// A profile file of 10 MB: blank lines are the worst case, a line for every byte.
+constexpr size_t kHugeFileBytes = 10 * 1024 * 1024;
+// What the file may cost: at most 50 bytes of memory per byte of file, and a start's
+// settings pass on it within a second (the benchmark's time per iteration).
+constexpr double kMaxBytesPerFileByte = 50;
+
+void WriteHugeProfile() {
+  std::filesystem::path path = platform::sys::ResolveSystemFile(ProfileFile());
+  std::filesystem::path fresh = path.string() + ".bench";
+  std::ofstream(fresh, std::ios::binary) << std::string(kHugeFileBytes, '\n');
+  std::filesystem::rename(fresh, path);  // a new file, so the cached one is not used
+}
+
+long StatusKilobytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+  return 0;
+}
+
+// The peak memory a start's settings pass takes on the file, measured in a child process so
+// that the peak is the pass's own.
+double PeakBytesPerFileByte() {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return -1;
+  pid_t child = ::fork();
+  if (child == 0) {
+    long before = StatusKilobytes("VmRSS:");
+    { PlayerWindow window; }
+    long grown = StatusKilobytes("VmHWM:") - before;
+    [[maybe_unused]] ssize_t written = ::write(pipeFds[1], &grown, sizeof grown);
+    ::_exit(0);
+  }
+  long grown = -1;
+  [[maybe_unused]] ssize_t got = ::read(pipeFds[0], &grown, sizeof grown);
+  ::close(pipeFds[0]);
+  ::close(pipeFds[1]);
+  ::waitpid(child, nullptr, 0);
+  return grown * 1024.0 / kHugeFileBytes;
+}
+
+// The settings pass of a start (read [Config] and [Message], write them back) on a
+// TARVIK.INI of 10 MB of blank lines: one read of the whole file, one parse, the writes.
+void BM_ProfileStartOnTenMegabytes(benchmark::State& bench) {
+  FreshHome();
+  WriteHugeProfile();
+  double perByte = PeakBytesPerFileByte();
+  bench.counters["peak_bytes_per_file_byte"] = perByte;
+  if (perByte > kMaxBytesPerFileByte) bench.SkipWithError("the file costs more than 50 bytes of memory per byte");
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    WriteHugeProfile();
+    bench.ResumeTiming();
+    PlayerWindow window;
+  }
+}
+BENCHMARK(BM_ProfileStartOnTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace tarvik::bench

@@ -49,5 +49,11 @@ int main(int argc, char** argv) {
   platform::ui::InstallDialogRunner(&dialogs);
   tarvik::PlayerApp app;
   app.InitInstance(commandLine);
-  return app.ExitInstance();
+  int status = app.ExitInstance();
+  if (platform::ui::FltkHost::DisplayLost()) {
+    // The player closed as usual, its files put back; the session still learns it failed.
+    std::fputs("tarvik: the connection to the display was lost\n", stderr);
+    return 1;
+  }
+  return status;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/PlayerWindow.h"
+#include "config/UnreadableSettings.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
 
@@ -66,7 +67,17 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
     platform::ui::CurrentHost().RaiseRunningPlayer(kProgramName);
     return false;
   }
-  instanceMutex = probe;  // a failure to take it leaves the program running without a guard
+  if (guard == MutexResult::Failed) {
+    // Without a lock a second copy could not be told from the first; both would edit the same
+    // files.
+    platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
+    platform::ui::CurrentHost().MessageBox(
+        "The player cannot make sure that only one copy of it runs, so it does not start. No lock "
+        "file can be made (" + probe.failure + ").",
+        platform::ui::MessageBoxButtons::Ok);
+    return false;
+  }
+  instanceMutex = probe;
 
   PlayerState& state = State();
   state.startupDiscRequest = 0;
@@ -78,6 +89,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
   {
     PlayerWindow window;
+    ReportUnreadableSettings();  // the window's settings have just been read
     window.DoModal();
   }
   return true;

@@ -5,8 +5,11 @@
 
 namespace tarvik {
 namespace {
-std::string profileFile = "TARVIK.INI";
-}
+constexpr std::string_view kDefaultProfileFile = "TARVIK.INI";
+// The platform's own file: a copy started as "system" must not keep its settings on top of it.
+constexpr std::string_view kPlatformFileStem = "SYSTEM";
+std::string profileFile(kDefaultProfileFile);
+}  // namespace
 
 const std::string& ProfileFile() { return profileFile; }
 
@@ -14,7 +17,7 @@ void SetProfileFileFromProgram(std::string_view programPath) {
   std::string base = std::filesystem::path(programPath).stem().string();
   if (base.empty()) return;
   for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  profileFile = base + ".INI";
+  profileFile = base == kPlatformFileStem ? std::string(kDefaultProfileFile) : base + ".INI";
 }
 
 }  // namespace tarvik

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/PlayerState.h"
 #include "platform/system/InstanceGuard.h"
 #include "platform/ui/headless/HeadlessHost.h"
+#include "support/TestHome.h"
 
 namespace {
 
@@ -69,6 +72,20 @@ TEST(PlayerAppTest, ASecondCopyAsksTheRunningOneToComeForwardAndEndsShowingNothi
   third.ExitInstance();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(host.RaiseRequests().size(), 1u);  // the copy that ran raised nobody
+}
+
+TEST(PlayerAppTest, WithoutAnyLockItSaysSoAndDoesNotRun) {
+  std::filesystem::create_directory(tarvik::testing::RuntimeDir() / "tarvik-hPrevInstance.lock");
+  std::filesystem::permissions(tarvik::testing::Home(), std::filesystem::perms::all);
+  HeadlessHost host;
+  int runs = 0;
+  host.SetModalScript([&](HeadlessHost&, HeadlessWindow&) { ++runs; });
+  tarvik::PlayerApp app;
+  EXPECT_FALSE(app.InitInstance(""));
+  EXPECT_EQ(runs, 0);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_NE(host.Messages()[0].text.find("only one copy"), std::string::npos) << host.Messages()[0].text;
+  EXPECT_EQ(host.Messages()[0].caption, "Tarvik Windows Application");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ class FreshStartListener : public testing::EmptyTestEventListener {
     tarvik::ResetPlayerState();
     platform::ui::InstallResources(&tarvik::resources::Table());
     platform::profile::testing::SetWriteFault(nullptr);
+    platform::profile::testing::SetReadFault(std::nullopt);
   }
   void OnTestEnd(const testing::TestInfo&) override { tarvik::testing::RemoveHome(); }
 };

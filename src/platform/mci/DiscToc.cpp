@@ -1,5 +1,7 @@
 #include "platform/mci/DiscToc.h"
 
+#include <algorithm>
+
 #include "platform/mci/Mci.h"
 
 namespace platform::mci {
@@ -30,6 +32,7 @@ std::optional<const char*> TocProblem(const DiscToc& toc) {
 }
 
 uint32_t FramesToMsf(uint32_t frames) {
+  frames = std::min(frames, kLargestMsfFrames);
   return MCI_MAKE_MSF(frames / kFramesPerMinute, frames / kFramesPerSecond % kSecondsPerMinute,
                       frames % kFramesPerSecond);
 }

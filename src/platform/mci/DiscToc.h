@@ -14,6 +14,9 @@ inline constexpr uint32_t kSamplesPerFrame = 588;  // 44100 / 75
 inline constexpr uint32_t kSampleRate = 44100;
 inline constexpr uint32_t kChannels = 2;
 inline constexpr uint32_t kLeadInFrames = 150;     // where track 1 of a pressed disc starts
+// The latest time the packed MSF form holds, 255:59:74 (its minutes are one byte); a longer
+// image's times are given as this rather than wrapping round to small ones.
+inline constexpr uint32_t kLargestMsfFrames = (255 * 60 + 59) * kFramesPerSecond + 74;
 inline constexpr int kMaxTracks = 99;              // track numbers are two decimal digits
 
 struct DiscToc {
@@ -37,7 +40,8 @@ struct DiscToc {
 // than 99, track numbers past 99, starts not rising, or a last track of no length.
 std::optional<const char*> TocProblem(const DiscToc& toc);
 
-// The packed MSF value of an absolute frame, and back; nullopt for seconds >= 60 or frames >= 75.
+// The packed MSF value of an absolute frame (kLargestMsfFrames for any later one), and back;
+// nullopt for seconds >= 60 or frames >= 75.
 uint32_t FramesToMsf(uint32_t frames);
 std::optional<uint32_t> MsfToFrames(uint32_t msf);
 

@@ -1,8 +1,11 @@
 #pragma once
 // One INI file held as its lines, so that everything the profile functions do not touch
 // (comments, lines they do not understand, blank lines, the order of it all, the line
-// endings) is written back exactly as it was read.
+// endings) is written back exactly as it was read. The text is kept once, and each line is a
+// small record pointing into it, so a file costs little more memory than its own size
+// whatever its lines hold (ten megabytes of blank lines included).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +16,7 @@ namespace platform::profile {
 
 class IniDocument {
  public:
+  // Lines end in LF, CR LF or a lone CR; a file may mix them, and each line keeps its own.
   static IniDocument Parse(std::string_view text);
   std::string Serialize() const;
 
@@ -29,26 +33,35 @@ class IniDocument {
   bool Erase(std::string_view section, std::string_view key);
 
  private:
-  enum class LineKind { Other, Section, Key };
+  enum class LineKind : uint8_t { Other, Section, Key };
+  enum class Ending : uint8_t { None, Lf, CrLf, Cr };
   struct Line {
-    std::string raw;      // the text as read, without its line ending
-    bool crlf = false;    // ends in CR LF rather than LF (files mixing the two keep both)
+    uint32_t start = 0;   // where its text begins in text_
+    uint32_t length = 0;  // without its line ending
     LineKind kind = LineKind::Other;
-    std::string name;     // section or key name, trimmed
-    std::string value;    // key value, trimmed
+    Ending ending = Ending::None;
   };
 
-  static Line Classify(std::string raw);
-  // A line the functions add, ending as the file's first line does.
-  Line Added(std::string raw) const;
-  // Index of the section header line, or npos; -1 stands for the lines before any header.
+  std::string_view Raw(const Line& line) const { return std::string_view(text_).substr(line.start, line.length); }
+  static LineKind Classify(std::string_view raw);
+  std::string_view Name(const Line& line) const;
+  std::string_view Value(const Line& line) const;
+  // Puts the text of a new or changed line at the end of text_.
+  Line MakeLine(std::string_view raw, Ending ending);
+  // Changed lines leave their old text behind; once that outweighs the live text, the
+  // document is built afresh from what it says.
+  void CompactWhenWasteful();
+  // Index of the section header line, or npos.
   size_t FindSection(std::string_view section) const;
   size_t FindKey(size_t sectionLine, std::string_view key) const;
   size_t SectionEnd(size_t sectionLine) const;
+  void Insert(size_t at, std::string_view raw);
 
+  std::string text_;
   std::vector<Line> lines_;
-  bool crlf_ = false;  // the ending of the first line, given to added lines
-  bool endsWithNewline_ = true;
+  std::vector<uint32_t> sections_;  // the header lines' indices in lines_, ascending
+  size_t parsedSize_ = 0;      // text_'s size after the last parse
+  Ending added_ = Ending::Lf;  // the ending of the first line, given to added lines
 };
 
 }  // namespace platform::profile

@@ -38,10 +38,26 @@ bool WritePrivateProfileInt(std::string_view section, std::string_view key, int 
 // Why the last failed write failed, in words for a message box ("No space left on device").
 std::string LastWriteError();
 
+// A profile file that is there but cannot be read whole: a read error, no permission to
+// read it, not a regular file (a pipe, a device, a folder), larger than kMaxProfileBytes, or
+// in an encoding that does not decode. Its reads give the defaults and it is never written,
+// so the part that could be read never replaces the whole.
+struct UnreadableFile {
+  std::string path;
+  std::string reason;  // "it is a named pipe", "Input/output error"
+};
+inline constexpr size_t kMaxProfileBytes = 16 * 1024 * 1024;  // far above any real use
+
+// The unreadable files met since the last call, each named once in the process's life.
+std::vector<UnreadableFile> TakeNewUnreadableFiles();
+
 namespace testing {
 // The steps of an atomic replace; a fault hook returning true makes that step fail.
 enum class WriteStep { CreateTemporary, WriteData, FlushData, ReplaceFile };
 void SetWriteFault(std::function<bool(WriteStep)> fault);
+// Makes reads of profile files fail with that error once that many bytes have been read
+// (0: at the opening); nullopt reads normally again.
+void SetReadFault(std::optional<std::pair<size_t, int>> afterBytesAndError);
 }  // namespace testing
 
 }  // namespace platform::profile

@@ -3,6 +3,8 @@
 #include "platform/system/HelpViewer.h"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +46,21 @@ std::optional<std::string> ResolveProgram(const std::string& program) {
   return std::nullopt;
 }
 
+// Everything the player holds open (the image being played, the WAV file being written, the
+// libraries' own descriptors, some of which are not close-on-exec) stays out of the viewer:
+// every descriptor above the standard three closes at the exec. Only async-signal-safe calls,
+// for the child of a fork; openMax is looked up before the fork.
+void CloseOnExecAbove2(int openMax) {
+  if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+  for (int fd = 3; fd < openMax; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // kernels before 5.11
+}
+
+int OpenMax() {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY ? static_cast<int>(limit.rlim_cur)
+                                                                                     : 65536;
+}
+
 int RetryOnInterrupt(auto call) {
   int result;
   do result = call();
@@ -59,6 +76,7 @@ bool StartDetached(std::string program, std::string argument) {
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
   char* argv[] = {program.data(), argument.data(), nullptr};
+  int openMax = OpenMax();
 
   pid_t child = ::fork();
   if (child < 0) {
@@ -73,6 +91,7 @@ bool StartDetached(std::string program, std::string argument) {
     if (viewer > 0) ::_exit(0);
     if (viewer == 0) {
       ::setsid();  // the viewer is not part of our session: closing the player leaves it open
+      CloseOnExecAbove2(openMax);
       ::execv(argv[0], argv);
     }
     int error = errno;  // the fork or the exec failed

@@ -1,20 +1,42 @@
 #include "platform/system/WindowsDirectory.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 namespace platform::sys {
 namespace {
 
+constexpr mode_t kPrivateFolder = 0700;
+
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  // Never a shared folder such as /tmp: another user could have made it first.
+  const passwd* entry = ::getpwuid(::getuid());
+  return entry && entry->pw_dir && *entry->pw_dir ? std::filesystem::path(entry->pw_dir) : std::filesystem::path();
+}
+
 std::filesystem::path ChooseDirectory() {
   if (const char* home = std::getenv("TARVIK_HOME"); home && *home) return home;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "tarvik";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".config" / "tarvik";
-  return std::filesystem::temp_directory_path() / "tarvik";
+  std::filesystem::path home = HomeFolder();
+  return home.empty() ? home : home / ".config" / "tarvik";
+}
+
+// Makes the folder (its parents as the system makes them, itself open to its owner only).
+void Create(const std::filesystem::path& dir) {
+  std::error_code ignored;
+  if (std::filesystem::exists(dir, ignored)) return;
+  std::filesystem::create_directories(dir.parent_path(), ignored);
+  ::mkdir(dir.c_str(), kPrivateFolder);
 }
 
 }  // namespace
@@ -22,9 +44,19 @@ std::filesystem::path ChooseDirectory() {
 std::filesystem::path WindowsDirectory() {
   // Chosen afresh on each call: tests point TARVIK_HOME at a new folder per case.
   std::filesystem::path dir = ChooseDirectory();
-  std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);
+  if (!dir.empty()) Create(dir);
   return dir;
+}
+
+std::string WindowsDirectoryProblem() {
+  std::filesystem::path dir = WindowsDirectory();
+  if (dir.empty()) return "there is no home folder to keep the settings in";
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return "its folder " + dir.string() + " cannot be made: " + std::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return dir.string() + " is not a folder";
+  if (st.st_uid != ::geteuid()) return "its folder " + dir.string() + " belongs to another user";
+  if (st.st_mode & S_IWOTH) return "other users can write to its folder " + dir.string();
+  return {};
 }
 
 std::filesystem::path ResolveSystemFile(std::string_view name) {

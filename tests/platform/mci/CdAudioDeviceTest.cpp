@@ -164,5 +164,37 @@ TEST_F(CdAudioDeviceTest, OnlyOneDrivePlaysAtATime) {
   EXPECT_EQ(Mode(other), MCI_MODE_PLAY);
 }
 
+// An image of one 300-minute track, then one of a minute: past what the packed minutes hold.
+class VeryLongImageTest : public MciFixture {
+ protected:
+  VeryLongImageTest() {
+    DefineDrives({{'D', TocFromLengths({300 * 60.0, 60})}});
+    id_ = Open(0);
+  }
+  MCIDEVICEID id_ = 0;
+};
+
+TEST_F(VeryLongImageTest, TimesPastTheLargestPackedOneAreCappedNotWrapped) {
+  const uint32_t cap = MCI_MAKE_MSF(255, 59, 74);
+  EXPECT_EQ(Status(id_, MCI_STATUS_LENGTH, MCI_TRACK, 1), std::make_pair(MCIERROR{0}, cap));
+  EXPECT_EQ(Status(id_, MCI_STATUS_LENGTH), std::make_pair(MCIERROR{0}, cap));
+  ASSERT_EQ(SetFormat(id_, MCI_FORMAT_MSF), 0u);
+  EXPECT_EQ(Status(id_, MCI_STATUS_POSITION, MCI_TRACK, 2).second, cap);
+  ASSERT_EQ(SetFormat(id_, MCI_FORMAT_TMSF), 0u);
+
+  // The player plays a track to the last frame of its length: here, of the capped one.
+  ASSERT_EQ(Play(id_, MCI_MAKE_TMSF(1, 0, 0, 0), MCI_MAKE_TMSF(1, 255, 59, 73)), 0u);
+  AdvanceSeconds(280 * 60);
+  EXPECT_EQ(Mode(id_), MCI_MODE_PLAY) << "the play ended at the cap, not at the track's end";
+  EXPECT_EQ(Position(id_), MCI_MAKE_TMSF(1, 255, 59, 74));
+  AdvanceSeconds(20 * 60 + 1);
+  EXPECT_EQ(Mode(id_), MCI_MODE_STOP);
+}
+
+TEST_F(CdAudioDeviceTest, APositionAtTheCapLiesPastAShortDisc) {
+  ASSERT_EQ(SetFormat(id_, MCI_FORMAT_TMSF), 0u);
+  EXPECT_EQ(Play(id_, MCI_MAKE_TMSF(1, 0, 0, 0), MCI_MAKE_TMSF(1, 255, 59, 73)), MCIERR_OUTOFRANGE);
+}
+
 }  // namespace
 }  // namespace tarvik::testing

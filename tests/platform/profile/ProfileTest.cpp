@@ -3,6 +3,12 @@
 #include "platform/profile/Profile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/TestHome.h"
@@ -121,12 +127,52 @@ TEST(ProfileAtomicWriteTest, AFailureAtAnyStepKeepsTheOldFile) {
   }
 }
 
+// Permissions do not stop root; a read-only mount does. The mount is made in a mount
+// namespace of a child's own, so nothing else on the machine ever sees it.
+bool MountReadOnly(const std::filesystem::path& folder) {
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// Where mounting is not allowed, an immutable folder (ext4, xfs, btrfs) stops root as well.
+bool SetImmutable(const std::filesystem::path& folder, bool immutable) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+constexpr int kNoReadOnlyFolder = 3;
+
 TEST(ProfileAtomicWriteTest, AReadOnlyFolderFailsTheWriteAndKeepsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes through read-only permissions";
   WriteFile(Home() / kFile, "[S]\nk=1\n");
-  std::filesystem::permissions(Home(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", kFile));
+  pid_t child = ::fork();
+  if (child == 0) {
+    bool immutable = false;
+    if (::geteuid() == 0) {
+      if (!MountReadOnly(Home()) && !(immutable = SetImmutable(Home(), true))) ::_exit(kNoReadOnlyFolder);
+    } else {
+      std::filesystem::permissions(Home(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    bool refused = !WritePrivateProfileString("S", "k", "2", kFile) && !LastWriteError().empty();
+    if (immutable) SetImmutable(Home(), false);
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
   std::filesystem::permissions(Home(), std::filesystem::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == kNoReadOnlyFolder)
+    GTEST_SKIP() << "running as root that may neither mount (CAP_SYS_ADMIN) nor make a folder immutable "
+                    "(CAP_LINUX_IMMUTABLE): no folder is read-only for root";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write into the read-only folder did not fail";
   EXPECT_EQ(FileText(), "[S]\nk=1\n");
 }
 

@@ -4,7 +4,9 @@
 #include "platform/system/HelpViewer.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -83,6 +85,20 @@ TEST(HelpFoldersTest, TheExecutablesFolderComesFirstThenTheInstalledDocumentatio
   ASSERT_EQ(folders.size(), 2u);
   EXPECT_EQ(folders[0], fs::read_symlink("/proc/self/exe").parent_path());
   EXPECT_EQ(folders[1], (folders[0].parent_path() / "share" / "doc" / "tarvik"));
+}
+
+TEST_F(HelpViewerTest, TheViewerInheritsNoneOfThePlayersFiles) {
+  WriteFile(first / "manual.html", "<html></html>");
+  // Opened as a library would, without close-on-exec: a WAV output being written.
+  int inherited = ::open((Home() / "output.wav").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(inherited, 0);
+  WriteFile(viewer, "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done > \"" + record.string() +
+                        ".part\"\nmv \"" + record.string() + ".part\" \"" + record.string() + "\"\n");
+  ASSERT_TRUE(help::ShowHelpContents("manual.html"));
+  std::string open = ViewerArgument();
+  ::close(inherited);
+  EXPECT_FALSE(open.empty()) << "the viewer listed nothing";
+  EXPECT_EQ(open.find("output.wav"), std::string::npos) << open;
 }
 
 }  // namespace

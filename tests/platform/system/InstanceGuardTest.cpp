@@ -7,6 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "support/TestHome.h"
+
 namespace {
 
 using platform::sys::AcquireNamedMutex;
@@ -48,6 +53,47 @@ TEST(InstanceGuardTest, TheMutexDiesWithItsProcess) {
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
   EXPECT_EQ(TryFromChild("hPrevInstance"), MutexResult::Acquired);
+}
+
+namespace fs = std::filesystem;
+using tarvik::testing::Home;
+using tarvik::testing::RuntimeDir;
+
+fs::path RuntimeLock() { return RuntimeDir() / "tarvik-hPrevInstance.lock"; }
+
+TEST(InstanceGuardTest, AnUnusableRuntimeFolderFallsBackToTheSettingsFolder) {
+  fs::path victim = Home().parent_path() / "victim";
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+  } cases[] = {
+      {"the lock is a folder", [] { fs::create_directory(RuntimeLock()); }},
+      {"the lock is a link", [victim] { fs::create_symlink(victim, RuntimeLock()); }},
+      {"the runtime folder is a file", [] {
+         fs::remove_all(RuntimeDir());
+         tarvik::testing::WriteFile(RuntimeDir(), "");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tarvik::testing::MakeFreshHome();
+    c.spoil();
+    NamedMutex held;
+    ASSERT_EQ(AcquireNamedMutex("hPrevInstance", held), MutexResult::Acquired) << held.failure;
+    EXPECT_EQ(TryFromChild("hPrevInstance"), MutexResult::HeldElsewhere);
+    EXPECT_TRUE(fs::exists(Home() / "tarvik-hPrevInstance.lock"));
+    EXPECT_FALSE(fs::exists(victim));
+    platform::sys::ReleaseNamedMutex(held);
+  }
+}
+
+TEST(InstanceGuardTest, WithNoLockAnywhereItFailsAndSaysWhy) {
+  fs::create_directory(RuntimeLock());
+  fs::permissions(Home(), fs::perms::all);  // a settings folder anyone may write to is not used
+  NamedMutex mutex;
+  EXPECT_EQ(AcquireNamedMutex("hPrevInstance", mutex), MutexResult::Failed);
+  EXPECT_NE(mutex.failure.find(RuntimeLock().string()), std::string::npos) << mutex.failure;
+  EXPECT_FALSE(fs::exists(Home() / "tarvik-hPrevInstance.lock"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
 #include "platform/ui/fltk/MenuText.h"
+#include "platform/ui/fltk/FltkShutdown.h"
 
 namespace platform::ui {
 namespace {
@@ -490,7 +491,7 @@ int FltkDialog::Run() {
   if (ended_) return result_;
   window_->show();
   // The nested loop: the main window's timer keeps firing while the dialog is open.
-  while (window_->shown() && !ended_) Fl::wait();
+  while (window_->shown() && !ended_ && !shutdown::Requested()) Fl::wait();
   window_->hide();
   return ended_ ? result_ : IDCANCEL;
 }

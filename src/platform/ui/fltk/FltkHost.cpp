@@ -9,6 +9,7 @@
 #include "platform/ui/fltk/FltkFileChooser.h"
 #include "platform/ui/fltk/FltkMessageBox.h"
 #include "platform/ui/fltk/FltkTaskBar.h"
+#include "platform/ui/fltk/FltkShutdown.h"
 #include "platform/ui/fltk/FltkWindow.h"
 #include "platform/ui/fltk/FltkX11.h"
 
@@ -36,6 +37,7 @@ FltkHost::FltkHost(const char* windowClass) : impl_(std::make_unique<Impl>()) {
   Fl::foreground(0, 0, 0);
   InstallHost(this);
   InstallFileChooser(&impl_->fileChooser);
+  shutdown::Install();
 }
 
 FltkHost::~FltkHost() {
@@ -44,6 +46,8 @@ FltkHost::~FltkHost() {
 }
 
 bool FltkHost::DisplayAvailable() { return x11::CanOpenDisplay(); }
+
+bool FltkHost::DisplayLost() { return shutdown::DisplayLost(); }
 
 int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
   // A window opened while another runs keeps the input to itself until it ends. The panel is
@@ -54,7 +58,15 @@ int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
   events.OnCreate(window);
   events.OnInitDialog();
   if (!window.Ended()) window.ShowUnlessShown();
-  while (!window.Ended()) Fl::wait();
+  while (!window.Ended()) {
+    if (shutdown::Requested()) {
+      // Dialogs end as cancelled; the outermost window closes as its close box would close it.
+      if (impl_->modalDepth == 1) events.OnSysCommand(SC_CLOSE, 0);
+      if (!window.Ended()) window.EndModal(IDCANCEL);
+      break;
+    }
+    Fl::wait();
+  }
   events.OnDestroy();
   window.Close();
   if (impl_->mainWindow == &window) impl_->mainWindow = nullptr;

@@ -16,6 +16,8 @@ class FltkHost final : public Host {
 
   // False when there is no display to open windows on.
   static bool DisplayAvailable();
+  // The connection to the display went away while the program ran.
+  static bool DisplayLost();
 
   int RunModal(WindowEvents& events, const WindowOptions& options) override;
   int MessageBox(std::string_view text, MessageBoxButtons buttons) override;

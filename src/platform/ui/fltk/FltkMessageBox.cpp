@@ -10,6 +10,7 @@
 
 #include "platform/ui/fltk/FltkColours.h"
 #include "platform/ui/fltk/MessageBoxLayout.h"
+#include "platform/ui/fltk/FltkShutdown.h"
 
 namespace platform::ui {
 namespace {
@@ -147,7 +148,7 @@ int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxBut
   box.position(place.x, place.y);
   box.show();
   ok->take_focus();
-  while (!box.Answered() && box.shown()) Fl::wait();
+  while (!box.Answered() && box.shown() && !shutdown::Requested()) Fl::wait();
   return box.Result();
 }
 

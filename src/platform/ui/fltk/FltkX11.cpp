@@ -15,6 +15,15 @@
 namespace platform::ui::x11 {
 namespace {
 
+void (*displayLost)() = nullptr;
+
+// Xlib ends the process when this returns, unless an exit handler is set; the exit handler
+// returning leaves the display marked broken, and every later request is dropped.
+int IgnoreIoError(Display*) { return 0; }
+void OnIoErrorExit(Display*, void*) {
+  if (displayLost) displayLost();
+}
+
 // Reads a property of 32-bit items (returned as longs by Xlib); false when it is not there.
 std::vector<DestroyWatch*>& Watches() {
   static std::vector<DestroyWatch*> watches;
@@ -132,6 +141,17 @@ int DestroyWatch::Filter(void* event, void*) {
     }
   }
   return 0;
+}
+
+}  // namespace platform::ui::x11
+
+namespace platform::ui::x11 {
+
+void WatchDisplayLoss(void (*onLost)()) {
+  fl_open_display();
+  displayLost = onLost;
+  XSetIOErrorHandler(IgnoreIoError);
+  XSetIOErrorExitHandler(fl_display, OnIoErrorExit, nullptr);
 }
 
 }  // namespace platform::ui::x11

@@ -27,6 +27,11 @@ FrameExtents ReadFrameExtents(const Fl_Window& window);
 // X resources, else what the screen's physical size gives; 0 when neither is known.
 double DesktopDpi();
 
+// Opens the display and, should the connection to it be lost, calls onLost instead of ending
+// the process as Xlib would; the toolkit's later calls then do nothing, so the program can
+// end as it always does.
+void WatchDisplayLoss(void (*onLost)());
+
 // Tells when another client destroys the window's X window. The event is kept from the
 // toolkit, whose own handling of it crashes (FLTK 1.3 with Xft, for a window that never
 // drew text); the owner decides what becomes of the window.

@@ -1,0 +1,63 @@
+"""Ending the real player from outside while it plays: the signals a desktop sends when the
+user logs out, and the loss of the X server. Each ends it as its own close does: [mci] put
+back, AuxMode saved, the sound stopped and its WAV file complete."""
+
+import os
+import signal
+import time
+import unittest
+import wave
+
+from panel import PanelTest
+from player import wait_for_exit
+
+# Long enough for a player that still played to write more than a rounding error.
+STILL_S = 0.6
+WAV_HEADER_BYTES = 44
+BYTES_PER_FRAME = 4  # 16-bit stereo
+
+
+class ShutdownTest(PanelTest):
+    def play_then(self, end):
+        """Starts the player, plays, ends it with end(); the exit status."""
+        self.start_player()
+        self.click("PLAY")
+        self.wait_playing(1, 1)
+        self.assertEqual(self.home.value("SYSTEM.INI", "mci", "cdaudio0"), "mcicda.drv 0")
+        end()
+        return wait_for_exit(self.process)
+
+    def assert_left_as_after_a_close(self):
+        self.assertEqual(self.home.value("SYSTEM.INI", "mci", "cdaudio"), "mcicda.drv")
+        self.assertIsNone(self.home.value("SYSTEM.INI", "mci", "cdaudio0"))
+        self.assertIsNone(self.home.value("SYSTEM.INI", "mci", ";cdaudio"))
+        self.assertEqual(self.home.value("TARVIK.INI", "Config", "AuxMode"), "CDIN")
+        heard = self.heard.seconds()
+        time.sleep(STILL_S)  # nothing to wait for: the check is that nothing more comes
+        self.assertEqual(self.heard.seconds(), heard, "the sound went on after the end")
+        with wave.open(self.heard.path, "rb") as w:
+            frames = w.getnframes()
+        self.assertEqual(WAV_HEADER_BYTES + frames * BYTES_PER_FRAME, os.path.getsize(self.heard.path),
+                         "the WAV file's header does not count all of its sound")
+
+    def test_each_ending_signal_ends_it_as_its_close_does(self):
+        self.use_images([30])
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT):
+            with self.subTest(signal=sig.name):
+                if os.path.exists(self.home.path("TARVIK.INI")):
+                    os.remove(self.home.path("TARVIK.INI"))  # so that AuxMode must be written anew
+                self.assertEqual(self.play_then(lambda: self.process.send_signal(sig)), 0)
+                self.assert_left_as_after_a_close()
+
+    def test_losing_the_display_ends_it_as_its_close_does(self):
+        self.use_images([30])
+        xvfb = self.session._processes[0]
+        status = self.play_then(xvfb.kill)
+        output = self.process.stdout.read()
+        self.assertEqual(status, 1, output)
+        self.assertIn("connection to the display was lost", output)
+        self.assert_left_as_after_a_close()
+
+
+if __name__ == "__main__":
+    unittest.main()
