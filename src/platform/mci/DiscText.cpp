@@ -7,9 +7,10 @@
 #include <libcue.h>
 
 #include <fstream>
-#include <memory>
 #include <string_view>
 
+#include "platform/mci/CueSheetParse.h"
+#include "platform/mci/CueSheetText.h"
 #include "platform/system/DriveTable.h"
 
 namespace platform::mci {
@@ -36,18 +37,30 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-// Sheets written by older tools are in Latin-1; take every byte that is not valid UTF-8 as
-// the Latin-1 character of that value.
+// The characters of Windows-1252 at 0x80 to 0x9F, where it differs from Latin-1 (0: unused).
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Sheets written on Windows (EAC writes the ANSI code page) are in Windows-1252: a text that
+// is not valid UTF-8 is read as that.
 std::string AsUtf8(std::string_view text) {
   if (IsValidUtf8(text)) return std::string(text);
   std::string utf8;
   for (char ch : text) {
     unsigned char c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      utf8 += ch;
+    char16_t u = c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : c;
+    if (u == 0) continue;
+    if (u < 0x80) {
+      utf8 += static_cast<char>(u);
+    } else if (u < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (u >> 6));
+      utf8 += static_cast<char>(0x80 | (u & 0x3F));
     } else {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+      utf8 += static_cast<char>(0xE0 | (u >> 12));
+      utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (u & 0x3F));
     }
   }
   return utf8;
@@ -100,9 +113,9 @@ std::string TitleLine(const char* performer, const char* title) {
 }
 
 std::string CueSheetTitleText(const std::string& sheet) {
-  std::unique_ptr<Cd, void (*)(Cd*)> cd(cue_parse_string(sheet.c_str()), cd_delete);
-  if (!cd) return "";
-  Cdtext* text = cd_get_cdtext(cd.get());
+  ParsedCueSheet parsed = ParseCueSheet(DecodeCueSheet(sheet));
+  if (!parsed.cd) return "";
+  Cdtext* text = cd_get_cdtext(parsed.cd.get());
   CueTextGetter get = LibcueTextGetter();
   if (!text || !get) return "";
   return TitleLine(get(PTI_PERFORMER, text), get(PTI_TITLE, text));
