@@ -49,7 +49,9 @@ void PlayerWindow::PlayPause() {
       state.playCount = BuildDiscOrder();
     }
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
-    if (static_cast<unsigned>(engine.enteredTrack) > state.trackCount) Beep();
+    // A data track is refused as a number beyond the disc is: neither is in the list.
+    const auto typed = static_cast<unsigned>(engine.enteredTrack);
+    if (typed > state.trackCount || IsDataTrack(state.currentDisc, typed)) Beep();
     EnableControls(1);
     engine.startDelay = kStartAtNextTick;
     state.autoPlay = 1;
