@@ -3,6 +3,8 @@
 
 #include "platform/mci/CueSheetParse.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -13,14 +15,38 @@
 namespace platform::mci {
 namespace {
 
-// A complete track after any line of a sheet, so that a sheet cut short after that line
-// is complete and libcue complains about it only when the line itself is wrong.
-constexpr std::string_view kCompletingTrack = "FILE \"x\" BINARY\nTRACK 99 AUDIO\nINDEX 01 00:00:00\n";
+// Endings that complete a sheet cut short after any of its lines, one of them whatever the
+// line was (a track that still needs its INDEX, or a FILE or disc line that needs a track),
+// so that libcue complains about every ending only when the line itself is wrong.
+constexpr std::array<std::string_view, 2> kCompletingEndings = {
+    "TRACK 99 AUDIO\nINDEX 01 00:00:00\n", "INDEX 01 00:00:00\nTRACK 99 AUDIO\nINDEX 01 00:00:00\n"};
 
 // libcue prints through the C library's stderr stream, which glibc lets a program point
 // elsewhere: for the parse it points at a buffer in memory. Only the window's thread parses
 // sheets; the lock keeps two parses (a dialog's and the device's) from swapping it twice.
 std::mutex stderrMutex;
+
+constexpr const char* kScannerReset = "\"\"\n";
+constexpr std::string_view kTrackWithoutFile = "no file specified for track";
+
+// A complaint without the line counter libcue puts before some (a counter that runs on over
+// every sheet the process has read).
+std::string WithoutCounter(std::string complaint) {
+  size_t colon = complaint.find(": ");
+  if (colon != std::string::npos && complaint.find_first_not_of("0123456789") == colon)
+    complaint.erase(0, colon + 2);
+  return complaint;
+}
+
+// libcue's complaints, one a line, but for a track before any FILE line: the image takes that
+// as a data track the rip left out, and refuses it for a sound track with words of its own.
+std::string Complaints(const std::string& printed) {
+  std::istringstream lines(printed);
+  std::string complaints, line;
+  while (std::getline(lines, line))
+    if (line = WithoutCounter(line); line != kTrackWithoutFile) complaints += line + "\n";
+  return complaints;
+}
 
 std::pair<Cd*, std::string> QuietParse(const std::string& sheet) {
   std::lock_guard lock(stderrMutex);
@@ -30,21 +56,18 @@ std::pair<Cd*, std::string> QuietParse(const std::string& sheet) {
   if (!capture) return {nullptr, "there is not enough memory to read it"};
   FILE* saved = stderr;
   stderr = capture;
+  // libcue's scanner keeps its state from one parse to the next: after a parse that stopped
+  // between a FILE or TITLE and its name, it would read the next sheet's first word as that
+  // name. A lone quoted text brings it back to its first state.
+  if (Cd* reset = cue_parse_string(kScannerReset)) cd_delete(reset);
+  std::fflush(capture);
+  const size_t resetComplaints = size;
   Cd* cd = cue_parse_string(sheet.c_str());
   stderr = saved;
   std::fclose(capture);
-  std::string complaint(buffer, size);
+  std::string printed(buffer + resetComplaints, size - resetComplaints);
   std::free(buffer);
-  return {cd, complaint};
-}
-
-// The first line of libcue's complaints, without the line counter it puts before some of
-// them (a counter that runs on over every sheet the process has read).
-std::string FirstComplaint(const std::string& complaints) {
-  std::string first = complaints.substr(0, complaints.find('\n'));
-  size_t colon = first.find(": ");
-  if (colon != std::string::npos && first.find_first_not_of("0123456789") == colon) first.erase(0, colon + 2);
-  return first;
+  return {cd, Complaints(printed)};
 }
 
 int LineOfComplaint(const std::string& sheet) {
@@ -52,9 +75,13 @@ int LineOfComplaint(const std::string& sheet) {
   std::string prefix, line;
   for (int number = 1; std::getline(lines, line); ++number) {
     prefix += line + "\n";
-    auto [cd, complaint] = QuietParse(prefix + std::string(kCompletingTrack));
-    if (cd) cd_delete(cd);
-    if (!complaint.empty()) return number;
+    bool wrong =
+        std::all_of(kCompletingEndings.begin(), kCompletingEndings.end(), [&](std::string_view ending) {
+          auto [cd, complaint] = QuietParse(prefix + std::string(ending));
+          if (cd) cd_delete(cd);
+          return !complaint.empty();
+        });
+    if (wrong) return number;
   }
   return 0;
 }
@@ -67,7 +94,7 @@ ParsedCueSheet ParseCueSheet(std::string_view decoded) {
   ParsedCueSheet parsed;
   parsed.cd.reset(cd);
   if (complaints.empty()) return parsed;
-  parsed.complaint = FirstComplaint(complaints);
+  parsed.complaint = complaints.substr(0, complaints.find('\n'));
   parsed.line = LineOfComplaint(sheet);
   return parsed;
 }
