@@ -60,6 +60,7 @@ struct TrackPlan {
   long start = 0;    // INDEX 01, in frames of the file
   long pregap = 0;   // PREGAP silence before the track
   long postgap = 0;  // POSTGAP silence after it
+  long index0 = -1;  // INDEX 00, in frames of the file it lies in
   bool missingData = false;
   uint64_t fileFrom = 0, fileTo = 0, firstByte = 0;
   AudioFile* sound = nullptr;
@@ -70,6 +71,7 @@ struct TrackPlan {
 // The tracks of one FILE line, one after the other, and the file they lie in.
 struct FileRun {
   std::string name;
+  int fileLine = 0;
   std::vector<TrackPlan*> tracks;
   bool raw = false, bigEndian = false;
   std::shared_ptr<const RawFile> rawFile;
@@ -147,6 +149,14 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
   return true;
 }
 
+// A data track left out of the rip is as long as the sheet still tells: up to the next track's
+// INDEX 00 when that lies in the data track's file (the next track's gap appended to it).
+uint64_t MissingDataFrames(const TrackPlan& track, const TrackPlan* next) {
+  bool gapInDataFile = next && !track.fileName.empty() && next->fileName != track.fileName && next->index0 > track.start &&
+                       track.start >= 0;
+  return gapInDataFile ? static_cast<uint64_t>(next->index0 - track.start) : kMissingDataFrames;
+}
+
 }  // namespace
 
 std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::string& problem) {
@@ -196,7 +206,8 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
     // without an INDEX 00.
     plan.pregap = track_get_index(track, 0) < 0 ? std::max(0L, track_get_zero_pre(track)) : 0;
     plan.postgap = std::max(0L, track_get_zero_post(track));
-    if (!fileName) {
+    plan.index0 = track_get_index(track, 0);
+    if (!fileName || (!plan.line.audio && plan.start < 0)) {
       if (plan.line.audio) {
         problem = "the CUE sheet " + name + " names no file for " + plan.Name();
         return nullptr;
@@ -205,9 +216,10 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
       continue;
     }
     plan.fileName = fileName;
-    if (runs.empty() || runs.back().name != plan.fileName) {
+    if (runs.empty() || runs.back().fileLine != plan.line.fileLine) {
       runs.emplace_back();
       runs.back().name = plan.fileName;
+      runs.back().fileLine = plan.line.fileLine;
     }
     runs.back().tracks.push_back(&plan);
   }
@@ -254,12 +266,13 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
     if (frames) image->segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame});
     cursor += frames;
   };
-  for (const TrackPlan& plan : plans) {
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const TrackPlan& plan = plans[i];
     silence(static_cast<uint64_t>(plan.pregap));
     image->toc_.dataTracks.push_back(!plan.line.audio);
     if (plan.missingData) {
       image->toc_.trackStarts.push_back(static_cast<uint32_t>(cursor));
-      silence(kMissingDataFrames);
+      silence(MissingDataFrames(plan, i + 1 < plans.size() ? &plans[i + 1] : nullptr));
     } else {
       image->toc_.trackStarts.push_back(static_cast<uint32_t>(cursor + (static_cast<uint64_t>(plan.start) - plan.fileFrom)));
       uint64_t frames = plan.fileTo - plan.fileFrom;

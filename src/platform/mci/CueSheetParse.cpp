@@ -89,13 +89,14 @@ int LineOfComplaint(const std::string& sheet) {
 }  // namespace
 
 ParsedCueSheet ParseCueSheet(std::string_view decoded) {
-  std::string sheet = NormaliseCueSheet(decoded);
-  auto [cd, complaints] = QuietParse(sheet);
+  NormalisedCueSheet sheet = NormaliseCueSheet(decoded);
+  auto [cd, complaints] = QuietParse(sheet.text);
   ParsedCueSheet parsed;
   parsed.cd.reset(cd);
   if (complaints.empty()) return parsed;
   parsed.complaint = complaints.substr(0, complaints.find('\n'));
-  parsed.line = LineOfComplaint(sheet);
+  int line = LineOfComplaint(sheet.text);
+  parsed.line = line > 0 ? sheet.sourceLines[static_cast<size_t>(line - 1)] : 0;
   return parsed;
 }
 

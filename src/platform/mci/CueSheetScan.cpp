@@ -30,12 +30,17 @@ void ReadMode(const std::string& mode, CueTrackLine& track) {
 std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
   std::vector<CueTrackLine> tracks;
   std::string fileType;
+  int files = 0;
   std::istringstream lines{std::string(sheet)};
   std::string line;
   while (std::getline(lines, line)) {
     CueLine split = SplitCueLine(line);
     if (split.keyword == "FILE") {
       fileType = SplitFileLine(split.rest).type;
+      ++files;
+    } else if (split.keyword == "INDEX" && !tracks.empty() && split.rest.starts_with("01")) {
+      tracks.back().fileLine = files;
+      tracks.back().fileType = fileType;
     } else if (split.keyword == "TRACK") {
       CueTrackLine track;
       std::istringstream words(split.rest);
@@ -45,6 +50,7 @@ std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
       std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::toupper(c); });
       ReadMode(mode, track);
       track.fileType = fileType;
+      track.fileLine = files;
       tracks.push_back(track);
     }
   }

@@ -14,9 +14,12 @@ inline constexpr uint32_t kAudioSectorBytes = 2352;  // one frame of 16-bit ster
 
 struct CueTrackLine {
   int number = 0;        // 0 when the line gives no number
-  std::string fileType;  // upper case; empty when no FILE line came before
+  std::string fileType;  // of the FILE line of its INDEX 01, upper case; empty when no FILE line came before
   bool audio = true;     // AUDIO or CDG; every other mode is data
   uint32_t sectorBytes = kAudioSectorBytes;  // MODE1/2048: 2048; CDG: 2448 (subcode after each sector)
+  // Which FILE line (counted from 1) the track's INDEX 01 lies in: a sheet may name one file
+  // on two FILE lines, and then they are two files' worth of tracks.
+  int fileLine = 0;
 };
 
 // The tracks of a sheet that DecodeCueSheet has decoded.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 
 namespace platform::mci {
@@ -86,6 +87,7 @@ constexpr std::array<std::string_view, 8> kLibcueModes = {"AUDIO",      "MODE1/2
                                                           "MODE2/2336", "MODE2/2352", "MODE2/2048",
                                                           "MODE2/2342", "MODE2/2332"};
 constexpr std::array<std::string_view, 4> kFlags = {"DCP", "4CH", "PRE", "SCMS"};
+constexpr const char* kMissingIndex = "INDEX 01 00:00:00";
 constexpr std::array<std::string_view, 4> kRawExtensions = {".BIN", ".IMG", ".RAW", ".CDR"};
 
 // A value without its quotes; quotes inside it become apostrophes, as libcue cannot take them.
@@ -118,6 +120,8 @@ std::string TrackLine(std::string_view rest) {
     mode = "MODE2/2352";
   return "TRACK " + number + " " + mode;
 }
+
+bool IsCdg(std::string_view rest) { return Upper(rest).ends_with("CDG"); }
 
 std::string FlagsLine(std::string_view rest) {
   std::istringstream words{std::string(rest)};
@@ -190,30 +194,50 @@ CueFileLine SplitFileLine(std::string_view rest) {
   return file;
 }
 
-std::string NormaliseCueSheet(std::string_view decoded) {
-  std::string sheet;
+NormalisedCueSheet NormaliseCueSheet(std::string_view decoded) {
+  std::vector<std::string> out;
+  NormalisedCueSheet sheet;
   bool inTracks = false;
+  // A data track the rip left out may have no INDEX at all (CUETools writes it so); libcue
+  // would then take the next FILE line for that track's file. It gets an INDEX 01 at its start.
+  std::optional<size_t> dataTrackWithoutIndex;
+  auto giveIndex = [&] {
+    if (!dataTrackWithoutIndex) return;
+    size_t at = *dataTrackWithoutIndex + 1;
+    out.insert(out.begin() + static_cast<long>(at), kMissingIndex);
+    sheet.sourceLines.insert(sheet.sourceLines.begin() + static_cast<long>(at), sheet.sourceLines[at - 1]);
+    dataTrackWithoutIndex.reset();
+  };
   std::istringstream lines{std::string(decoded)};
   std::string line;
-  while (std::getline(lines, line)) {
+  for (int number = 1; std::getline(lines, line); ++number) {
     CueLine split = SplitCueLine(line);
     const std::string& keyword = split.keyword;
+    std::string normal;
     if (keyword == "FILE") {
-      sheet += FileLine(split.rest);
+      normal = FileLine(split.rest);
     } else if (keyword == "TRACK") {
+      giveIndex();
       inTracks = true;
-      sheet += TrackLine(split.rest);
+      normal = TrackLine(split.rest);
+      if (!normal.ends_with(" AUDIO") && !IsCdg(split.rest)) dataTrackWithoutIndex = out.size();
+    } else if (keyword == "INDEX") {
+      dataTrackWithoutIndex.reset();
+      normal = keyword + " " + split.rest;
     } else if (keyword == "FLAGS") {
-      sheet += FlagsLine(split.rest);
+      normal = FlagsLine(split.rest);
     } else if (inTracks && OneOf(keyword, kDiscOnlyKeywords)) {
       // dropped: a blank line keeps the numbering
     } else if (OneOf(keyword, kTextKeywords)) {
-      sheet += keyword + " " + Quoted(split.rest);
+      normal = keyword + " " + Quoted(split.rest);
     } else if (OneOf(keyword, kPlainKeywords)) {
-      sheet += keyword + (split.rest.empty() ? "" : " " + split.rest);
+      normal = keyword + (split.rest.empty() ? "" : " " + split.rest);
     }
-    sheet += '\n';
+    out.push_back(normal);
+    sheet.sourceLines.push_back(number);
   }
+  giveIndex();
+  for (const std::string& normal : out) sheet.text += normal + "\n";
   return sheet;
 }
 

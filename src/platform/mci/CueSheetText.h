@@ -3,10 +3,11 @@
 // The text of a CUE sheet as ripping tools write it, made into what libcue reads: one
 // encoding (UTF-8; UTF-16 with a byte-order mark is converted, a UTF-8 mark dropped), one line
 // end, a final line break, keywords in capitals, text values quoted, and lines libcue does
-// not know turned into blank lines, so that every line keeps its number.
+// not know turned into blank lines.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::mci {
 
@@ -14,8 +15,13 @@ namespace platform::mci {
 // final "\n".
 std::string DecodeCueSheet(std::string_view bytes);
 
-// A decoded sheet in the form libcue's grammar takes.
-std::string NormaliseCueSheet(std::string_view decoded);
+// A decoded sheet in the form libcue's grammar takes, and for each of its lines the number
+// of the decoded sheet's line it comes from.
+struct NormalisedCueSheet {
+  std::string text;
+  std::vector<int> sourceLines;
+};
+NormalisedCueSheet NormaliseCueSheet(std::string_view decoded);
 
 // One line of a sheet split into its keyword (in capitals) and the rest (blanks trimmed).
 struct CueLine {

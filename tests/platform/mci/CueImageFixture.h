@@ -6,11 +6,13 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/mci/DiscToc.h"
 #include "platform/mci/MciFixture.h"
 #include "support/TestHome.h"
 
@@ -82,6 +84,48 @@ class CueImageTest : public MciFixture {
     AdvanceSeconds(1000);
     ASSERT_EQ(Mode(id), MCI_MODE_STOP);
     EXPECT_EQ(Position(id), to);
+  }
+  // The disc drive D shows, against the figures of its sheet: first track, each track's start
+  // (absolute frames), the lead-out, the data tracks; nothing may reach standard error.
+  struct Layout {
+    int firstTrack = 1;
+    std::vector<uint32_t> starts;
+    uint32_t leadOut = 0;
+    std::vector<int> dataTracks;
+  };
+  // Opens drive D and checks it holds that disc; returns its device id, or 0 when it holds none.
+  MCIDEVICEID ExpectLayout(const Layout& layout) {
+    using platform::mci::FramesToMsf;
+    ::testing::internal::CaptureStderr();
+    MCIDEVICEID id = Open(0);
+    EXPECT_EQ(SetFormat(id, MCI_FORMAT_MSF), 0u);
+    auto [error, count] = Status(id, MCI_STATUS_NUMBER_OF_TRACKS);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(error, 0u) << mciGetErrorString(error);
+    EXPECT_EQ(count, layout.starts.size());
+    if (error || count != layout.starts.size()) return 0;
+    EXPECT_EQ(Status(id, MCI_STATUS_LENGTH).second, FramesToMsf(layout.leadOut - layout.starts.front()));
+    for (size_t i = 0; i < layout.starts.size(); ++i) {
+      uint32_t track = static_cast<uint32_t>(layout.firstTrack) + static_cast<uint32_t>(i);
+      SCOPED_TRACE("track " + std::to_string(track));
+      EXPECT_EQ(Status(id, MCI_STATUS_POSITION, MCI_TRACK, track).second, FramesToMsf(layout.starts[i]));
+      uint32_t end = i + 1 < layout.starts.size() ? layout.starts[i + 1] : layout.leadOut;
+      EXPECT_EQ(Status(id, MCI_STATUS_LENGTH, MCI_TRACK, track).second, FramesToMsf(end - layout.starts[i]));
+      bool data = std::find(layout.dataTracks.begin(), layout.dataTracks.end(), static_cast<int>(track)) !=
+                  layout.dataTracks.end();
+      EXPECT_EQ(Status(id, MCI_CDA_STATUS_TYPE_TRACK, MCI_TRACK, track).second,
+                data ? MCI_CDA_TRACK_OTHER : MCI_CDA_TRACK_AUDIO);
+    }
+    return id;
+  }
+  // Plays [from, to) (absolute frames) to its end and gives what was heard.
+  std::vector<int16_t> Heard(MCIDEVICEID id, uint32_t from, uint32_t to) {
+    using platform::mci::FramesToMsf;
+    EXPECT_EQ(SetFormat(id, MCI_FORMAT_MSF), 0u);
+    EXPECT_EQ(Play(id, FramesToMsf(from), FramesToMsf(to)), 0u);
+    AdvanceSeconds(1000);
+    EXPECT_EQ(Mode(id), MCI_MODE_STOP);
+    return ReadWav(output_);
   }
   std::filesystem::path output_;
 };

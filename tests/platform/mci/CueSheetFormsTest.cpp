@@ -78,39 +78,16 @@ TEST_P(SheetFormTest, LoadsWithTheSheetsLayoutAndPlaysATrackExactly) {
           path, contents[file.name],
           file.kind == Kind::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
   }
-  ::testing::internal::CaptureStderr();
   UseSheet("disc.cue", form.sheet);
-  MCIDEVICEID id = Open(0);
-  ASSERT_EQ(SetFormat(id, MCI_FORMAT_MSF), 0u);
-  auto [error, count] = Status(id, MCI_STATUS_NUMBER_OF_TRACKS);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  ASSERT_EQ(error, 0u) << mciGetErrorString(error);
-  ASSERT_EQ(count, form.starts.size());
-  EXPECT_EQ(Status(id, MCI_STATUS_LENGTH).second,
-            platform::mci::FramesToMsf(form.leadOut - form.starts.front()));
-  for (size_t i = 0; i < form.starts.size(); ++i) {
-    uint32_t track = static_cast<uint32_t>(form.firstTrack) + static_cast<uint32_t>(i);
-    SCOPED_TRACE("track " + std::to_string(track));
-    EXPECT_EQ(Status(id, MCI_STATUS_POSITION, MCI_TRACK, track).second,
-              platform::mci::FramesToMsf(form.starts[i]));
-    uint32_t end = i + 1 < form.starts.size() ? form.starts[i + 1] : form.leadOut;
-    EXPECT_EQ(Status(id, MCI_STATUS_LENGTH, MCI_TRACK, track).second,
-              platform::mci::FramesToMsf(end - form.starts[i]));
-    bool data = std::find(form.dataTracks.begin(), form.dataTracks.end(), static_cast<int>(track)) !=
-                form.dataTracks.end();
-    EXPECT_EQ(Status(id, MCI_CDA_STATUS_TYPE_TRACK, MCI_TRACK, track).second,
-              data ? MCI_CDA_TRACK_OTHER : MCI_CDA_TRACK_AUDIO);
-  }
+  MCIDEVICEID id = ExpectLayout({form.firstTrack, form.starts, form.leadOut, form.dataTracks});
+  ASSERT_NE(id, 0u);
   EXPECT_EQ(platform::mci::DiscTitleText('D'), form.title);
 
   const Played& played = form.played;
   size_t index = static_cast<size_t>(played.track - form.firstTrack);
   uint32_t from = form.starts[index];
   uint32_t to = index + 1 < form.starts.size() ? form.starts[index + 1] : form.leadOut;
-  ASSERT_EQ(Play(id, platform::mci::FramesToMsf(from), platform::mci::FramesToMsf(to)), 0u);
-  AdvanceSeconds(1000);
-  ASSERT_EQ(Mode(id), MCI_MODE_STOP);
-  EXPECT_EQ(ReadWav(output_),
+  EXPECT_EQ(Heard(id, from, to),
             SoundOf(contents[played.file], played.firstByte, played.sectorBytes, to - from));
 }
 
