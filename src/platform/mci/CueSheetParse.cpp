@@ -58,14 +58,18 @@ std::pair<Cd*, std::string> QuietParse(const std::string& sheet) {
   stderr = capture;
   // libcue's scanner keeps its state from one parse to the next: after a parse that stopped
   // between a FILE or TITLE and its name, it would read the next sheet's first word as that
-  // name. A lone quoted text brings it back to its first state.
-  if (Cd* reset = cue_parse_string(kScannerReset)) cd_delete(reset);
+  // name. A lone quoted text brings it back to its first state; as a parse that fails costs
+  // libcue 2.2.1 a kilobyte it never frees, only after a parse that complained.
+  static bool scannerStopped = false;
+  if (scannerStopped)
+    if (Cd* reset = cue_parse_string(kScannerReset)) cd_delete(reset);
   std::fflush(capture);
   const size_t resetComplaints = size;
   Cd* cd = cue_parse_string(sheet.c_str());
   stderr = saved;
   std::fclose(capture);
   std::string printed(buffer + resetComplaints, size - resetComplaints);
+  scannerStopped = !printed.empty();
   std::free(buffer);
   return {cd, Complaints(printed)};
 }
