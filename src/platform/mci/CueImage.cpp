@@ -126,9 +126,14 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
   std::vector<TrackPlan*> laid;
   for (TrackPlan* track : run.tracks) {
     bool sameStart = !laid.empty() && laid.back()->start == track->start;
-    if (!track->line.audio && sameStart) track->missingData = true;
-    else if (sameStart && !laid.back()->line.audio) laid.back()->missingData = true, laid.back() = track;
-    else laid.push_back(track);
+    if (sameStart && !track->line.audio) {
+      track->missingData = true;
+    } else if (sameStart && !laid.back()->line.audio) {
+      laid.back()->missingData = true;
+      laid.back() = track;
+    } else {
+      laid.push_back(track);
+    }
   }
   for (place(laid); !laid.empty() && !laid.back()->line.audio; place(laid)) {
     TrackPlan& last = *laid.back();
@@ -141,8 +146,10 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
     uint64_t start = static_cast<uint64_t>(track.start);
     bool outOfOrder = track.start < 0 || start < track.fileFrom || (k + 1 < laid.size() && start >= track.fileTo);
     if (outOfOrder || start >= track.fileTo) {
-      problem = "in the disc image " + sheetName + ", " + track.Name() +
-                (outOfOrder ? " is out of order" : " starts beyond the end of its file");
+      const char* why = track.start < 0  ? " has no INDEX 01"
+                        : outOfOrder     ? " is out of order"
+                                         : " starts beyond the end of its file";
+      problem = "in the disc image " + sheetName + ", " + track.Name() + why;
       return false;
     }
   }
