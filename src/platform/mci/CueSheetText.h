@@ -23,6 +23,11 @@ struct NormalisedCueSheet {
 };
 NormalisedCueSheet NormaliseCueSheet(std::string_view decoded);
 
+// Text a sheet gives (a title, a file name) as UTF-8: sheets written on Windows (Exact Audio
+// Copy writes the ANSI code page) are in Windows-1252, so a text that is not valid UTF-8 is
+// read as that.
+std::string AsUtf8(std::string_view text);
+
 // One line of a sheet split into its keyword (in capitals) and the rest (blanks trimmed).
 struct CueLine {
   std::string keyword;
