@@ -72,6 +72,22 @@ TEST_F(DataTrackTest, TrackUpAndDownStepOverTheDataTrack) {
   EXPECT_TRUE(Plays(2));
 }
 
+TEST_F(DataTrackTest, AMixedModeDiscComesUpOnItsFirstSongAndTrackUpCountsFromIt) {
+  Start({{'D', Disc(true)}});
+  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.currentTrack, 2u);
+  EXPECT_EQ(state.trackCount, 4u);
+  host.AltKey('>');
+  host.Tick();
+  EXPECT_EQ(state.currentTrack, 3u);
+  host.AltKey('<');
+  host.Tick();
+  host.AltKey('<');
+  host.Tick();
+  EXPECT_EQ(state.currentTrack, 4u);  // from the first song back to the last
+  EXPECT_EQ(state.transportState, Stopped);
+}
+
 TEST_F(DataTrackTest, OnAnEnhancedCdTrackUpFromTheLastSongWrapsToTheFirst) {
   Start({{'D', Disc(false)}});
   host.AltKey('p');
