@@ -2,8 +2,8 @@
 #pragma once
 // The text of a CUE sheet as ripping tools write it, made into what libcue reads: one
 // encoding (UTF-8; UTF-16 with a byte-order mark is converted, a UTF-8 mark dropped), one line
-// end, a final line break, keywords in capitals, text values quoted, and lines libcue does
-// not know turned into blank lines.
+// end, a final line break, keywords in capitals, text values quoted, and REM lines and lines
+// libcue does not know turned into blank lines.
 
 #include <string>
 #include <string_view>
