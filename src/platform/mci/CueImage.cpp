@@ -164,6 +164,104 @@ uint64_t MissingDataFrames(const TrackPlan& track, const TrackPlan* next) {
   return gapInDataFile ? static_cast<uint64_t>(next->index0 - track.start) : kMissingDataFrames;
 }
 
+// What libcue tells of each track, and the tracks grouped by the FILE line they lie in.
+bool PlanTracks(Cd* cd, const std::vector<CueTrackLine>& lines, const std::string& name, std::vector<TrackPlan>& plans,
+                std::vector<FileRun>& runs, std::string& problem) {
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const Track* track = cd_get_track(cd, static_cast<int>(i) + 1);
+    TrackPlan& plan = plans[i];
+    plan.line = lines[i];
+    const char* fileName = track_get_filename(track);
+    plan.start = track_get_start(track);
+    // libcue reports a PREGAP (silence the files do not hold) like an INDEX 00 gap, but
+    // without an INDEX 00.
+    plan.pregap = track_get_index(track, 0) < 0 ? std::max(0L, track_get_zero_pre(track)) : 0;
+    plan.postgap = std::max(0L, track_get_zero_post(track));
+    plan.index0 = track_get_index(track, 0);
+    if (!fileName || (!plan.line.audio && plan.start < 0)) {
+      if (plan.line.audio) {
+        problem = "the CUE sheet " + name + " names no file for " + plan.Name();
+        return false;
+      }
+      plan.missingData = true;
+      continue;
+    }
+    plan.fileName = fileName;
+    if (runs.empty() || runs.back().fileLine != plan.line.fileLine) {
+      runs.emplace_back();
+      runs.back().name = plan.fileName;
+      runs.back().fileLine = plan.line.fileLine;
+    }
+    runs.back().tracks.push_back(&plan);
+  }
+  return true;
+}
+
+// Opens the file of each run and lays its tracks out in it; the image keeps the files.
+bool OpenRuns(std::vector<FileRun>& runs, const std::filesystem::path& folder, const std::string& name,
+              CueImage& image, std::string& problem) {
+  for (FileRun& run : runs) {
+    const std::string& type = run.tracks.front()->line.fileType;
+    run.raw = type == "BINARY" || type == "MOTOROLA";
+    run.bigEndian = type == "MOTOROLA";
+    bool anyAudio = std::any_of(run.tracks.begin(), run.tracks.end(), [](auto* t) { return t->line.audio; });
+    std::filesystem::path filePath = ResolveCueFile(folder, run.name, !run.raw);
+    std::string fileProblem;
+    if (run.raw) {
+      run.rawFile = OpenRawFile(filePath, fileProblem);
+    } else if (auto sound = OpenSoundFile(filePath, fileProblem)) {
+      run.soundFile = sound.get();
+      image.files_.push_back(std::move(sound));
+    }
+    if (!run.rawFile && !run.soundFile) {
+      // Data is never played: a data file that is missing costs only its length.
+      if (anyAudio) {
+        problem = fileProblem;
+        return false;
+      }
+      for (TrackPlan* track : run.tracks) track->missingData = true;
+      continue;
+    }
+    if (!LayOutRun(run, problem, name)) return false;
+    for (TrackPlan* track : run.tracks) {
+      if (track->missingData || !track->line.audio) continue;
+      if (run.soundFile) {
+        track->sound = run.soundFile;
+        track->soundSample = track->fileFrom * kSamplesPerFrame;
+        continue;
+      }
+      image.files_.push_back(RawAudio(run.rawFile, run.bigEndian, track->firstByte, track->line.sectorBytes));
+      track->sound = image.files_.back().get();
+    }
+  }
+  return true;
+}
+
+// The tracks one after the other on the disc, the first at 00:02:00, with their gaps of silence.
+void LayOutDisc(const std::vector<TrackPlan>& plans, CueImage& image) {
+  uint64_t cursor = uint64_t{kLeadInFrames};  // in frames
+  auto silence = [&](uint64_t frames) {
+    if (frames) image.segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame});
+    cursor += frames;
+  };
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const TrackPlan& plan = plans[i];
+    silence(static_cast<uint64_t>(plan.pregap));
+    image.toc_.dataTracks.push_back(!plan.line.audio);
+    if (plan.missingData) {
+      image.toc_.trackStarts.push_back(static_cast<uint32_t>(cursor));
+      silence(MissingDataFrames(plan, i + 1 < plans.size() ? &plans[i + 1] : nullptr));
+    } else {
+      image.toc_.trackStarts.push_back(static_cast<uint32_t>(cursor + (static_cast<uint64_t>(plan.start) - plan.fileFrom)));
+      uint64_t frames = plan.fileTo - plan.fileFrom;
+      image.segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame, plan.sound, plan.soundSample});
+      cursor += frames;
+    }
+    silence(static_cast<uint64_t>(plan.postgap));
+  }
+  image.toc_.leadOut = static_cast<uint32_t>(cursor);
+}
+
 }  // namespace
 
 std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::string& problem) {
@@ -203,92 +301,11 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
 
   std::vector<TrackPlan> plans(static_cast<size_t>(count));
   std::vector<FileRun> runs;
-  for (int i = 0; i < count; ++i) {
-    const Track* track = cd_get_track(cd, i + 1);
-    TrackPlan& plan = plans[static_cast<size_t>(i)];
-    plan.line = lines[static_cast<size_t>(i)];
-    const char* fileName = track_get_filename(track);
-    plan.start = track_get_start(track);
-    // libcue reports a PREGAP (silence the files do not hold) like an INDEX 00 gap, but
-    // without an INDEX 00.
-    plan.pregap = track_get_index(track, 0) < 0 ? std::max(0L, track_get_zero_pre(track)) : 0;
-    plan.postgap = std::max(0L, track_get_zero_post(track));
-    plan.index0 = track_get_index(track, 0);
-    if (!fileName || (!plan.line.audio && plan.start < 0)) {
-      if (plan.line.audio) {
-        problem = "the CUE sheet " + name + " names no file for " + plan.Name();
-        return nullptr;
-      }
-      plan.missingData = true;
-      continue;
-    }
-    plan.fileName = fileName;
-    if (runs.empty() || runs.back().fileLine != plan.line.fileLine) {
-      runs.emplace_back();
-      runs.back().name = plan.fileName;
-      runs.back().fileLine = plan.line.fileLine;
-    }
-    runs.back().tracks.push_back(&plan);
-  }
-
   auto image = std::make_unique<CueImage>();
-  for (FileRun& run : runs) {
-    const std::string& type = run.tracks.front()->line.fileType;
-    run.raw = type == "BINARY" || type == "MOTOROLA";
-    run.bigEndian = type == "MOTOROLA";
-    bool anyAudio = std::any_of(run.tracks.begin(), run.tracks.end(), [](auto* t) { return t->line.audio; });
-    std::filesystem::path filePath = ResolveCueFile(path.parent_path(), run.name, !run.raw);
-    std::string fileProblem;
-    if (run.raw) {
-      run.rawFile = OpenRawFile(filePath, fileProblem);
-    } else if (auto sound = OpenSoundFile(filePath, fileProblem)) {
-      run.soundFile = sound.get();
-      image->files_.push_back(std::move(sound));
-    }
-    if (!run.rawFile && !run.soundFile) {
-      // Data is never played: a data file that is missing costs only its length.
-      if (anyAudio) {
-        problem = fileProblem;
-        return nullptr;
-      }
-      for (TrackPlan* track : run.tracks) track->missingData = true;
-      continue;
-    }
-    if (!LayOutRun(run, problem, name)) return nullptr;
-    for (TrackPlan* track : run.tracks) {
-      if (track->missingData || !track->line.audio) continue;
-      if (run.soundFile) {
-        track->sound = run.soundFile;
-        track->soundSample = track->fileFrom * kSamplesPerFrame;
-        continue;
-      }
-      image->files_.push_back(RawAudio(run.rawFile, run.bigEndian, track->firstByte, track->line.sectorBytes));
-      track->sound = image->files_.back().get();
-    }
-  }
-
+  if (!PlanTracks(cd, lines, name, plans, runs, problem)) return nullptr;
+  if (!OpenRuns(runs, path.parent_path(), name, *image, problem)) return nullptr;
   image->toc_.firstTrack = static_cast<uint8_t>(std::clamp(lines[0].number, 0, 255));
-  uint64_t cursor = uint64_t{kLeadInFrames};  // in frames
-  auto silence = [&](uint64_t frames) {
-    if (frames) image->segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame});
-    cursor += frames;
-  };
-  for (size_t i = 0; i < plans.size(); ++i) {
-    const TrackPlan& plan = plans[i];
-    silence(static_cast<uint64_t>(plan.pregap));
-    image->toc_.dataTracks.push_back(!plan.line.audio);
-    if (plan.missingData) {
-      image->toc_.trackStarts.push_back(static_cast<uint32_t>(cursor));
-      silence(MissingDataFrames(plan, i + 1 < plans.size() ? &plans[i + 1] : nullptr));
-    } else {
-      image->toc_.trackStarts.push_back(static_cast<uint32_t>(cursor + (static_cast<uint64_t>(plan.start) - plan.fileFrom)));
-      uint64_t frames = plan.fileTo - plan.fileFrom;
-      image->segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame, plan.sound, plan.soundSample});
-      cursor += frames;
-    }
-    silence(static_cast<uint64_t>(plan.postgap));
-  }
-  image->toc_.leadOut = static_cast<uint32_t>(cursor);
+  LayOutDisc(plans, *image);
   if (auto bad = TocProblem(image->toc_)) {
     problem = "the disc image " + name + ": " + *bad;
     return nullptr;
