@@ -11,6 +11,7 @@
 
 #include "platform/mci/CueSheetParse.h"
 #include "platform/mci/CueSheetText.h"
+#include "platform/mci/FileKind.h"
 #include "platform/system/DriveTable.h"
 
 namespace platform::mci {
@@ -34,6 +35,7 @@ std::string OneLine(std::string_view text) {
 
 
 std::string CueSheetFileTitle(const std::string& path) {
+  if (NotAFile(path, "a CUE sheet")) return "";  // a named pipe would wait for a writer
   std::ifstream in(path, std::ios::binary);
   if (!in) return "";
   std::string sheet(static_cast<size_t>(kMaxSheetBytes), '\0');
