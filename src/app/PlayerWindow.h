@@ -130,6 +130,9 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int ReadMediaPresent(int slot);
   int ReadTrackCount(int slot);
   int ReadStartPosition(int slot);
+  // A data track holds no sound: the play orders pass over it. A device that cannot tell
+  // has a sound track.
+  bool IsDataTrack(int slot, unsigned track);
   int ReadDiscLength();
   int ReadTrackStartMsf(unsigned track, int byTrack);
   int ReadTrackStartTmsf(unsigned track, int byTrack);

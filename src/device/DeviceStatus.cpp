@@ -1,5 +1,5 @@
 // The status readings of a slot's device: its mode, whether a disc is in it, the number of
-// tracks, where the disc starts and how long it is.
+// tracks, where the disc starts, how long it is, and which tracks hold data.
 
 #include "app/PlayerWindow.h"
 #include "device/DeviceCommands.h"
@@ -70,6 +70,12 @@ int PlayerWindow::ReadStartPosition(int slot) {
     return -1;
   }
   return static_cast<int>(start);
+}
+
+bool PlayerWindow::IsDataTrack(int slot, unsigned track) {
+  uint32_t type = MCI_CDA_TRACK_AUDIO;
+  if (QueryStatus(SlotDevice(slot), MCI_TRACK, MCI_CDA_STATUS_TYPE_TRACK, track, type)) return false;
+  return type == MCI_CDA_TRACK_OTHER;
 }
 
 int PlayerWindow::ReadDiscLength() {

@@ -59,6 +59,18 @@ MCIERROR ReadElapsedDiscTime(int device) {
   return 0;
 }
 
+// A data track is never played, so a disc that begins with one (a mixed-mode CD) is shown
+// from its first sound track, where PLAY starts and TRACK UP and DOWN count from.
+void ShowFirstSoundTrack(PlayerWindow& window, int slot, unsigned trackCount) {
+  PlayerState& state = State();
+  const unsigned last = state.currentTrack + trackCount - 1;
+  unsigned track = state.currentTrack;
+  while (track < last && window.IsDataTrack(slot, track)) ++track;
+  if (track == state.currentTrack || window.IsDataTrack(slot, track)) return;
+  state.currentTrack = track;
+  window.MeasureTrack(track);
+}
+
 }  // namespace
 
 int PlayerWindow::OpenDisc() {
@@ -99,6 +111,7 @@ int PlayerWindow::OpenDisc() {
   int trackCount = ReadTrackCount(slot);
   state.trackCount = trackCount < 0 ? 0u : static_cast<uint32_t>(trackCount);
   if (trackCount < 0) return kQueryFailed;
+  ShowFirstSoundTrack(*this, slot, static_cast<unsigned>(trackCount));
 
   if (state.programMode == 0 && state.shuffleMode == 0 && state.discScope == 0) {
     state.playCount = BuildDiscOrder();

@@ -1,5 +1,5 @@
-// The play list in disc order: every track of the current disc from its first track upwards,
-// or every track of every ready slot, slot 0 first. The list holds at most 100 entries.
+// The play list in disc order: every sound track of the current disc from its first track
+// upwards, or of every ready slot, slot 0 first. The list holds at most 100 entries.
 
 #include "app/PlayerWindow.h"
 #include "platform/mci/Mci.h"
@@ -16,9 +16,11 @@ int AppendDiscTracks(PlayerWindow& window, int slot, int used) {
   if (discStart < 0) return used;
   const int firstTrack = static_cast<int>(platform::mci::MCI_TMSF_TRACK(static_cast<uint32_t>(discStart)));
   PlayerState& state = State();
-  for (int k = 0; k < count && used < kPlayListCapacity; ++k, ++used) {
+  for (int k = 0; k < count && used < kPlayListCapacity; ++k) {
+    if (window.IsDataTrack(slot, static_cast<unsigned>(firstTrack + k))) continue;  // never played as sound
     state.playDiscs[used] = static_cast<int8_t>(slot);
     state.playTracks[used] = static_cast<int8_t>(firstTrack + k);
+    ++used;
   }
   return used;
 }

@@ -20,6 +20,18 @@ void StepBack(PlayerState& state) {
   if (state.playIndex < 0) state.playIndex = state.playCount > 0 ? state.playCount - 1 : 0;
 }
 
+// A data track is never played: an entry of one (a program may hold it; the disc orders leave
+// them out) is passed over in the direction the list moves.
+void PassDataEntries(PlayerWindow& window, PlayerState& state, int step) {
+  for (int passed = 0; passed < state.playCount; ++passed) {
+    if (state.playIndex < 0 || state.playIndex >= state.playCount) return;
+    auto index = static_cast<size_t>(state.playIndex);
+    if (!window.IsDataTrack(state.playDiscs[index], static_cast<uint8_t>(state.playTracks[index]))) return;
+    state.playIndex += step;
+    if (state.playIndex < 0) state.playIndex = state.playCount - 1;
+  }
+}
+
 }  // namespace
 
 void PlayerWindow::RunSequencer() {
@@ -38,6 +50,7 @@ void PlayerWindow::RunSequencer() {
 
   // At most two rounds: one that carries out a skip, one that starts or ends the list.
   for (;;) {
+    PassDataEntries(*this, state, engine.skipRequest < 0 ? -1 : 1);
     if (state.playIndex >= state.playCount && engine.skipRequest == 0 && engine.resumeRequest == 0) {
       if (state.repeatMode == 2) {
         state.playIndex = 0;

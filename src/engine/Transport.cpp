@@ -50,7 +50,9 @@ void PlayerWindow::PlayPause() {
       state.currentDisc = remembered;
     } else {
       state.playCount = BuildDiscOrder();
-      if (!IsTrackOnDisc(state, static_cast<unsigned>(engine.enteredTrack))) Beep();
+      // A data track is refused as a number beyond the disc is: neither is in the list.
+      const auto typed = static_cast<unsigned>(engine.enteredTrack);
+      if (!IsTrackOnDisc(state, typed) || IsDataTrack(state.currentDisc, typed)) Beep();
     }
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
     EnableControls(1);

@@ -38,6 +38,14 @@ def _msf(frames):
     return f"{cd_frames // 4500:02d}:{cd_frames // 75 % 60:02d}:{cd_frames % 75:02d}"
 
 
+def _write_wav(path, audio):
+    with wave.open(path, "wb") as w:
+        w.setnchannels(2)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(audio)
+
+
 def make_image(directory, name, disc, track_seconds, as_wav=True):
     """Writes name.cue with its audio as one WAV or one BIN file; returns the CUE's path."""
     audio_name = f"{name}.{'wav' if as_wav else 'bin'}"
@@ -48,17 +56,31 @@ def make_image(directory, name, disc, track_seconds, as_wav=True):
         audio += _samples(tone_of(disc, number), seconds)
     path = os.path.join(directory, audio_name)
     if as_wav:
-        with wave.open(path, "wb") as w:
-            w.setnchannels(2)
-            w.setsampwidth(2)
-            w.setframerate(RATE)
-            w.writeframes(audio)
+        _write_wav(path, audio)
     else:
         with open(path, "wb") as f:
             f.write(audio)
     cue = os.path.join(directory, f"{name}.cue")
     with open(cue, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
+    return cue
+
+
+def make_mixed_mode_image(directory, name, disc, track_seconds, data_seconds=6):
+    """Writes name.cue as ripping tools write a mixed-mode CD: a data track 1 in a BIN of its
+    own, then one WAV per audio track in a subfolder named with Windows' backslash, with a
+    UTF-8 byte-order mark, CR LF line ends and no line break after the last line. The audio
+    tracks are numbered from 2 and sound as tone_of(disc, 2), ...; returns the CUE's path."""
+    with open(os.path.join(directory, f"{name}.bin"), "wb") as f:
+        f.write(os.urandom(2352 * 75 * data_seconds))  # data: noise if it were ever played
+    os.makedirs(os.path.join(directory, "Audio"), exist_ok=True)
+    lines = [f'FILE "{name}.bin" BINARY', "  TRACK 01 MODE1/2352", "    INDEX 01 00:00:00"]
+    for number, seconds in enumerate(track_seconds, start=2):
+        _write_wav(os.path.join(directory, "Audio", f"{number:02d}.wav"), _samples(tone_of(disc, number), seconds))
+        lines += [f'FILE "Audio\\{number:02d}.wav" WAVE', f"  TRACK {number:02d} AUDIO", "    INDEX 01 00:00:00"]
+    cue = os.path.join(directory, f"{name}.cue")
+    with open(cue, "wb") as f:
+        f.write(b"\xef\xbb\xbf" + "\r\n".join(lines).encode("utf-8"))
     return cue
 
 

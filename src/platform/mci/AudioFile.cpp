@@ -1,6 +1,7 @@
 #include "platform/mci/AudioFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -10,34 +11,52 @@
 #include <vector>
 
 #include "platform/mci/DiscToc.h"
+#include "platform/mci/FileKind.h"
 
 namespace platform::mci {
 namespace {
 
 constexpr size_t kBytesPerSample = 2 * kChannels;
 
-class RawAudioFile final : public AudioFile {
+class RawSectorAudio final : public AudioFile {
  public:
-  RawAudioFile(int fd, uint64_t bytes, bool bigEndian) : fd_(fd), samples_(bytes / kBytesPerSample), bigEndian_(bigEndian) {}
-  ~RawAudioFile() override { ::close(fd_); }
+  RawSectorAudio(std::shared_ptr<const RawFile> file, bool bigEndian, uint64_t firstByte, uint32_t sectorBytes)
+      : file_(std::move(file)), bigEndian_(bigEndian), firstByte_(firstByte), sectorBytes_(sectorBytes) {
+    uint64_t bytes = file_->bytes > firstByte_ ? file_->bytes - firstByte_ : 0;
+    uint64_t lastSector = std::min<uint64_t>(bytes % sectorBytes_, kSectorSound);
+    samples_ = bytes / sectorBytes_ * kSamplesPerFrame + lastSector / kBytesPerSample;
+  }
   uint64_t Samples() const override { return samples_; }
   bool Read(uint64_t at, size_t count, int16_t* out) override {
     std::memset(out, 0, count * kBytesPerSample);
     if (at >= samples_) return false;
-    size_t wanted = static_cast<size_t>(std::min<uint64_t>(count, samples_ - at)) * kBytesPerSample;
-    ssize_t got = ::pread(fd_, out, wanted, static_cast<off_t>(at * kBytesPerSample));
-    if (got < 0) return false;
-    if (bigEndian_) {
-      auto* bytes = reinterpret_cast<unsigned char*>(out);
-      for (ssize_t i = 0; i + 1 < got; i += 2) std::swap(bytes[i], bytes[i + 1]);
+    size_t wanted = static_cast<size_t>(std::min<uint64_t>(count, samples_ - at));
+    bool complete = wanted == count;
+    // A sector's sound is contiguous; with subcode between sectors it is read a sector at a time.
+    for (size_t done = 0; done < wanted;) {
+      uint64_t sample = at + done;
+      size_t take = sectorBytes_ == kSectorSound ? wanted - done
+                                                 : std::min<size_t>(wanted - done, kSamplesPerFrame - sample % kSamplesPerFrame);
+      uint64_t byte = firstByte_ + sample / kSamplesPerFrame * sectorBytes_ + sample % kSamplesPerFrame * kBytesPerSample;
+      ssize_t got = ::pread(file_->fd, out + done * kChannels, take * kBytesPerSample, static_cast<off_t>(byte));
+      if (got < 0) return false;
+      if (bigEndian_) {
+        auto* bytes = reinterpret_cast<unsigned char*>(out + done * kChannels);
+        for (ssize_t i = 0; i + 1 < got; i += 2) std::swap(bytes[i], bytes[i + 1]);
+      }
+      if (static_cast<size_t>(got) != take * kBytesPerSample) return false;
+      done += take;
     }
-    return static_cast<size_t>(got) == count * kBytesPerSample;
+    return complete;
   }
 
  private:
-  int fd_;
-  uint64_t samples_;
+  static constexpr uint32_t kSectorSound = kSamplesPerFrame * kBytesPerSample;
+  std::shared_ptr<const RawFile> file_;
   bool bigEndian_;
+  uint64_t firstByte_;
+  uint32_t sectorBytes_;
+  uint64_t samples_ = 0;
 };
 
 class SndAudioFile final : public AudioFile {
@@ -68,22 +87,34 @@ class SndAudioFile final : public AudioFile {
 
 }  // namespace
 
-std::unique_ptr<AudioFile> OpenAudioFile(const std::filesystem::path& path, const std::string& type,
-                                         std::string& problem) {
+RawFile::~RawFile() { ::close(fd); }
+
+std::shared_ptr<const RawFile> OpenRawFile(const std::filesystem::path& path, std::string& problem) {
   const std::string name = "\"" + path.string() + "\"";
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    problem = "the file " + name + " does not exist";
+  if (auto notFile = NotAFile(path, "a disc image file")) {
+    problem = "the file " + name + " " + *notFile;
     return nullptr;
   }
-  if (type == "BINARY" || type == "MOTOROLA") {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      problem = "the file " + name + " cannot be opened: " + std::strerror(errno);
-      return nullptr;
-    }
-    uint64_t bytes = std::filesystem::file_size(path, error);
-    return std::make_unique<RawAudioFile>(fd, error ? 0 : bytes, type == "MOTOROLA");
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) {
+    problem = "the file " + name + " cannot be opened: " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return nullptr;
+  }
+  return std::make_shared<RawFile>(fd, static_cast<uint64_t>(info.st_size));
+}
+
+std::unique_ptr<AudioFile> RawAudio(std::shared_ptr<const RawFile> file, bool bigEndian, uint64_t firstByte,
+                                    uint32_t sectorBytes) {
+  return std::make_unique<RawSectorAudio>(std::move(file), bigEndian, firstByte, sectorBytes);
+}
+
+std::unique_ptr<AudioFile> OpenSoundFile(const std::filesystem::path& path, std::string& problem) {
+  const std::string name = "\"" + path.string() + "\"";
+  if (auto notFile = NotAFile(path, "an audio file")) {
+    problem = "the file " + name + " " + *notFile;
+    return nullptr;
   }
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);

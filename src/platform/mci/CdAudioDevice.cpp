@@ -107,6 +107,12 @@ MCIERROR CdAudioDevice::Status(uint32_t flags, MCI_STATUS_PARMS& parms) {
         parms.dwReturn = FromFrame(PositionFrame());
       }
       return 0;
+    case MCI_CDA_STATUS_TYPE_TRACK:
+      if (MCIERROR error = DiscError()) return error;
+      if (!(flags & MCI_TRACK)) return MCIERR_MISSING_PARAMETER;
+      if (!Toc().HasTrack(parms.dwTrack)) return MCIERR_OUTOFRANGE;
+      parms.dwReturn = Toc().IsAudio(parms.dwTrack) ? MCI_CDA_TRACK_AUDIO : MCI_CDA_TRACK_OTHER;
+      return 0;
     default: return MCIERR_UNSUPPORTED_FUNCTION;
   }
 }

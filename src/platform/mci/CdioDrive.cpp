@@ -84,6 +84,7 @@ CdioDrive::Opened CdioDrive::Open(const std::string& device) {
     audio.push_back(cdio_get_track_format(handles->cdio, t) == TRACK_FORMAT_AUDIO);
   }
   DiscToc toc = TocFromSectors(first, sectors, cdio_get_track_lsn(handles->cdio, CDIO_CDROM_LEADOUT_TRACK));
+  for (bool sound : audio) toc.dataTracks.push_back(!sound);
   if (auto bad = TocProblem(toc)) {
     opened.error = MCIERR_BAD_MEDIUM;
     opened.problem = std::string("the disc in ") + device + " cannot be read: " + *bad;

@@ -1,21 +1,26 @@
 #include "platform/mci/CueImage.h"
 
-#include <libcue.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <vector>
 
 #include "platform/mci/AudioFile.h"
+#include "platform/mci/CueFilePath.h"
+#include "platform/mci/CueSheetParse.h"
 #include "platform/mci/CueSheetScan.h"
+#include "platform/mci/CueSheetText.h"
+#include "platform/mci/FileKind.h"
 
 namespace platform::mci {
 namespace {
 
 constexpr uintmax_t kLongestSheet = 1 << 20;  // a CUE sheet is text of a few kilobytes
+// A data track the rip left out (an enhanced CD's, whose sheet gives it an INDEX but no data)
+// still takes its place on the disc: as short as a track can be, so the disc's known times
+// are the ones shown.
+constexpr uint64_t kMissingDataFrames = 1;
 
 // A stretch of the disc: audio from a file, or silence where file is null.
 struct Segment {
@@ -44,20 +49,43 @@ class CueImage final : public MediaSource {
 
   DiscToc toc_;
   std::vector<Segment> segments_;
-  std::map<std::string, std::unique_ptr<AudioFile>> files_;
+  std::vector<std::unique_ptr<AudioFile>> files_;
 };
 
-struct CdDeleter {
-  void operator()(Cd* cd) const { cd_delete(cd); }
+// Where a track lies: in its file from frame `fileFrom` (byte `firstByte` of a raw file) to
+// `fileTo`, or, for a data track without data, nowhere.
+struct TrackPlan {
+  CueTrackLine line;
+  std::string fileName;
+  long start = 0;    // INDEX 01, in frames of the file
+  long pregap = 0;   // PREGAP silence before the track
+  long postgap = 0;  // POSTGAP silence after it
+  long index0 = -1;  // INDEX 00, in frames of the file it lies in
+  bool missingData = false;
+  uint64_t fileFrom = 0, fileTo = 0, firstByte = 0;
+  AudioFile* sound = nullptr;
+  uint64_t soundSample = 0;  // where the track's region starts in `sound`
+  std::string Name() const { return "track " + std::to_string(line.number); }
+};
+
+// The tracks of one FILE line, one after the other, and the file they lie in.
+struct FileRun {
+  std::string name;
+  int fileLine = 0;
+  std::vector<TrackPlan*> tracks;
+  bool raw = false, bigEndian = false;
+  std::shared_ptr<const RawFile> rawFile;
+  AudioFile* soundFile = nullptr;  // a file libsndfile reads
 };
 
 uint64_t FramesOf(uint64_t samples) { return (samples + kSamplesPerFrame - 1) / kSamplesPerFrame; }
+uint64_t CeilDiv(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
 
 bool ReadSheet(const std::filesystem::path& path, std::string& text, std::string& problem) {
   std::error_code error;
   const std::string name = "\"" + path.string() + "\"";
-  if (!std::filesystem::is_regular_file(path, error)) {
-    problem = "the disc image " + name + " does not exist";
+  if (auto notFile = NotAFile(path, "a CUE sheet")) {
+    problem = "the disc image " + name + " " + *notFile;
     return false;
   }
   if (std::filesystem::file_size(path, error) > kLongestSheet) {
@@ -75,13 +103,173 @@ bool ReadSheet(const std::filesystem::path& path, std::string& text, std::string
   return true;
 }
 
+// Lays the run's tracks out in its file. A data track the file does not hold (one that starts
+// where its neighbour does, or at or after the file's end) becomes a track without data.
+bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName) {
+  auto place = [&](std::vector<TrackPlan*>& laid) {
+    uint64_t byte = 0;
+    for (size_t k = 0; k < laid.size(); ++k) {
+      TrackPlan& track = *laid[k];
+      track.fileFrom = k == 0 ? 0 : static_cast<uint64_t>(track.start);
+      if (k > 0) byte += (track.fileFrom - laid[k - 1]->fileFrom) * laid[k - 1]->line.sectorBytes;
+      track.firstByte = byte;
+      if (k + 1 < laid.size()) {
+        track.fileTo = static_cast<uint64_t>(laid[k + 1]->start);
+      } else if (run.raw) {
+        uint64_t left = run.rawFile->bytes > byte ? run.rawFile->bytes - byte : 0;
+        track.fileTo = track.fileFrom + CeilDiv(left, track.line.sectorBytes);
+      } else {
+        track.fileTo = FramesOf(run.soundFile->Samples());
+      }
+    }
+  };
+  std::vector<TrackPlan*> laid;
+  for (TrackPlan* track : run.tracks) {
+    bool sameStart = !laid.empty() && laid.back()->start == track->start;
+    if (sameStart && !track->line.audio) {
+      track->missingData = true;
+    } else if (sameStart && !laid.back()->line.audio) {
+      laid.back()->missingData = true;
+      laid.back() = track;
+    } else {
+      laid.push_back(track);
+    }
+  }
+  for (place(laid); !laid.empty() && !laid.back()->line.audio; place(laid)) {
+    TrackPlan& last = *laid.back();
+    if (static_cast<uint64_t>(last.start) < last.fileTo) break;
+    last.missingData = true;
+    laid.pop_back();
+  }
+  for (size_t k = 0; k < laid.size(); ++k) {
+    TrackPlan& track = *laid[k];
+    uint64_t start = static_cast<uint64_t>(track.start);
+    bool outOfOrder = track.start < 0 || start < track.fileFrom || (k + 1 < laid.size() && start >= track.fileTo);
+    if (outOfOrder || start >= track.fileTo) {
+      const char* why = track.start < 0  ? " has no INDEX 01"
+                        : outOfOrder     ? " is out of order"
+                                         : " starts beyond the end of its file";
+      problem = "in the disc image " + sheetName + ", " + track.Name() + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+// A data track left out of the rip is as long as the sheet still tells: up to the next track's
+// INDEX 00 when that lies in the data track's file (the next track's gap appended to it).
+uint64_t MissingDataFrames(const TrackPlan& track, const TrackPlan* next) {
+  bool gapInDataFile = next && !track.fileName.empty() && next->fileName != track.fileName && next->index0 > track.start &&
+                       track.start >= 0;
+  return gapInDataFile ? static_cast<uint64_t>(next->index0 - track.start) : kMissingDataFrames;
+}
+
+// What libcue tells of each track, and the tracks grouped by the FILE line they lie in.
+bool PlanTracks(Cd* cd, const std::vector<CueTrackLine>& lines, const std::string& name, std::vector<TrackPlan>& plans,
+                std::vector<FileRun>& runs, std::string& problem) {
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const Track* track = cd_get_track(cd, static_cast<int>(i) + 1);
+    TrackPlan& plan = plans[i];
+    plan.line = lines[i];
+    const char* fileName = track_get_filename(track);
+    plan.start = track_get_start(track);
+    // libcue reports a PREGAP (silence the files do not hold) like an INDEX 00 gap, but
+    // without an INDEX 00.
+    plan.pregap = track_get_index(track, 0) < 0 ? std::max(0L, track_get_zero_pre(track)) : 0;
+    plan.postgap = std::max(0L, track_get_zero_post(track));
+    plan.index0 = track_get_index(track, 0);
+    if (!fileName || (!plan.line.audio && plan.start < 0)) {
+      if (plan.line.audio) {
+        problem = "the CUE sheet " + name + " names no file for " + plan.Name();
+        return false;
+      }
+      plan.missingData = true;
+      continue;
+    }
+    plan.fileName = fileName;
+    if (runs.empty() || runs.back().fileLine != plan.line.fileLine) {
+      runs.emplace_back();
+      runs.back().name = plan.fileName;
+      runs.back().fileLine = plan.line.fileLine;
+    }
+    runs.back().tracks.push_back(&plan);
+  }
+  return true;
+}
+
+// Opens the file of each run and lays its tracks out in it; the image keeps the files.
+bool OpenRuns(std::vector<FileRun>& runs, const std::filesystem::path& folder, const std::string& name,
+              CueImage& image, std::string& problem) {
+  for (FileRun& run : runs) {
+    const std::string& type = run.tracks.front()->line.fileType;
+    run.raw = type == "BINARY" || type == "MOTOROLA";
+    run.bigEndian = type == "MOTOROLA";
+    bool anyAudio = std::any_of(run.tracks.begin(), run.tracks.end(), [](auto* t) { return t->line.audio; });
+    std::filesystem::path filePath = ResolveCueFile(folder, run.name, !run.raw);
+    std::string fileProblem;
+    if (run.raw) {
+      run.rawFile = OpenRawFile(filePath, fileProblem);
+    } else if (auto sound = OpenSoundFile(filePath, fileProblem)) {
+      run.soundFile = sound.get();
+      image.files_.push_back(std::move(sound));
+    }
+    if (!run.rawFile && !run.soundFile) {
+      // Data is never played: a data file that is missing costs only its length.
+      if (anyAudio) {
+        problem = fileProblem;
+        return false;
+      }
+      for (TrackPlan* track : run.tracks) track->missingData = true;
+      continue;
+    }
+    if (!LayOutRun(run, problem, name)) return false;
+    for (TrackPlan* track : run.tracks) {
+      if (track->missingData || !track->line.audio) continue;
+      if (run.soundFile) {
+        track->sound = run.soundFile;
+        track->soundSample = track->fileFrom * kSamplesPerFrame;
+        continue;
+      }
+      image.files_.push_back(RawAudio(run.rawFile, run.bigEndian, track->firstByte, track->line.sectorBytes));
+      track->sound = image.files_.back().get();
+    }
+  }
+  return true;
+}
+
+// The tracks one after the other on the disc, the first at 00:02:00, with their gaps of silence.
+void LayOutDisc(const std::vector<TrackPlan>& plans, CueImage& image) {
+  uint64_t cursor = uint64_t{kLeadInFrames};  // in frames
+  auto silence = [&](uint64_t frames) {
+    if (frames) image.segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame});
+    cursor += frames;
+  };
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const TrackPlan& plan = plans[i];
+    silence(static_cast<uint64_t>(plan.pregap));
+    image.toc_.dataTracks.push_back(!plan.line.audio);
+    if (plan.missingData) {
+      image.toc_.trackStarts.push_back(static_cast<uint32_t>(cursor));
+      silence(MissingDataFrames(plan, i + 1 < plans.size() ? &plans[i + 1] : nullptr));
+    } else {
+      image.toc_.trackStarts.push_back(static_cast<uint32_t>(cursor + (static_cast<uint64_t>(plan.start) - plan.fileFrom)));
+      uint64_t frames = plan.fileTo - plan.fileFrom;
+      image.segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame, plan.sound, plan.soundSample});
+      cursor += frames;
+    }
+    silence(static_cast<uint64_t>(plan.postgap));
+  }
+  image.toc_.leadOut = static_cast<uint32_t>(cursor);
+}
+
 }  // namespace
 
 std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::string& problem) {
   const std::filesystem::path path(sheetPath);
   const std::string name = "\"" + sheetPath + "\"";
-  std::string text;
-  if (!ReadSheet(path, text, problem)) return nullptr;
+  std::string bytes;
+  if (!ReadSheet(path, bytes, problem)) return nullptr;
+  const std::string text = DecodeCueSheet(bytes);
   // Counted before libcue sees the sheet: its parser loses memory on a sheet of more tracks
   // than it holds.
   std::vector<CueTrackLine> lines = ScanCueTracks(text);
@@ -89,8 +277,14 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
     problem = "the CUE sheet " + name + " has more than 99 tracks";
     return nullptr;
   }
-  std::unique_ptr<Cd, CdDeleter> cd(cue_parse_string(text.c_str()));
-  int count = cd ? cd_get_ntrack(cd.get()) : 0;
+  ParsedCueSheet parsed = ParseCueSheet(text);
+  if (!parsed.complaint.empty()) {
+    problem = "the CUE sheet " + name + " is not well formed" +
+              (parsed.line ? " at line " + std::to_string(parsed.line) : "") + ": " + parsed.complaint;
+    return nullptr;
+  }
+  Cd* cd = parsed.cd.get();
+  int count = cd ? cd_get_ntrack(cd) : 0;
   if (!cd || count != static_cast<int>(lines.size())) {
     problem = "the CUE sheet " + name + " is not well formed";
     return nullptr;
@@ -105,50 +299,13 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
       return nullptr;
     }
 
+  std::vector<TrackPlan> plans(static_cast<size_t>(count));
+  std::vector<FileRun> runs;
   auto image = std::make_unique<CueImage>();
+  if (!PlanTracks(cd, lines, name, plans, runs, problem)) return nullptr;
+  if (!OpenRuns(runs, path.parent_path(), name, *image, problem)) return nullptr;
   image->toc_.firstTrack = static_cast<uint8_t>(std::clamp(lines[0].number, 0, 255));
-  uint64_t cursor = uint64_t{kLeadInFrames};  // in frames
-  for (int i = 0; i < count; ++i) {
-    const Track* track = cd_get_track(cd.get(), i + 1);
-    const Track* next = i + 1 < count ? cd_get_track(cd.get(), i + 2) : nullptr;
-    const char* fileName = track_get_filename(track);
-    const std::string trackName = "track " + std::to_string(lines[static_cast<size_t>(i)].number);
-    if (!fileName) {
-      problem = "the CUE sheet " + name + " names no file for " + trackName;
-      return nullptr;
-    }
-    std::unique_ptr<AudioFile>& file = image->files_[fileName];
-    bool firstInFile = !file;
-    if (!file) {
-      std::filesystem::path filePath = std::filesystem::path(fileName).is_absolute()
-                                           ? std::filesystem::path(fileName)
-                                           : path.parent_path() / fileName;
-      file = OpenAudioFile(filePath, lines[static_cast<size_t>(i)].fileType, problem);
-      if (!file) return nullptr;
-    }
-    bool nextInFile = next && track_get_filename(next) && std::string(track_get_filename(next)) == fileName;
-    long start = track_get_start(track);
-    // libcue reports a PREGAP (silence the files do not hold) like an INDEX 00 gap, but
-    // without an INDEX 00.
-    long silence = track_get_index(track, 0) < 0 ? std::max(0L, track_get_zero_pre(track)) : 0;
-    uint64_t fileFrom = firstInFile ? 0 : static_cast<uint64_t>(std::max(0L, start));
-    uint64_t fileTo = nextInFile ? static_cast<uint64_t>(std::max(0L, track_get_start(next))) : FramesOf(file->Samples());
-    if (start < 0 || static_cast<uint64_t>(start) < fileFrom || static_cast<uint64_t>(start) >= fileTo) {
-      problem = "in the disc image " + name + ", " + trackName +
-                (nextInFile || static_cast<uint64_t>(start) < fileFrom ? " is out of order"
-                                                                       : " starts beyond the end of its file");
-      return nullptr;
-    }
-    if (silence) image->segments_.push_back({cursor * kSamplesPerFrame, static_cast<uint64_t>(silence) * kSamplesPerFrame});
-    cursor += static_cast<uint64_t>(silence);
-    image->toc_.trackStarts.push_back(static_cast<uint32_t>(cursor + (static_cast<uint64_t>(start) - fileFrom)));
-    // Data tracks hold no sound: they play as silence.
-    AudioFile* source = track_get_mode(track) == MODE_AUDIO ? file.get() : nullptr;
-    image->segments_.push_back({cursor * kSamplesPerFrame, (fileTo - fileFrom) * kSamplesPerFrame, source,
-                                fileFrom * kSamplesPerFrame});
-    cursor += fileTo - fileFrom;
-  }
-  image->toc_.leadOut = static_cast<uint32_t>(cursor);
+  LayOutDisc(plans, *image);
   if (auto bad = TocProblem(image->toc_)) {
     problem = "the disc image " + name + ": " + *bad;
     return nullptr;

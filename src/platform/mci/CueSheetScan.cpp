@@ -4,12 +4,25 @@
 #include <cctype>
 #include <sstream>
 
+#include "platform/mci/CueSheetText.h"
+
 namespace platform::mci {
 namespace {
 
-std::string Upper(std::string word) {
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::toupper(c); });
-  return word;
+constexpr uint32_t kCdgSectorBytes = 2448;  // 2352 of sound and 96 of subcode
+constexpr int kBeyondAnyDisc = 1000;         // a track number of more than three digits
+
+bool AllDigits(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "MODE1/2048" gives its sector size after the slash; AUDIO and unknown modes the sound's.
+void ReadMode(const std::string& mode, CueTrackLine& track) {
+  track.audio = mode == "AUDIO" || mode == "CDG";
+  if (mode == "CDG") track.sectorBytes = kCdgSectorBytes;
+  size_t slash = mode.find('/');
+  std::string size = slash == std::string::npos ? "" : mode.substr(slash + 1);
+  if (AllDigits(size) && size.size() == 4) track.sectorBytes = static_cast<uint32_t>(std::stoi(size));
 }
 
 }  // namespace
@@ -17,25 +30,27 @@ std::string Upper(std::string word) {
 std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
   std::vector<CueTrackLine> tracks;
   std::string fileType;
+  int files = 0;
   std::istringstream lines{std::string(sheet)};
   std::string line;
   while (std::getline(lines, line)) {
-    std::istringstream words(line);
-    std::string keyword;
-    if (!(words >> keyword)) continue;
-    keyword = Upper(keyword);
-    if (keyword == "FILE") {
-      // The type is the last word: the file name before it may be quoted and hold blanks.
-      std::string word, last;
-      while (words >> word) last = word;
-      fileType = Upper(last);
-    } else if (keyword == "TRACK") {
+    CueLine split = SplitCueLine(line);
+    if (split.keyword == "FILE") {
+      fileType = SplitFileLine(split.rest).type;
+      ++files;
+    } else if (split.keyword == "INDEX" && !tracks.empty() && split.rest.starts_with("01")) {
+      tracks.back().fileLine = files;
+      tracks.back().fileType = fileType;
+    } else if (split.keyword == "TRACK") {
       CueTrackLine track;
-      std::string number;
-      words >> number;
-      if (!number.empty() && std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); }))
-        track.number = number.size() > 3 ? 1000 : std::stoi(number);
+      std::istringstream words(split.rest);
+      std::string number, mode;
+      words >> number >> mode;
+      if (AllDigits(number)) track.number = number.size() > 3 ? kBeyondAnyDisc : std::stoi(number);
+      std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::toupper(c); });
+      ReadMode(mode, track);
       track.fileType = fileType;
+      track.fileLine = files;
       tracks.push_back(track);
     }
   }

@@ -7,9 +7,11 @@
 #include <libcue.h>
 
 #include <fstream>
-#include <memory>
 #include <string_view>
 
+#include "platform/mci/CueSheetParse.h"
+#include "platform/mci/CueSheetText.h"
+#include "platform/mci/FileKind.h"
 #include "platform/system/DriveTable.h"
 
 namespace platform::mci {
@@ -17,41 +19,6 @@ namespace {
 
 // A CUE sheet names a few files and a few lines of text; anything bigger is not one.
 constexpr std::streamsize kMaxSheetBytes = 1 << 20;
-
-bool IsValidUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    unsigned char c = byte(0);
-    size_t length = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-                  : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k)
-      if ((byte(k) & 0xC0) != 0x80) return false;
-    // No overlong forms, no surrogates, nothing above U+10FFFF.
-    if ((c == 0xE0 && byte(1) < 0xA0) || (c == 0xED && byte(1) >= 0xA0) ||
-        (c == 0xF0 && byte(1) < 0x90) || (c == 0xF4 && byte(1) >= 0x90))
-      return false;
-    i += length;
-  }
-  return true;
-}
-
-// Sheets written by older tools are in Latin-1; take every byte that is not valid UTF-8 as
-// the Latin-1 character of that value.
-std::string AsUtf8(std::string_view text) {
-  if (IsValidUtf8(text)) return std::string(text);
-  std::string utf8;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      utf8 += ch;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return utf8;
-}
 
 // One line: control characters (line breaks, tabs) become blanks, runs of blanks one blank,
 // and the ends lose theirs.
@@ -68,6 +35,7 @@ std::string OneLine(std::string_view text) {
 
 
 std::string CueSheetFileText(const std::string& path) {
+  if (NotAFile(path, "a CUE sheet")) return "";  // a named pipe would wait for a writer
   std::ifstream in(path, std::ios::binary);
   if (!in) return "";
   std::string sheet(static_cast<size_t>(kMaxSheetBytes), '\0');
@@ -105,16 +73,17 @@ std::string TitleLine(const char* performer, const char* title) {
 
 MediumTexts CueSheetTexts(const std::string& sheet) {
   MediumTexts texts;
-  std::unique_ptr<Cd, void (*)(Cd*)> cd(cue_parse_string(sheet.c_str()), cd_delete);
+  ParsedCueSheet parsed = ParseCueSheet(DecodeCueSheet(sheet));
+  Cd* cd = parsed.cd.get();
   CueTextGetter get = LibcueTextGetter();
   if (!cd || !get) return texts;
   auto entry = [&](Cdtext* text) {
     if (!text) return MediumTexts::Entry{};
     return MediumTexts::Entry{TextLine(get(PTI_TITLE, text)), TextLine(get(PTI_PERFORMER, text))};
   };
-  texts.disc = entry(cd_get_cdtext(cd.get()));
-  for (int i = 1; i <= cd_get_ntrack(cd.get()); ++i) {
-    Track* track = cd_get_track(cd.get(), i);
+  texts.disc = entry(cd_get_cdtext(cd));
+  for (int i = 1; i <= cd_get_ntrack(cd); ++i) {
+    Track* track = cd_get_track(cd, i);
     texts.tracks.push_back(track ? entry(track_get_cdtext(track)) : MediumTexts::Entry{});
   }
   return texts;

@@ -23,6 +23,7 @@ struct DiscToc {
   uint8_t firstTrack = 1;
   std::vector<uint32_t> trackStarts;  // absolute frame of each track's start, in order
   uint32_t leadOut = 0;               // the frame after the last track
+  std::vector<bool> dataTracks;       // by track, from the first: holds data, not sound (none: all sound)
 
   int TrackCount() const { return static_cast<int>(trackStarts.size()); }
   int LastTrack() const { return firstTrack + TrackCount() - 1; }
@@ -30,6 +31,10 @@ struct DiscToc {
   uint32_t TrackStart(uint32_t track) const { return trackStarts[track - firstTrack]; }
   uint32_t TrackEnd(uint32_t track) const;
   uint32_t TrackLength(uint32_t track) const { return TrackEnd(track) - TrackStart(track); }
+  bool IsAudio(uint32_t track) const {
+    size_t i = track - firstTrack;
+    return i >= dataTracks.size() || !dataTracks[i];
+  }
   uint32_t DiscStart() const { return trackStarts.front(); }
   uint32_t DiscLength() const { return leadOut - DiscStart(); }
   // The track a frame lies in; frames before the first track count as the first track.

@@ -43,6 +43,11 @@ inline constexpr uint32_t MCI_STATUS_NUMBER_OF_TRACKS = 3;
 inline constexpr uint32_t MCI_STATUS_MODE = 4;
 inline constexpr uint32_t MCI_STATUS_MEDIA_PRESENT = 5;
 
+// The type of a track (with MCI_TRACK): whether it holds sound or data a player must not play.
+inline constexpr uint32_t MCI_CDA_STATUS_TYPE_TRACK = 0x4001;
+inline constexpr uint32_t MCI_CDA_TRACK_AUDIO = 1088;
+inline constexpr uint32_t MCI_CDA_TRACK_OTHER = 1089;
+
 // Capability items.
 inline constexpr uint32_t MCI_GETDEVCAPS_CAN_PLAY = 8;
 

@@ -15,6 +15,7 @@ std::optional<DiscToc> ToDiscToc(const std::optional<Toc>& toc) {
   disc.firstTrack = toc->firstTrack;
   disc.trackStarts = toc->trackStarts;
   disc.leadOut = toc->leadOut;
+  disc.dataTracks = toc->dataTracks;
   return disc;
 }
 

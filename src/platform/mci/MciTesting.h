@@ -18,6 +18,7 @@ struct Toc {
   uint8_t firstTrack = 1;
   std::vector<uint32_t> trackStarts;
   uint32_t leadOut = 0;
+  std::vector<bool> dataTracks;  // by track, from the first: a data track (none: all sound)
 };
 
 // A TOC of tracks with the given lengths in seconds, the first at 00:02:00.

@@ -4,6 +4,7 @@
 #include "platform/mci/DiscText.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/TestHome.h"
 
@@ -74,6 +75,13 @@ TEST(DiscTextTest, TheDriveTableSaysWhichMediumIsAsked) {
   EXPECT_EQ(DiscTitleText('E'), "");  // empty drive
   EXPECT_EQ(DiscTitleText('F'), "");  // the sheet cannot be read
   EXPECT_EQ(DiscTitleText('G'), "");  // no such drive
+}
+
+TEST(DiscTextTest, ASheetPathThatIsANamedPipeNamesNoTitleAndDoesNotWait) {
+  const auto pipe = Home() / "pipe.cue";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  WriteFile(Home() / "SYSTEM.INI", "[Drives]\nD=" + pipe.string() + "\n");
+  EXPECT_EQ(DiscTitleText('D'), "");
 }
 
 TEST(DiscTextTest, TheDemoDiscsNameNoTitle) { EXPECT_EQ(DiscTitleText('D'), ""); }

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Looking up a FILE line's name beside its sheet.
+
+#include "platform/mci/CueFilePath.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "platform/mci/CueSheetText.h"
+
+namespace platform::mci {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Extensions of the sound files libsndfile reads that rips are compressed to.
+constexpr std::array<std::string_view, 9> kSoundExtensions = {".flac", ".wav",  ".wv",  ".ogg", ".oga",
+                                                              ".opus", ".aiff", ".aif", ".mp3"};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+fs::path Under(const fs::path& folder, const fs::path& name) {
+  return name.is_absolute() ? name : folder / name;
+}
+
+// A file in the folder of `path` whose name matches it but for letter case, or, for a sound
+// file, whose stem matches and whose extension is one libsndfile reads.
+fs::path LookAlike(const fs::path& path, bool soundFile) {
+  std::error_code error;
+  const std::string name = Lower(path.filename().string());
+  const std::string stem = Lower(path.stem().string());
+  fs::path sameStem;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+    const fs::path& candidate = entry.path();
+    std::string candidateName = Lower(candidate.filename().string());
+    if (candidateName == name) return candidate;
+    std::string extension = Lower(candidate.extension().string());
+    bool sound =
+        std::find(kSoundExtensions.begin(), kSoundExtensions.end(), extension) != kSoundExtensions.end();
+    if (soundFile && sound && Lower(candidate.stem().string()) == stem &&
+        (sameStem.empty() || candidate < sameStem))
+      sameStem = candidate;
+  }
+  return sameStem;
+}
+
+}  // namespace
+
+fs::path ResolveCueFile(const fs::path& sheetFolder, const std::string& name, bool soundFile) {
+  const fs::path literal = Under(sheetFolder, name);
+  if (Exists(literal)) return literal;
+  // A name in Windows-1252 (as Exact Audio Copy writes it) is looked for as its UTF-8 too.
+  for (std::string slashed : {name, AsUtf8(name)}) {
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    // A whole Windows path (C:\Rips\01.wav) is looked for beside the sheet.
+    for (const fs::path& candidate :
+         {Under(sheetFolder, slashed), sheetFolder / fs::path(slashed).filename()}) {
+      if (Exists(candidate)) return candidate;
+      if (fs::path found = LookAlike(candidate, soundFile); !found.empty()) return found;
+    }
+  }
+  return literal;
+}
+
+}  // namespace platform::mci

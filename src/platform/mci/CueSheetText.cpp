@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Decoding a CUE sheet's bytes and normalising its lines for libcue.
+
+#include "platform/mci/CueSheetText.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+
+namespace platform::mci {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+constexpr char32_t kReplacement = 0xFFFD;  // for a lone surrogate
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  auto unit = [&](size_t i) -> char32_t {
+    auto lo = static_cast<unsigned char>(bytes[i + (bigEndian ? 1 : 0)]);
+    auto hi = static_cast<unsigned char>(bytes[i + (bigEndian ? 0 : 1)]);
+    return static_cast<char32_t>(hi << 8 | lo);
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = kReplacement;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string Upper(std::string_view word) {
+  std::string upper(word);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  return upper;
+}
+
+std::string_view Trim(std::string_view text) {
+  size_t from = text.find_first_not_of(" \t");
+  if (from == std::string_view::npos) return {};
+  return text.substr(from, text.find_last_not_of(" \t") - from + 1);
+}
+
+template <size_t N>
+bool OneOf(const std::string& word, const std::array<std::string_view, N>& words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The keywords whose value is a text, which libcue takes only in quotes.
+constexpr std::array<std::string_view, 9> kTextKeywords = {
+    "TITLE", "PERFORMER", "SONGWRITER", "ARRANGER", "COMPOSER", "MESSAGE", "GENRE", "DISC_ID", "CDTEXTFILE"};
+// The keywords taken as they stand (their values are numbers and codes). REM lines, which
+// libcue reads in ways of its own and the player needs nothing from, become blank lines.
+constexpr std::array<std::string_view, 8> kPlainKeywords = {
+    "INDEX", "PREGAP", "POSTGAP", "ISRC", "CATALOG", "TOC_INFO1", "TOC_INFO2", "SIZE_INFO"};
+// Keywords that belong before the first track; a tool that writes them later only loses them.
+constexpr std::array<std::string_view, 2> kDiscOnlyKeywords = {"CATALOG", "CDTEXTFILE"};
+constexpr std::array<std::string_view, 6> kLibcueFileTypes = {"BINARY", "MOTOROLA", "AIFF",
+                                                              "WAVE",   "MP3",      "FLAC"};
+constexpr std::array<std::string_view, 8> kLibcueModes = {"AUDIO",      "MODE1/2048", "MODE1/2352",
+                                                          "MODE2/2336", "MODE2/2352", "MODE2/2048",
+                                                          "MODE2/2342", "MODE2/2332"};
+constexpr std::array<std::string_view, 4> kFlags = {"DCP", "4CH", "PRE", "SCMS"};
+constexpr const char* kMissingIndex = "INDEX 01 00:00:00";
+constexpr std::array<std::string_view, 4> kRawExtensions = {".BIN", ".IMG", ".RAW", ".CDR"};
+
+// A value without its quotes; quotes inside it become apostrophes, as libcue cannot take them.
+std::string Quoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
+  std::string text(value);
+  for (size_t at = text.find("\\\""); at != std::string::npos; at = text.find("\\\"", at)) text.erase(at, 1);
+  std::replace(text.begin(), text.end(), '"', '\'');
+  return "\"" + text + "\"";
+}
+
+std::string FileLine(std::string_view rest) {
+  CueFileLine file = SplitFileLine(rest);
+  // libsndfile reads what it can (WAV, OGG, ...): the file tells it, not the word.
+  std::string type = OneOf(file.type, kLibcueFileTypes) ? file.type : "WAVE";
+  return "FILE " + Quoted(file.name) + " " + type;
+}
+
+std::string TrackLine(std::string_view rest) {
+  std::istringstream words{std::string(rest)};
+  std::string number, mode;
+  words >> number >> mode;
+  mode = Upper(mode);
+  // CD+G is sound with subcode beside it; every other mode is data. The image's own reading
+  // of the mode (CueSheetScan) keeps the sector size.
+  if (mode == "CDG")
+    mode = "AUDIO";
+  else if (!OneOf(mode, kLibcueModes))
+    mode = "MODE2/2352";
+  return "TRACK " + number + " " + mode;
+}
+
+bool IsCdg(std::string_view rest) { return Upper(rest).ends_with("CDG"); }
+
+std::string FlagsLine(std::string_view rest) {
+  std::istringstream words{std::string(rest)};
+  std::string line = "FLAGS", word;
+  bool any = false;
+  while (words >> word)
+    if (OneOf(Upper(word), kFlags)) line += " " + Upper(word), any = true;
+  return any ? line : "";
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    unsigned char c = byte(0);
+    size_t length = c < 0x80                   ? 1
+                    : (c >= 0xC2 && c <= 0xDF) ? 2
+                    : (c >= 0xE0 && c <= 0xEF) ? 3
+                    : (c >= 0xF0 && c <= 0xF4) ? 4
+                                               : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((byte(k) & 0xC0) != 0x80) return false;
+    // No overlong forms, no surrogates, nothing above U+10FFFF.
+    if ((c == 0xE0 && byte(1) < 0xA0) || (c == 0xED && byte(1) >= 0xA0) || (c == 0xF0 && byte(1) < 0x90) ||
+        (c == 0xF4 && byte(1) >= 0x90))
+      return false;
+    i += length;
+  }
+  return true;
+}
+
+// The characters of Windows-1252 at 0x80 to 0x9F, where it differs from Latin-1 (0: unused).
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+std::string AsUtf8(std::string_view text) {
+  if (IsValidUtf8(text)) return std::string(text);
+  std::string utf8;
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    char16_t u = c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : c;
+    if (u != 0) AppendUtf8(utf8, u);
+  }
+  return utf8;
+}
+
+std::string DecodeCueSheet(std::string_view bytes) {
+  std::string text;
+  if (bytes.starts_with(kUtf8Mark))
+    text = bytes.substr(kUtf8Mark.size());
+  else if (bytes.starts_with(kUtf16LittleMark))
+    text = FromUtf16(bytes.substr(2), false);
+  else if (bytes.starts_with(kUtf16BigMark))
+    text = FromUtf16(bytes.substr(2), true);
+  else
+    text = bytes;
+  std::string lines;
+  lines.reserve(text.size() + 1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      lines += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (text[i] != '\0') {
+      lines += text[i];
+    }
+  }
+  if (!lines.empty() && lines.back() != '\n') lines += '\n';
+  return lines;
+}
+
+CueLine SplitCueLine(std::string_view line) {
+  line = Trim(line);
+  size_t end = line.find_first_of(" \t");
+  CueLine split;
+  split.keyword = Upper(line.substr(0, end));
+  if (end != std::string_view::npos) split.rest = Trim(line.substr(end));
+  return split;
+}
+
+CueFileLine SplitFileLine(std::string_view rest) {
+  CueFileLine file;
+  rest = Trim(rest);
+  size_t nameEnd;
+  if (rest.starts_with('"')) {
+    size_t close = rest.find('"', 1);
+    nameEnd = close == std::string_view::npos ? rest.size() : close + 1;
+  } else {
+    size_t lastBlank = rest.find_last_of(" \t");
+    nameEnd = lastBlank == std::string_view::npos ? rest.size() : lastBlank;
+  }
+  std::string_view name = Trim(rest.substr(0, nameEnd));
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+    name = name.substr(1, name.size() - 2);
+  else if (name.starts_with('"'))
+    name.remove_prefix(1);
+  file.name = name;
+  file.type = Upper(Trim(rest.substr(nameEnd)));
+  if (file.type.empty()) {
+    std::string upperName = Upper(file.name);
+    bool raw = std::any_of(kRawExtensions.begin(), kRawExtensions.end(),
+                           [&](std::string_view ext) { return upperName.ends_with(ext); });
+    file.type = raw ? "BINARY" : "WAVE";
+  }
+  return file;
+}
+
+NormalisedCueSheet NormaliseCueSheet(std::string_view decoded) {
+  std::vector<std::string> out;
+  NormalisedCueSheet sheet;
+  bool inTracks = false;
+  // A data track the rip left out may have no INDEX at all (CUETools writes it so); libcue
+  // would then take the next FILE line for that track's file. It gets an INDEX 01 at its start.
+  std::optional<size_t> dataTrackWithoutIndex;
+  auto giveIndex = [&] {
+    if (!dataTrackWithoutIndex) return;
+    size_t at = *dataTrackWithoutIndex + 1;
+    out.insert(out.begin() + static_cast<long>(at), kMissingIndex);
+    sheet.sourceLines.insert(sheet.sourceLines.begin() + static_cast<long>(at), sheet.sourceLines[at - 1]);
+    dataTrackWithoutIndex.reset();
+  };
+  std::istringstream lines{std::string(decoded)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    CueLine split = SplitCueLine(line);
+    const std::string& keyword = split.keyword;
+    std::string normal;
+    if (keyword == "FILE") {
+      normal = FileLine(split.rest);
+    } else if (keyword == "TRACK") {
+      giveIndex();
+      inTracks = true;
+      normal = TrackLine(split.rest);
+      if (!normal.ends_with(" AUDIO") && !IsCdg(split.rest)) dataTrackWithoutIndex = out.size();
+    } else if (keyword == "INDEX") {
+      dataTrackWithoutIndex.reset();
+      normal = keyword + " " + split.rest;
+    } else if (keyword == "FLAGS") {
+      normal = FlagsLine(split.rest);
+    } else if (inTracks && OneOf(keyword, kDiscOnlyKeywords)) {
+      // dropped: a blank line keeps the numbering
+    } else if (OneOf(keyword, kTextKeywords)) {
+      normal = keyword + " " + Quoted(split.rest);
+    } else if (OneOf(keyword, kPlainKeywords)) {
+      normal = keyword + (split.rest.empty() ? "" : " " + split.rest);
+    }
+    out.push_back(normal);
+    sheet.sourceLines.push_back(number);
+  }
+  giveIndex();
+  for (const std::string& normal : out) sheet.text += normal + "\n";
+  return sheet;
+}
+
+}  // namespace platform::mci

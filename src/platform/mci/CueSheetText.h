@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The text of a CUE sheet as ripping tools write it, made into what libcue reads: one
+// encoding (UTF-8; UTF-16 with a byte-order mark is converted, a UTF-8 mark dropped), one line
+// end, a final line break, keywords in capitals, text values quoted, and REM lines and lines
+// libcue does not know turned into blank lines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::mci {
+
+// The sheet's bytes as UTF-8 (or the single-byte text they were) with "\n" line ends and a
+// final "\n".
+std::string DecodeCueSheet(std::string_view bytes);
+
+// A decoded sheet in the form libcue's grammar takes, and for each of its lines the number
+// of the decoded sheet's line it comes from.
+struct NormalisedCueSheet {
+  std::string text;
+  std::vector<int> sourceLines;
+};
+NormalisedCueSheet NormaliseCueSheet(std::string_view decoded);
+
+// Text a sheet gives (a title, a file name) as UTF-8: sheets written on Windows (Exact Audio
+// Copy writes the ANSI code page) are in Windows-1252, so a text that is not valid UTF-8 is
+// read as that.
+std::string AsUtf8(std::string_view text);
+
+// One line of a sheet split into its keyword (in capitals) and the rest (blanks trimmed).
+struct CueLine {
+  std::string keyword;
+  std::string rest;
+};
+CueLine SplitCueLine(std::string_view line);
+
+// The file name and type word of a FILE line's rest: the name may be quoted and hold blanks;
+// the type is the last word, in capitals (when the line gives none, BINARY for a name ending
+// in .bin, .img, .raw or .cdr and WAVE for any other).
+struct CueFileLine {
+  std::string name;
+  std::string type;
+};
+CueFileLine SplitFileLine(std::string_view rest);
+
+}  // namespace platform::mci

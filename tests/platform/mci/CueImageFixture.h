@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Disc images made by the tests: audio no two samples of which are alike, written as raw BIN
+// or as sound files, a drive D that holds the sheet, and the WAV output that records what was
+// heard.
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/mci/DiscToc.h"
+#include "platform/mci/MciFixture.h"
+#include "support/TestHome.h"
+
+namespace tarvik::testing {
+
+inline constexpr size_t kFrame = 588;  // stereo samples in 1/75 second
+
+// Audio no two samples of which are alike, so a sample out of place shows.
+inline std::vector<int16_t> Pattern(size_t samples, int seed) {
+  std::vector<int16_t> audio(samples * 2);
+  uint32_t state = static_cast<uint32_t>(seed) * 2654435761u + 1;
+  for (int16_t& value : audio) {
+    state = state * 1103515245u + 12345u;
+    value = static_cast<int16_t>(state >> 16);
+  }
+  return audio;
+}
+
+inline void WriteRaw(const std::filesystem::path& path, const std::vector<int16_t>& audio, bool bigEndian) {
+  std::ofstream out(path, std::ios::binary);
+  for (int16_t value : audio) {
+    auto bits = static_cast<uint16_t>(value);
+    char bytes[2] = {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+    if (bigEndian) std::swap(bytes[0], bytes[1]);
+    out.write(bytes, 2);
+  }
+}
+
+inline void WriteSound(const std::filesystem::path& path, const std::vector<int16_t>& audio, int format) {
+  SF_INFO info{};
+  info.samplerate = 44100;
+  info.channels = 2;
+  info.format = format;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+  sf_writef_short(file, audio.data(), static_cast<sf_count_t>(audio.size() / 2));
+  sf_close(file);
+}
+
+inline std::vector<int16_t> ReadWav(const std::filesystem::path& path) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (!file) return {};
+  std::vector<int16_t> audio(static_cast<size_t>(info.frames) * 2);
+  sf_readf_short(file, audio.data(), info.frames);
+  sf_close(file);
+  return audio;
+}
+
+inline std::vector<int16_t> Slice(const std::vector<int16_t>& audio, size_t fromFrame, size_t toFrame) {
+  return {audio.begin() + static_cast<long>(fromFrame * kFrame * 2),
+          audio.begin() + static_cast<long>(toFrame * kFrame * 2)};
+}
+
+class CueImageTest : public MciFixture {
+ protected:
+  CueImageTest() {
+    output_ = Home() / "heard.wav";
+    platform::profile::WritePrivateProfileString("Audio", "Output", output_.string(), "system.ini");
+  }
+  void UseSheet(const std::string& name, const std::string& text) {
+    WriteFile(Home() / name, text);
+    platform::profile::WritePrivateProfileString("Drives", "D", (Home() / name).string(), "system.ini");
+  }
+  // Plays [from, to) in TMSF and lets time run well past its end.
+  void PlayThrough(MCIDEVICEID id, uint32_t from, uint32_t to) {
+    ASSERT_EQ(SetFormat(id, MCI_FORMAT_TMSF), 0u);
+    ASSERT_EQ(Play(id, from, to), 0u);
+    AdvanceSeconds(1000);
+    ASSERT_EQ(Mode(id), MCI_MODE_STOP);
+    EXPECT_EQ(Position(id), to);
+  }
+  // The disc drive D shows, against the figures of its sheet: first track, each track's start
+  // (absolute frames), the lead-out, the data tracks; nothing may reach standard error.
+  struct Layout {
+    int firstTrack = 1;
+    std::vector<uint32_t> starts;
+    uint32_t leadOut = 0;
+    std::vector<int> dataTracks;
+  };
+  // Opens drive D and checks it holds that disc; returns its device id, or 0 when it holds none.
+  MCIDEVICEID ExpectLayout(const Layout& layout) {
+    using platform::mci::FramesToMsf;
+    ::testing::internal::CaptureStderr();
+    MCIDEVICEID id = Open(0);
+    EXPECT_EQ(SetFormat(id, MCI_FORMAT_MSF), 0u);
+    auto [error, count] = Status(id, MCI_STATUS_NUMBER_OF_TRACKS);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(error, 0u) << mciGetErrorString(error);
+    EXPECT_EQ(count, layout.starts.size());
+    if (error || count != layout.starts.size()) return 0;
+    EXPECT_EQ(Status(id, MCI_STATUS_LENGTH).second, FramesToMsf(layout.leadOut - layout.starts.front()));
+    for (size_t i = 0; i < layout.starts.size(); ++i) {
+      uint32_t track = static_cast<uint32_t>(layout.firstTrack) + static_cast<uint32_t>(i);
+      SCOPED_TRACE("track " + std::to_string(track));
+      EXPECT_EQ(Status(id, MCI_STATUS_POSITION, MCI_TRACK, track).second, FramesToMsf(layout.starts[i]));
+      uint32_t end = i + 1 < layout.starts.size() ? layout.starts[i + 1] : layout.leadOut;
+      EXPECT_EQ(Status(id, MCI_STATUS_LENGTH, MCI_TRACK, track).second, FramesToMsf(end - layout.starts[i]));
+      bool data = std::find(layout.dataTracks.begin(), layout.dataTracks.end(), static_cast<int>(track)) !=
+                  layout.dataTracks.end();
+      EXPECT_EQ(Status(id, MCI_CDA_STATUS_TYPE_TRACK, MCI_TRACK, track).second,
+                data ? MCI_CDA_TRACK_OTHER : MCI_CDA_TRACK_AUDIO);
+    }
+    return id;
+  }
+  // Plays [from, to) (absolute frames) to its end and gives what was heard.
+  std::vector<int16_t> Heard(MCIDEVICEID id, uint32_t from, uint32_t to) {
+    using platform::mci::FramesToMsf;
+    EXPECT_EQ(SetFormat(id, MCI_FORMAT_MSF), 0u);
+    EXPECT_EQ(Play(id, FramesToMsf(from), FramesToMsf(to)), 0u);
+    AdvanceSeconds(1000);
+    EXPECT_EQ(Mode(id), MCI_MODE_STOP);
+    return ReadWav(output_);
+  }
+  std::filesystem::path output_;
+};
+
+}  // namespace tarvik::testing

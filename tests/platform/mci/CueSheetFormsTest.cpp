@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CUE sheets in the forms ripping tools write them, each with the files it names made to the
+// sizes it implies: every one loads with the tracks, starts and lengths worked out by hand
+// from the sheet, keeps its data tracks in the layout, and plays a track bit-exact.
+
+#include <sys/stat.h>
+
+#include "platform/mci/CueImageFixture.h"
+#include "platform/mci/DiscText.h"
+#include "platform/mci/DiscToc.h"
+
+namespace tarvik::testing {
+namespace {
+
+constexpr uint64_t kSector = 2352;  // bytes of one frame of sound
+
+enum class Kind { Raw, Wav, Flac };
+
+struct MadeFile {
+  std::string name;  // may lie in a subfolder
+  Kind kind;
+  uint64_t bytes;
+};
+
+// Where the sound of the played track lies: in `file` from `firstByte`, in sectors of
+// `sectorBytes` whose first 2352 bytes are sound.
+struct Played {
+  int track;
+  std::string file;
+  uint64_t firstByte;
+  uint64_t sectorBytes = kSector;
+};
+
+struct SheetForm {
+  const char* name;
+  std::string sheet;  // the sheet's bytes
+  std::vector<MadeFile> files;
+  std::vector<uint32_t> starts;  // absolute frames, by hand from the sheet
+  uint32_t leadOut;
+  std::vector<int> dataTracks;  // track numbers
+  Played played;
+  std::string title;
+  int firstTrack = 1;
+};
+
+void PrintTo(const SheetForm& form, std::ostream* out) { *out << form.name; }
+
+// The file's content: a pattern of 16-bit values, `bytes` long.
+std::vector<int16_t> Content(const MadeFile& file, int seed) { return Pattern(file.bytes / 4, seed); }
+
+std::vector<int16_t> SoundOf(const std::vector<int16_t>& content, uint64_t firstByte, uint64_t sectorBytes,
+                             uint64_t frames) {
+  std::vector<int16_t> sound;
+  for (uint64_t f = 0; f < frames; ++f) {
+    uint64_t from = (firstByte + f * sectorBytes) / 2;
+    uint64_t to = std::min<uint64_t>(from + kSector / 2, content.size());
+    if (from < to)
+      sound.insert(sound.end(), content.begin() + static_cast<long>(from),
+                   content.begin() + static_cast<long>(to));
+  }
+  return sound;
+}
+
+class SheetFormTest : public CueImageTest, public ::testing::WithParamInterface<SheetForm> {};
+
+TEST_P(SheetFormTest, LoadsWithTheSheetsLayoutAndPlaysATrackExactly) {
+  const SheetForm& form = GetParam();
+  std::map<std::string, std::vector<int16_t>> contents;
+  int seed = 1;
+  for (const MadeFile& file : form.files) {
+    std::filesystem::path path = Home() / file.name;
+    std::filesystem::create_directories(path.parent_path());
+    contents[file.name] = Content(file, seed++);
+    if (file.kind == Kind::Raw)
+      WriteRaw(path, contents[file.name], false);
+    else
+      WriteSound(
+          path, contents[file.name],
+          file.kind == Kind::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+  }
+  UseSheet("disc.cue", form.sheet);
+  MCIDEVICEID id = ExpectLayout({form.firstTrack, form.starts, form.leadOut, form.dataTracks});
+  ASSERT_NE(id, 0u);
+  EXPECT_EQ(platform::mci::DiscTitleText('D'), form.title);
+
+  const Played& played = form.played;
+  size_t index = static_cast<size_t>(played.track - form.firstTrack);
+  uint32_t from = form.starts[index];
+  uint32_t to = index + 1 < form.starts.size() ? form.starts[index + 1] : form.leadOut;
+  EXPECT_EQ(Heard(id, from, to),
+            SoundOf(contents[played.file], played.firstByte, played.sectorBytes, to - from));
+}
+
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+  std::string text = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : ascii) {
+    // The one character above ASCII these sheets use: the e with an acute accent.
+    char16_t u = c == '\x01' ? u'\u00E9' : static_cast<char16_t>(c);
+    char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    text += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return text;
+}
+
+const std::string kTwoTracks =
+    "FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 "
+    "00:02:00\n";
+const MadeFile kFiveSecondBin{"a.bin", Kind::Raw, 375 * kSector};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// An 8 s data track of its own file in sectors of this mode, then 3 s of sound.
+SheetForm DataFileThenSound(const char* name, const char* mode, uint64_t sectorBytes) {
+  return SheetForm{
+      name,
+      std::string("FILE \"data.bin\" BINARY\n  TRACK 01 ") + mode +
+          "\n    INDEX 01 00:00:00\nFILE \"music.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+      {{"data.bin", Kind::Raw, 600 * sectorBytes}, {"music.bin", Kind::Raw, 225 * kSector}},
+      {150, 750},
+      975,
+      {1},
+      {2, "music.bin", 0},
+      ""};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SheetFormTest,
+    ::testing::Values(
+        SheetForm{"NoLineBreakAfterTheLastLine",
+                  kTwoTracks.substr(0, kTwoTracks.size() - 1),
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  ""},
+        SheetForm{"UnixLineEnds", kTwoTracks, {kFiveSecondBin}, {150, 300}, 525, {}, {1, "a.bin", 0}, ""},
+        SheetForm{"CrOnlyLineEnds",
+                  Replace(kTwoTracks, "\n", "\r"),
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  ""},
+        SheetForm{"CrLfLineEnds",
+                  Replace(kTwoTracks, "\n", "\r\n"),
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  ""},
+        SheetForm{"Utf8ByteOrderMarkBeforeFileLine",
+                  "\xEF\xBB\xBF" + kTwoTracks,
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  ""},
+        SheetForm{"LowerCaseKeywords",
+                  "file \"a.bin\" binary\n  track 01 audio\n    index 01 00:00:00\n  track 02 audio\n"
+                  "    index 01 00:02:00\n",
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  ""},
+        SheetForm{"Utf16LittleEndianWithTitle",
+                  Utf16("TITLE \"Caf\x01\"\r\n" + Replace(kTwoTracks, "\n", "\r\n"), false),
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  "Caf\xC3\xA9"},
+        SheetForm{"Utf16BigEndianWithTitle",
+                  Utf16("TITLE \"Caf\x01\"\n" + kTwoTracks, true),
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  "Caf\xC3\xA9"},
+        SheetForm{"Windows1252Title",
+                  "PERFORMER \"Bj\xF6rk\"\nTITLE \"Caf\xE9 \x80 \x93live\x94\"\n" + kTwoTracks,
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {1, "a.bin", 0},
+                  "Bj\xC3\xB6rk - Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Clive\xE2\x80\x9D"},
+        SheetForm{
+            "UnquotedTextsUnknownLinesAndFlags",
+            "REM GENRE Rock\nREM COMMENT \"ExactAudioCopy v1.6\"\nCATALOG 0000000000000\nPERFORMER Some "
+            "Band\n"
+            "TITLE Some Album\nFILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    FLAGS DCP DATA\n"
+            "    ISRC USRC17607839\n    CDTEXTFILE \"late.cdt\"\n    MYSTERY keyword\n    INDEX 01 00:00:00\n"
+            "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n",
+            {kFiveSecondBin},
+            {150, 300},
+            525,
+            {},
+            {2, "a.bin", 150 * kSector},
+            "Some Band - Some Album"},
+        DataFileThenSound("Mode1_2048DataFile", "MODE1/2048", 2048),
+        DataFileThenSound("Mode2_2336DataFile", "MODE2/2336", 2336),
+        DataFileThenSound("Mode2_2324DataFile", "MODE2/2324", 2324),
+        DataFileThenSound("Mode2_2048DataFile", "MODE2/2048", 2048),
+        SheetForm{"Mode1_2048ThenSoundInOneBin",
+                  "FILE \"a.bin\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                  "    INDEX 01 00:01:25\n",
+                  {{"a.bin", Kind::Raw, 100 * 2048 + 300 * kSector}},
+                  {150, 250},
+                  550,
+                  {1},
+                  {2, "a.bin", 100 * 2048},
+                  ""},
+        SheetForm{"Mode1_2352MixedModeInOneBin",
+                  "FILE \"a.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                  "    INDEX 00 00:02:00\n    INDEX 01 00:04:00\n",
+                  {{"a.bin", Kind::Raw, 450 * kSector}},
+                  {150, 450},
+                  600,
+                  {1},
+                  {2, "a.bin", 300 * kSector},
+                  ""},
+        SheetForm{"CdgSoundBesideItsSubcode",
+                  "FILE \"k.bin\" BINARY\n  TRACK 01 CDG\n    INDEX 01 00:00:00\n",
+                  {{"k.bin", Kind::Raw, 150 * 2448}},
+                  {150},
+                  300,
+                  {},
+                  {1, "k.bin", 0, 2448},
+                  ""},
+        SheetForm{"PostgapAddsSilence",
+                  "FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n    POSTGAP 00:01:00\n"
+                  "  TRACK 02 AUDIO\n    PREGAP 00:00:30\n    INDEX 01 00:02:00\n",
+                  {{"a.bin", Kind::Raw, 300 * kSector}},
+                  {150, 405},
+                  555,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  ""},
+        SheetForm{"BackslashesSeparateFolders",
+                  "FILE \"Album\\01.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                  "FILE \"Album\\02.wav\" WAVE\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"Album/01.wav", Kind::Wav, 150 * kSector}, {"Album/02.wav", Kind::Wav, 100 * kSector}},
+                  {150, 300},
+                  400,
+                  {},
+                  {2, "Album/02.wav", 0},
+                  ""},
+        SheetForm{"Windows1252FileNameOfAFileNamedInUtf8",
+                  "FILE \"Caf\xE9.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"Caf\xC3\xA9.wav", Kind::Wav, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "Caf\xC3\xA9.wav", 0},
+                  ""},
+        SheetForm{"WholeWindowsPathBesideTheSheet",
+                  "FILE \"C:\\Rips\\Album\\disc.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"disc.wav", Kind::Wav, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "disc.wav", 0},
+                  ""},
+        SheetForm{"WavCompressedToFlacAfterwards",
+                  "FILE \"01.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                  "FILE \"02.wav\" WAVE\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.flac", Kind::Flac, 150 * kSector}, {"02.flac", Kind::Flac, 120 * kSector}},
+                  {150, 300},
+                  420,
+                  {},
+                  {2, "02.flac", 0},
+                  ""},
+        SheetForm{"NameInAnotherLetterCaseAndTypeWordsToolsMakeUp",
+                  "FILE \"TRACK01.WAV\" WAV\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                  "FILE \"track02.flac\" FLAC\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"track01.wav", Kind::Wav, 150 * kSector}, {"track02.flac", Kind::Flac, 120 * kSector}},
+                  {150, 300},
+                  420,
+                  {},
+                  {2, "track02.flac", 0},
+                  ""},
+        // Exact Audio Copy's enhanced CD: the data track has an INDEX but no data in the rip;
+        // it takes the shortest place a track can.
+        SheetForm{"EnhancedCdDataTrackAtTheEndOfTheImage",
+                  "FILE \"disc.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                  "    INDEX 01 00:02:00\n  TRACK 03 MODE1/2352\n    INDEX 01 00:05:00\n",
+                  {{"disc.wav", Kind::Wav, 375 * kSector}},
+                  {150, 300, 525},
+                  526,
+                  {3},
+                  {2, "disc.wav", 150 * kSector},
+                  ""},
+        SheetForm{"EnhancedCdDataTrackInTheLastSongsFile",
+                  "FILE \"01.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\nFILE \"02.wav\" WAVE\n"
+                  "  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n  TRACK 03 MODE1/2352\n    INDEX 01 00:00:00\n",
+                  {{"01.wav", Kind::Wav, 150 * kSector}, {"02.wav", Kind::Wav, 225 * kSector}},
+                  {150, 300, 525},
+                  526,
+                  {3},
+                  {2, "02.wav", 0},
+                  ""},
+        SheetForm{"MixedModeDataTrackWithoutAFile",
+                  "TRACK 01 MODE1/2352\n  INDEX 01 00:00:00\nFILE \"02.wav\" WAVE\n  TRACK 02 AUDIO\n"
+                  "    INDEX 01 00:00:00\n",
+                  {{"02.wav", Kind::Wav, 150 * kSector}},
+                  {150, 151},
+                  301,
+                  {1},
+                  {2, "02.wav", 0},
+                  ""},
+        SheetForm{
+            "MixedModeDataFileMissing",
+            "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\nFILE \"02.wav\" WAVE\n"
+            "  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+            {{"02.wav", Kind::Wav, 150 * kSector}},
+            {150, 151},
+            301,
+            {1},
+            {2, "02.wav", 0},
+            ""},
+        SheetForm{"NumberedFromTwo",
+                  Replace(Replace(kTwoTracks, "TRACK 02", "TRACK 03"), "TRACK 01", "TRACK 02"),
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {3, "a.bin", 150 * kSector},
+                  "",
+                  2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvik::testing
+
+namespace tarvik::testing {
+namespace {
+
+struct NoFileCase {
+  const char* what;
+  std::string sheetTarget;  // the drive's sheet; empty: a sheet naming `fileLine`
+  std::string fileLine;
+  std::string detail;
+};
+
+// Neither a named pipe (whose open would wait for a writer), a device nor a folder is taken
+// for a file: the drive says what it found.
+TEST_F(CueImageTest, PathsThatAreNoFilesAreNamedForWhatTheyAre) {
+  const std::string pipe = (Home() / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const NoFileCase cases[] = {
+      {"pipe as sound file", "", "FILE \"pipe\" WAVE",
+       "\"" + std::string(pipe) + "\" is a named pipe (FIFO)"},
+      {"pipe as raw file", "", "FILE \"pipe\" BINARY", "is a named pipe (FIFO), not a disc image file"},
+      {"device as raw file", "", "FILE \"/dev/zero\" BINARY", "\"/dev/zero\" is a character device"},
+      {"folder as sound file", "", "FILE \"/\" WAVE", "\"/\" is a folder, not an audio file"},
+      {"pipe as sheet", pipe, "", "is a named pipe (FIFO), not a CUE sheet"},
+      {"folder as sheet", Home().string(), "", "is a folder, not a CUE sheet"},
+  };
+  for (const NoFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::mci::testing::Reset();
+    if (c.sheetTarget.empty())
+      UseSheet("disc.cue", c.fileLine + "\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    else
+      platform::profile::WritePrivateProfileString("Drives", "D", c.sheetTarget, "system.ini");
+    MCIDEVICEID id = Open(0);
+    MCIERROR error = Status(id, MCI_STATUS_MEDIA_PRESENT).first;
+    EXPECT_EQ(error, MCIERR_BAD_MEDIUM);
+    EXPECT_NE(mciGetErrorString(error).find(c.detail), std::string::npos) << mciGetErrorString(error);
+  }
+}
+
+TEST_F(CueImageTest, ASyntaxErrorIsNamedWithItsLineAndNothingReachesStandardError) {
+  WriteRaw(Home() / "disc.bin", Pattern(10 * 75 * kFrame, 1), false);
+  const std::pair<const char*, const char*> cases[] = {
+      {"FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 "
+       "00:0X:00\n",
+       "is not well formed at line 5: bad character 'X'"},
+      {"TITLE \"x\"\nFILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01\n  TRACK 02 AUDIO\n    INDEX "
+       "01 00:02:00\n",
+       "is not well formed at line 4: syntax error"},
+  };
+  for (const auto& [sheet, detail] : cases) {
+    SCOPED_TRACE(detail);
+    platform::mci::testing::Reset();
+    ::testing::internal::CaptureStderr();
+    UseSheet("disc.cue", sheet);
+    MCIDEVICEID id = Open(0);
+    MCIERROR error = Status(id, MCI_STATUS_MEDIA_PRESENT).first;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(mciGetErrorString(error).find(detail), std::string::npos) << mciGetErrorString(error);
+  }
+}
+
+}  // namespace
+}  // namespace tarvik::testing
