@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/mci/MciDriver.h"
 #include "platform/system/DriveTable.h"
 
 namespace platform::mci {
@@ -113,7 +114,15 @@ std::string DiscTitleText(char driveLetter) {
     if (drive.letter != driveLetter) continue;
     switch (drive.source) {
       case sys::CdDrive::Source::CueSheet: return CueSheetFileTitle(drive.medium);
-      case sys::CdDrive::Source::Device: return CdTextTitleText(drive.medium);
+      case sys::CdDrive::Source::Device:
+      case sys::CdDrive::Source::DiscImage: {
+        // The drive's thread read its CD-TEXT with the table of contents.
+        std::string title;
+        WithDriveDevice(driveLetter, [&](CdAudioDevice& device, SoundOutput& output) {
+          title = device.MediumTitle(output);
+        });
+        return title;
+      }
       default: return "";
     }
   }

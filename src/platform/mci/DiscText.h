@@ -12,9 +12,8 @@ namespace platform::mci {
 // no title (demo discs, empty drives, discs without CD-TEXT) or cannot be read.
 std::string DiscTitleText(char driveLetter);
 
-// The same from the text of a CUE sheet, and from the CD-TEXT of the disc in a CD device.
+// The same from the text of a CUE sheet.
 std::string CueSheetTitleText(const std::string& sheet);
-std::string CdTextTitleText(const std::string& devicePath);
 
 // The one line made of a performer and a title as a medium gives them (either may be null,
 // in UTF-8 or Latin-1, with line breaks and stray blanks).

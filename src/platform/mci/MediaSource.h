@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/mci/DiscToc.h"
 
@@ -16,6 +17,14 @@ class MediaSource {
   // sample `first` (frame * 588 + offset) into out. What cannot be read is left silent; the
   // result says whether everything was read.
   virtual bool ReadSamples(uint64_t first, size_t count, int16_t* out) = 0;
+  // Reads as many of those samples as can be had without waiting for a drive, and returns
+  // how many that is: all of them for a medium read on the spot.
+  virtual size_t ReadAvailable(uint64_t first, size_t count, int16_t* out) {
+    ReadSamples(first, count, out);
+    return count;
+  }
+  // The title the medium carries, "PERFORMER - TITLE" (a real disc's CD-TEXT), or empty.
+  virtual std::string Title() const { return ""; }
 };
 
 }  // namespace platform::mci
