@@ -175,6 +175,7 @@ MCIERROR CdAudioDevice::Play(uint32_t flags, const MCI_PLAY_PARMS* parms, SoundO
   if (to < from) return MCIERR_OUTOFRANGE;
   // Without a start the play goes on from the very sample where it paused or stopped.
   if (flags & MCI_FROM) positionSample_ = uint64_t{from} * kSamplesPerFrame;
+  medium_.source->PrepareToRead(positionSample_);
   endSample_ = std::max(positionSample_, uint64_t{to} * kSamplesPerFrame);
   playStartSample_ = positionSample_;
   playStartMicros_ = sys::CurrentClock().NowMicros();
@@ -190,6 +191,7 @@ MCIERROR CdAudioDevice::Seek(uint32_t flags, const MCI_SEEK_PARMS* parms, SoundO
   if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
   transport_ = Transport::Stopped;
   positionSample_ = uint64_t{to} * kSamplesPerFrame;
+  medium_.source->PrepareToRead(positionSample_);
   return 0;
 }
 

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "platform/mci/DiscText.h"
 #include "platform/system/DriveTable.h"
@@ -42,6 +45,29 @@ std::string CdTextTitle(CdIo_t* cdio) {
                    cdtext_get_const(text, CDTEXT_FIELD_TITLE, 0));
 }
 
+// libcdio looks for the files a TOC sheet names in the current folder, not beside the sheet:
+// it is given a copy of the sheet whose relative file names are made absolute.
+std::string SheetWithAbsoluteFiles(const std::string& sheetPath) {
+  std::ifstream in(sheetPath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  static const std::regex fileName(R"re(((?:^|\s)(?:FILE|AUDIOFILE|DATAFILE)\s+")([^"/][^"]*)")re");
+  std::string folder = std::filesystem::absolute(sheetPath).parent_path().string() + "/";
+  return std::regex_replace(text.str(), fileName, "$1" + folder + "$2\"");
+}
+
+// A private copy of a sheet, removed with the handles that read it.
+std::string WriteSheetCopy(const std::string& text) {
+  constexpr int kSuffixLength = 4;  // libcdio takes only a name ending in ".toc" for a TOC sheet
+  std::string path = (std::filesystem::temp_directory_path() / "tarvik-XXXXXX.toc").string();
+  int fd = ::mkstemps(path.data(), kSuffixLength);
+  if (fd < 0) return "";
+  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  if (!written) std::filesystem::remove(path);
+  return written ? path : "";
+}
+
 DiscReading Unreadable(MCIERROR error, std::string problem) {
   DiscReading reading;
   reading.error = error;
@@ -55,10 +81,12 @@ struct CdioDrive::Handles {
   CdIo_t* cdio = nullptr;
   cdrom_drive_t* cdda = nullptr;
   cdrom_paranoia_t* paranoia = nullptr;
+  std::string sheetCopy;
   ~Handles() {
     if (paranoia) cdio_paranoia_free(paranoia);
     if (cdda) cdio_cddap_close_no_free_cdio(cdda);
     if (cdio) cdio_destroy(cdio);
+    if (!sheetCopy.empty()) std::filesystem::remove(sheetCopy);
   }
 };
 
@@ -115,7 +143,8 @@ DiscReading CdioDrive::ReadDisc() {
   }
   handles_ = std::make_unique<Handles>();
   driver_id_t driver = !IsImage() ? DRIVER_DEVICE : sys::IsNeroImage(path_) ? DRIVER_NRG : DRIVER_CDRDAO;
-  handles_->cdio = cdio_open(path_.c_str(), driver);
+  if (driver == DRIVER_CDRDAO) handles_->sheetCopy = WriteSheetCopy(SheetWithAbsoluteFiles(path_));
+  handles_->cdio = cdio_open(driver == DRIVER_CDRDAO ? handles_->sheetCopy.c_str() : path_.c_str(), driver);
   if (!handles_->cdio) {
     handles_.reset();
     if (!IsImage()) return DiscReading{};
@@ -147,6 +176,9 @@ DiscReading CdioDrive::ReadOpenedDisc() {
   if (auto bad = TocProblem(reading.toc))
     return Unreadable(MCIERR_BAD_MEDIUM, std::string("the disc in ") + path_ + " cannot be read: " + *bad);
   handles_->cdda = cdio_cddap_identify_cdio(cdio, CDDA_MESSAGE_FORGETIT, nullptr);
+  // Drives and libcdio's images hand audio over in little-endian order; paranoia's guess from
+  // the samples' statistics would swap audio that sounds like noise.
+  if (handles_->cdda) handles_->cdda->bigendianp = 0;
   if (handles_->cdda && cdio_cddap_open(handles_->cdda) == 0) {
     handles_->paranoia = cdio_paranoia_init(handles_->cdda);
     cdio_paranoia_modeset(handles_->paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);

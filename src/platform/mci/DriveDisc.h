@@ -19,6 +19,7 @@ class DriveDisc final : public MediaSource {
   const DiscToc& Toc() const override { return disc_->toc; }
   bool ReadSamples(uint64_t first, size_t count, int16_t* out) override;
   size_t ReadAvailable(uint64_t first, size_t count, int16_t* out) override;
+  void PrepareToRead(uint64_t first) override { worker_.TakeAudio(generation_, first, 0, nullptr); }
   std::string Title() const override { return disc_->title; }
 
  private:

@@ -48,7 +48,8 @@ class DriveWorker {
   void MoveTray(bool open);
   // Copies up to `count` samples from the absolute sample `first` on, of the disc known
   // since `generation`, as far as they are read already, and has the thread read on from
-  // there. Returns how many were copied, 0 when the drive has not got there yet.
+  // there (a count of 0 only says where). Returns how many were copied, 0 when the drive has
+  // not got there yet.
   size_t TakeAudio(uint64_t generation, uint64_t first, size_t count, int16_t* out);
 
   // For tests: the next look for a changed disc is due at once; and a wait until the

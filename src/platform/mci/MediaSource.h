@@ -23,6 +23,8 @@ class MediaSource {
     ReadSamples(first, count, out);
     return count;
   }
+  // Where reading is about to start (a play, a seek), so a drive can get there in time.
+  virtual void PrepareToRead(uint64_t /*first*/) {}
   // The title the medium carries, "PERFORMER - TITLE" (a real disc's CD-TEXT), or empty.
   virtual std::string Title() const { return ""; }
 };
