@@ -82,6 +82,12 @@ struct CdioDrive::Handles {
   cdrom_drive_t* cdda = nullptr;
   cdrom_paranoia_t* paranoia = nullptr;
   std::string sheetCopy;
+  // A fresh reader, with full checks but allowed to give up on a sector it cannot read.
+  void StartParanoia() {
+    if (paranoia) cdio_paranoia_free(paranoia);
+    paranoia = cdio_paranoia_init(cdda);
+    cdio_paranoia_modeset(paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+  }
   ~Handles() {
     if (paranoia) cdio_paranoia_free(paranoia);
     if (cdda) cdio_cddap_close_no_free_cdio(cdda);
@@ -173,6 +179,7 @@ DiscReading CdioDrive::ReadOpenedDisc() {
     reading.audioTracks.push_back(cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO);
   }
   reading.toc = TocFromSectors(first, sectors, cdio_get_track_lsn(cdio, CDIO_CDROM_LEADOUT_TRACK));
+  trackSectors_ = sectors;
   if (auto bad = TocProblem(reading.toc))
     return Unreadable(MCIERR_BAD_MEDIUM, std::string("the disc in ") + path_ + " cannot be read: " + *bad);
   handles_->cdda = cdio_cddap_identify_cdio(cdio, CDDA_MESSAGE_FORGETIT, nullptr);
@@ -180,8 +187,7 @@ DiscReading CdioDrive::ReadOpenedDisc() {
   // the samples' statistics would swap audio that sounds like noise.
   if (handles_->cdda) handles_->cdda->bigendianp = 0;
   if (handles_->cdda && cdio_cddap_open(handles_->cdda) == 0) {
-    handles_->paranoia = cdio_paranoia_init(handles_->cdda);
-    cdio_paranoia_modeset(handles_->paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+    handles_->StartParanoia();
   }
   reading.title = CdTextTitle(cdio);
   reading.present = true;
@@ -208,7 +214,11 @@ bool CdioDrive::MoveTray(bool open) {
 
 bool CdioDrive::ReadAudioSector(int32_t sector, int16_t* out) {
   if (!handles_ || !handles_->paranoia) return false;
-  if (sector != nextSector_) cdio_paranoia_seek(handles_->paranoia, sector, SEEK_SET);
+  // Each track is read by a reader of its own, as rippers read it: paranoia's overlap checks
+  // must not reach into the track before, which an image need not store next to it.
+  bool trackStart = std::binary_search(trackSectors_.begin(), trackSectors_.end(), sector);
+  if (trackStart) handles_->StartParanoia();
+  if (sector != nextSector_ || trackStart) cdio_paranoia_seek(handles_->paranoia, sector, SEEK_SET);
   sectorFailed = false;
   int16_t* data = cdio_paranoia_read_limited(handles_->paranoia, NoteParanoia, ScratchGuard::kRetriesPerSector);
   nextSector_ = sector + 1;

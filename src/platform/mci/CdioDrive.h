@@ -53,6 +53,7 @@ class CdioDrive final : public DriveBackEnd {
   int trayStatus_ = 0;              // of the device as it was read
   bool imageOpen_ = false;          // an image's door, which only the player moves
   int64_t nextSector_ = -1;         // where paranoia stands
+  std::vector<int32_t> trackSectors_;  // the first sector of each track
 };
 
 }  // namespace platform::mci

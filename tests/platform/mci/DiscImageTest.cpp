@@ -15,6 +15,7 @@
 #include "platform/mci/DiscText.h"
 #include "platform/mci/ErrorTexts.h"
 #include "platform/mci/MciFixture.h"
+#include "platform/mci/NrgImage.h"
 #include "platform/mci/TocImage.h"
 
 namespace tarvik::testing {
@@ -37,7 +38,8 @@ class DiscImageTest : public MciFixture {
   }
   std::vector<int16_t> UseImage(const TocDisc& disc, int seed = 1) {
     std::vector<int16_t> audio = WriteTocImage(Home(), "disc", disc, seed);
-    UseDrive(TocPath());
+    image_ = TocPath();
+    UseDrive(image_);
     return audio;
   }
   std::string TocPath() const { return (Home() / "disc.toc").string(); }
@@ -63,7 +65,7 @@ class DiscImageTest : public MciFixture {
   // What cd-paranoia extracts of a track of the image.
   std::vector<int16_t> Paranoia(int track) {
     fs::path raw = Home() / ("paranoia" + std::to_string(track) + ".raw");
-    std::string command = "cd '" + Home().string() + "' && cd-paranoia -q -d '" + TocPath() + "' -r " +
+    std::string command = "cd '" + Home().string() + "' && cd-paranoia -q -d '" + image_ + "' -r " +
                           std::to_string(track) + " '" + raw.string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return ReadRaw(raw);
@@ -74,6 +76,7 @@ class DiscImageTest : public MciFixture {
   }
 
   fs::path output_;
+  std::string image_;  // what cd-paranoia reads
 };
 
 TocDisc Tracks(const std::vector<uint32_t>& frames) {
@@ -139,6 +142,23 @@ TEST_F(DiscImageTest, EveryAudioTrackIsBitExactWithWhatCdParanoiaExtracts) {
     frame += frames;
   }
   EXPECT_TRUE(ReadWav(output_) == expected);  // the last track ends on the last frame of the disc
+}
+
+TEST_F(DiscImageTest, ANeroImagePlaysEveryTrackAsCdParanoiaExtractsIt) {
+  image_ = (Home() / "disc.nrg").string();
+  std::vector<int16_t> bin = WriteNrgImage(image_, {150, 225, 113}, 4);
+  UseDrive(image_);
+  MCIDEVICEID id = OpenRead();
+  ASSERT_EQ(Status(id, MCI_STATUS_NUMBER_OF_TRACKS).second, 3u);
+  std::vector<int16_t> expected;
+  for (uint32_t track = 1; track <= 3; ++track) {
+    PlayThrough(id, MCI_MAKE_TMSF(track, 0, 0, 0), TrackEnd(id, track));
+    std::vector<int16_t> extracted = Paranoia(static_cast<int>(track));
+    expected.insert(expected.end(), extracted.begin(), extracted.end());
+  }
+  EXPECT_TRUE(ReadWav(output_) == expected);
+  EXPECT_TRUE(Slice(expected, expected.size() / kFrame / 2 - 113, expected.size() / kFrame / 2) ==
+              Slice(bin, 150 + 225, 150 + 225 + 113));  // the last track, as written
 }
 
 TEST_F(DiscImageTest, ASeekInsideATrackPlaysOnFromThere) {
