@@ -38,8 +38,10 @@ class SlowDriveTest : public PlayerScenario {
     window = &host.Open(player);
   }
   void TickUntilTheDiscIsRead() {
-    ASSERT_TRUE(mcit::WaitForDrives());
-    ASSERT_TRUE(TickUntil([&] { return state.discsPresent == 1 && state.transportState == Stopped; }, 10));
+    // The drive reads in its own time: each tick finds what it has read by then.
+    ASSERT_TRUE(TickUntil(
+        [&] { return mcit::WaitForDrives() && state.discsPresent == 1 && state.transportState == Stopped; },
+        10));
     host.Tick();  // a normal tick enables the buttons
   }
   // Ticks while the drive has time to keep up, as it has in real time.

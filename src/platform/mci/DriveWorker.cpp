@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform::mci {
 namespace {
@@ -68,6 +69,7 @@ size_t DriveWorker::TakeAudio(uint64_t generation, uint64_t first, size_t count,
     // Somewhere else on the disc: a seek, or a play from another track.
     buffer_.clear();
     bufferFrame_ = frame;
+    freshGuard_ = true;
     return 0;
   }
   for (; bufferFrame_ < frame; ++bufferFrame_) buffer_.pop_front();
@@ -111,6 +113,7 @@ void DriveWorker::Publish(DiscReading reading) {
   discGeneration_ = view_.generation;
   buffer_.clear();
   reading_ = false;
+  freshGuard_ = true;
 }
 
 DriveWorker::Frame DriveWorker::ReadFrame(uint32_t frame, const DiscReading& disc) {
@@ -156,6 +159,7 @@ void DriveWorker::Run() {
       uint32_t frame = bufferFrame_ + static_cast<uint32_t>(buffer_.size());
       uint64_t generation = discGeneration_;
       std::shared_ptr<const DiscReading> disc = view_.disc;
+      if (std::exchange(freshGuard_, false)) guard_ = ScratchGuard{};
       working_ = true;
       lock.unlock();
       Frame data = ReadFrame(frame, *disc);

@@ -81,7 +81,8 @@ class DriveWorker {
   uint32_t bufferFrame_ = 0;     // the absolute frame of the first frame read ahead
   std::deque<Frame> buffer_;
   bool reading_ = false;  // whether audio is wanted at all
-  ScratchGuard guard_;
+  ScratchGuard guard_;        // the thread's own; it starts afresh when told below
+  bool freshGuard_ = false;   // reading moved elsewhere: earlier damage says nothing there
   std::thread thread_;  // last: starts when everything above is ready
 };
 
