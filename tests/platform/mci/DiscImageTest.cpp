@@ -212,13 +212,16 @@ INSTANTIATE_TEST_SUITE_P(Media, MissingMediumTest,
                          ::testing::Values("/dev/sr9", "/nowhere/disc.toc", "/nowhere/disc.nrg"));
 
 TEST_F(DiscImageTest, ADriveTheUserMayNotReadSaysHowToMendIt) {
+  constexpr uid_t kNobody = 65534;
+  // A node under /dev/ is taken for a drive; /dev/shm is the one place there a test may write.
+  if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no /dev/shm to make a drive node in";
   fs::path node = fs::path("/dev/shm") / ("tarvik-test-" + std::to_string(::getpid()));
   WriteFile(node, "");
   fs::permissions(node, fs::perms::none);
-  // Root may read anything; the check runs as a user without rights to the node.
+  // Root may read anything: the check runs as a user without rights to the node.
   pid_t child = ::fork();
   if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
     DiscReading reading = CdioDrive(node.string()).ReadDisc();
     ::_exit(reading.error == MCIERR_DRIVE_ACCESS && !reading.present ? 0 : 1);
   }
