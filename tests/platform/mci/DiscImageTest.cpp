@@ -16,6 +16,7 @@
 #include "platform/mci/ErrorTexts.h"
 #include "platform/mci/MciFixture.h"
 #include "platform/mci/NrgImage.h"
+#include "platform/mci/SlowDrive.h"
 #include "platform/mci/TocImage.h"
 
 namespace tarvik::testing {
@@ -159,6 +160,25 @@ TEST_F(DiscImageTest, ANeroImagePlaysEveryTrackAsCdParanoiaExtractsIt) {
   EXPECT_TRUE(ReadWav(output_) == expected);
   EXPECT_TRUE(Slice(expected, expected.size() / kFrame / 2 - 113, expected.size() / kFrame / 2) ==
               Slice(bin, 150 + 225, 150 + 225 + 113));  // the last track, as written
+}
+
+// libcdio's image formats always number from track 1; a real disc may start at another
+// number, which the drive road takes from libcdio as it comes. Here a drive stands in for it.
+TEST_F(DiscImageTest, ADiscWhoseFirstTrackIsNotOneKeepsItsNumbers) {
+  platform::mci::testing::Toc toc = platform::mci::testing::TocFromLengths({2, 3}, 3);
+  platform::mci::DiscToc disc{toc.firstTrack, toc.trackStarts, toc.leadOut};
+  auto control = std::make_shared<SlowDriveControl>();
+  std::vector<int16_t> audio = SlowDrive(control, disc).Audio();
+  platform::mci::testing::OverrideDriveBackEnds(
+      [&](const platform::sys::CdDrive&) { return std::make_unique<SlowDrive>(control, disc); });
+  UseDrive("/dev/sr0");
+  MCIDEVICEID id = OpenRead();
+  ASSERT_EQ(SetFormat(id, MCI_FORMAT_TMSF), 0u);
+  EXPECT_EQ(Status(id, MCI_STATUS_POSITION, MCI_STATUS_START).second, MCI_MAKE_TMSF(3, 0, 0, 0));
+  EXPECT_EQ(Status(id, MCI_STATUS_NUMBER_OF_TRACKS).second, 2u);
+  EXPECT_EQ(Status(id, MCI_STATUS_POSITION, MCI_TRACK, 4).second, MCI_MAKE_TMSF(4, 0, 0, 0));
+  PlayThrough(id, MCI_MAKE_TMSF(4, 0, 0, 0), TrackEnd(id, 4));
+  EXPECT_TRUE(ReadWav(output_) == Slice(audio, 150, 375));
 }
 
 TEST_F(DiscImageTest, ASeekInsideATrackPlaysOnFromThere) {
