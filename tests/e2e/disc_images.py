@@ -84,6 +84,23 @@ def make_mixed_mode_image(directory, name, disc, track_seconds, data_seconds=6):
     return cue
 
 
+def make_toc_image(directory, name, disc, track_seconds):
+    """Writes name.toc, a cdrdao TOC sheet that libcdio reads as a drive, over one BIN of the
+    tracks' tones; returns the sheet's path and the BIN's bytes."""
+    audio = b""
+    lines = ["CD_DA"]
+    for number, seconds in enumerate(track_seconds, start=1):
+        samples = _samples(tone_of(disc, number), seconds)
+        lines += ["TRACK AUDIO", f'FILE "{name}.bin" {_msf(len(audio) // 4)} {_msf(len(samples) // 4)}']
+        audio += samples
+    with open(os.path.join(directory, f"{name}.bin"), "wb") as f:
+        f.write(audio)
+    toc = os.path.join(directory, f"{name}.toc")
+    with open(toc, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return toc, audio
+
+
 class Heard:
     """What the player wrote to its WAV output, as the run of tones heard one after another."""
 

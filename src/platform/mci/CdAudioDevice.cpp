@@ -1,6 +1,7 @@
 #include "platform/mci/CdAudioDevice.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/auxaudio/CdAudioGain.h"
@@ -34,12 +35,48 @@ void ApplyVolume(int16_t* samples, size_t count) {
 
 }  // namespace
 
-CdAudioDevice::CdAudioDevice(char letter) : letter_(letter) {
-  medium_ = LoadMedium(DriveEntry(letter_));
-  if (medium_.source) positionSample_ = uint64_t{Toc().DiscStart()} * kSamplesPerFrame;
+CdAudioDevice::CdAudioDevice(char letter) : letter_(letter) { TakeMedium(); }
+
+void CdAudioDevice::TakeMedium() {
+  sys::CdDrive entry = DriveEntry(letter_);
+  worker_.reset();
+  medium_ = Medium{};
+  if (ReadByDriveThread(entry)) {
+    worker_ = std::make_unique<DriveWorker>(OpenDriveBackEnd(entry));
+    workerMedium_ = entry.medium;
+    followedGeneration_ = worker_->View().generation;  // still reading: nothing in it yet
+  } else {
+    medium_ = LoadMedium(entry);
+  }
+  positionSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
+}
+
+bool CdAudioDevice::ThreadReadsTheDrivesMedium() const {
+  sys::CdDrive entry = DriveEntry(letter_);
+  return worker_ && ReadByDriveThread(entry) && entry.medium == workerMedium_;
+}
+
+void CdAudioDevice::FollowDrive() {
+  if (!worker_) return;
+  DriveView view = worker_->View();
+  if (view.generation == followedGeneration_) return;
+  followedGeneration_ = view.generation;
+  bool hadDisc = medium_.source != nullptr;
+  transport_ = Transport::Stopped;
+  doorOpen_ = view.trayOpen;
+  medium_ = MediumOf(*worker_, view);
+  positionSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
+  changeToReport_ = hadDisc && medium_.source;
+}
+
+MediumTexts CdAudioDevice::Texts(SoundOutput& output) {
+  FollowDrive();
+  CatchUp(output);
+  return medium_.source ? medium_.source->Texts() : MediumTexts{};
 }
 
 MCIERROR CdAudioDevice::Command(uint32_t command, uint32_t flags, void* params, SoundOutput& output) {
+  FollowDrive();
   CatchUp(output);
   switch (command) {
     case MCI_STATUS:
@@ -74,6 +111,8 @@ MCIERROR CdAudioDevice::Status(uint32_t flags, MCI_STATUS_PARMS& parms) {
   switch (parms.dwItem) {
     case MCI_STATUS_MODE:
       if (doorOpen_) parms.dwReturn = MCI_MODE_OPEN;
+      // While a drive takes a new disc in it is not ready, and so the player reads it afresh.
+      else if (std::exchange(changeToReport_, false)) parms.dwReturn = MCI_MODE_NOT_READY;
       else if (!medium_.source) parms.dwReturn = MCI_MODE_NOT_READY;
       else if (transport_ == Transport::Playing) parms.dwReturn = MCI_MODE_PLAY;
       else if (transport_ == Transport::Paused) parms.dwReturn = MCI_MODE_PAUSE;
@@ -142,6 +181,7 @@ MCIERROR CdAudioDevice::Play(uint32_t flags, const MCI_PLAY_PARMS* parms, SoundO
   if (to < from) return MCIERR_OUTOFRANGE;
   // Without a start the play goes on from the very sample where it paused or stopped.
   if (flags & MCI_FROM) positionSample_ = uint64_t{from} * kSamplesPerFrame;
+  medium_.source->PrepareToRead(positionSample_);
   endSample_ = std::max(positionSample_, uint64_t{to} * kSamplesPerFrame);
   playStartSample_ = positionSample_;
   playStartMicros_ = sys::CurrentClock().NowMicros();
@@ -157,18 +197,27 @@ MCIERROR CdAudioDevice::Seek(uint32_t flags, const MCI_SEEK_PARMS* parms, SoundO
   if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
   transport_ = Transport::Stopped;
   positionSample_ = uint64_t{to} * kSamplesPerFrame;
+  medium_.source->PrepareToRead(positionSample_);
   return 0;
 }
 
 void CdAudioDevice::CatchUp(SoundOutput& output) {
   if (transport_ != Transport::Playing) return;
-  int64_t elapsed = std::max<int64_t>(0, sys::CurrentClock().NowMicros() - playStartMicros_);
+  int64_t now = sys::CurrentClock().NowMicros();
+  int64_t elapsed = std::max<int64_t>(0, now - playStartMicros_);
   uint64_t due = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
                                                               kMicrosPerSecond);
   while (positionSample_ < due) {
     size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, due - positionSample_));
     chunk_.assign(count * kChannels, 0);
-    medium_.source->ReadSamples(positionSample_, count, chunk_.data());
+    count = medium_.source->ReadAvailable(positionSample_, count, chunk_.data());
+    if (count == 0) {
+      // The drive has not read that far yet (spinning up, retrying a scratch): what is heard
+      // waits for it, and the play goes on from here once it has.
+      playStartSample_ = positionSample_;
+      playStartMicros_ = now;
+      break;
+    }
     ApplyVolume(chunk_.data(), count);
     output.Write(chunk_.data(), count);
     positionSample_ += count;
@@ -183,11 +232,16 @@ void CdAudioDevice::Halt(SoundOutput& output) {
 
 MCIERROR CdAudioDevice::SetDoor(bool open, SoundOutput& output) {
   CatchUp(output);
-  sys::CdDrive entry = DriveEntry(letter_);
-  if (MCIERROR error = MoveTray(entry, open)) return error;
-  doorOpen_ = open;
   transport_ = Transport::Stopped;
   medium_ = Medium{};
+  // The drive's thread moves a real tray; a door closed on another medium than the thread
+  // reads (the drive's line was changed meanwhile) reads that one instead.
+  if (worker_ && (open || ThreadReadsTheDrivesMedium())) {
+    worker_->MoveTray(open);
+    FollowDrive();
+    return 0;
+  }
+  doorOpen_ = open;
   if (!open) ReadMediumAgain(output);
   return 0;
 }
@@ -196,8 +250,7 @@ void CdAudioDevice::ReadMediumAgain(SoundOutput& output) {
   CatchUp(output);
   transport_ = Transport::Stopped;
   if (doorOpen_) return;  // read when the door closes
-  medium_ = LoadMedium(DriveEntry(letter_));
-  positionSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
+  TakeMedium();
 }
 
 MCIERROR CdAudioDevice::DiscError() const {

@@ -6,6 +6,8 @@
 // which makes it advance exactly with a virtual clock.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/mci/Media.h"
@@ -30,6 +32,10 @@ class CdAudioDevice {
   // The door moved by the drive's own button, or the disc changed behind a closed door.
   MCIERROR SetDoor(bool open, SoundOutput& output);
   void ReadMediumAgain(SoundOutput& output);
+  // The texts the disc in it carries (a real disc's CD-TEXT), or none.
+  MediumTexts Texts(SoundOutput& output);
+  // The thread of a drive read through libcdio; none for the media read on the spot.
+  DriveWorker* Worker() { return worker_.get(); }
 
  private:
   enum class Transport { Stopped, Playing, Paused };
@@ -44,11 +50,20 @@ class CdAudioDevice {
   MCIERROR ToFrame(uint32_t packed, uint32_t& frame) const;
   uint32_t FromFrame(uint32_t frame) const;
   uint32_t PositionFrame() const;
+  // Reads the medium the drive table names now: on the spot, or by the drive's thread.
+  void TakeMedium();
+  bool ThreadReadsTheDrivesMedium() const;
+  // Takes over what the drive's thread learned since the last command.
+  void FollowDrive();
   const DiscToc& Toc() const { return medium_.source->Toc(); }
 
   char letter_;
   bool doorOpen_ = false;
   Medium medium_;
+  std::unique_ptr<DriveWorker> worker_;
+  std::string workerMedium_;     // the device or image the thread reads
+  uint64_t followedGeneration_ = 0;
+  bool changeToReport_ = false;  // one disc took the place of another behind a closed door
   uint32_t timeFormat_ = MCI_FORMAT_MSF;
   Transport transport_ = Transport::Stopped;
   uint64_t positionSample_ = 0;  // where the next sample to be heard lies on the disc

@@ -1,12 +1,22 @@
 #include "platform/mci/CdioDrive.h"
 
 #include <cdio/cdio.h>
+#include <cdio/cdtext.h>
 #include <cdio/logging.h>
+#include <cdio/mmc.h>
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/mci/DiscText.h"
+#include "platform/system/DriveTable.h"
 
 namespace platform::mci {
 namespace {
@@ -26,16 +36,71 @@ void NoteParanoia(long, paranoia_cb_mode_t mode) {
   if (mode == PARANOIA_CB_READERR || mode == PARANOIA_CB_SKIP) sectorFailed = true;
 }
 
+constexpr int kTrayOpen = 1;  // what mmc_get_tray_status answers for an open tray
+
+MediumTexts CdTextTexts(CdIo_t* cdio, track_t first, track_t count) {
+  MediumTexts texts;
+  cdtext_t* text = cdio_get_cdtext(cdio);  // owned by cdio; track 0 is the whole disc
+  if (!text) return texts;
+  auto entry = [&](track_t track) {
+    return MediumTexts::Entry{TextLine(cdtext_get_const(text, CDTEXT_FIELD_TITLE, track)),
+                              TextLine(cdtext_get_const(text, CDTEXT_FIELD_PERFORMER, track))};
+  };
+  texts.disc = entry(0);
+  // tracks[i] is track number i + 1, so a disc that begins past track 1 has empty entries first.
+  for (track_t track = 1; track < first + count; ++track)
+    texts.tracks.push_back(track < first ? MediumTexts::Entry{} : entry(track));
+  return texts;
+}
+
+// libcdio looks for the files a TOC sheet names in the current folder, not beside the sheet:
+// it is given a copy of the sheet whose relative file names are made absolute.
+std::string SheetWithAbsoluteFiles(const std::string& sheetPath) {
+  std::ifstream in(sheetPath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  static const std::regex fileName(R"re(((?:^|\s)(?:FILE|AUDIOFILE|DATAFILE)\s+")([^"/][^"]*)")re");
+  std::string folder = std::filesystem::absolute(sheetPath).parent_path().string() + "/";
+  return std::regex_replace(text.str(), fileName, "$1" + folder + "$2\"");
+}
+
+// A private copy of a sheet, removed with the handles that read it.
+std::string WriteSheetCopy(const std::string& text) {
+  constexpr int kSuffixLength = 4;  // libcdio takes only a name ending in ".toc" for a TOC sheet
+  std::string path = (std::filesystem::temp_directory_path() / "tarvik-XXXXXX.toc").string();
+  int fd = ::mkstemps(path.data(), kSuffixLength);
+  if (fd < 0) return "";
+  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  if (!written) std::filesystem::remove(path);
+  return written ? path : "";
+}
+
+DiscReading Unreadable(MCIERROR error, std::string problem) {
+  DiscReading reading;
+  reading.error = error;
+  reading.problem = std::move(problem);
+  return reading;
+}
+
 }  // namespace
 
 struct CdioDrive::Handles {
   CdIo_t* cdio = nullptr;
   cdrom_drive_t* cdda = nullptr;
   cdrom_paranoia_t* paranoia = nullptr;
+  std::string sheetCopy;
+  // A fresh reader, with full checks but allowed to give up on a sector it cannot read.
+  void StartParanoia() {
+    if (paranoia) cdio_paranoia_free(paranoia);
+    paranoia = cdio_paranoia_init(cdda);
+    cdio_paranoia_modeset(paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+  }
   ~Handles() {
     if (paranoia) cdio_paranoia_free(paranoia);
     if (cdda) cdio_cddap_close_no_free_cdio(cdda);
     if (cdio) cdio_destroy(cdio);
+    if (!sheetCopy.empty()) std::filesystem::remove(sheetCopy);
   }
 };
 
@@ -51,99 +116,123 @@ std::vector<std::string> FindCdDevices() {
 DiscToc TocFromSectors(uint8_t firstTrack, const std::vector<int32_t>& trackSectors, int32_t leadOutSector) {
   DiscToc toc;
   toc.firstTrack = firstTrack;
-  for (int32_t sector : trackSectors) toc.trackStarts.push_back(static_cast<uint32_t>(std::max(0, sector)) + kLeadInFrames);
+  for (int32_t sector : trackSectors)
+    toc.trackStarts.push_back(static_cast<uint32_t>(std::max(0, sector)) + kLeadInFrames);
   toc.leadOut = static_cast<uint32_t>(std::max(0, leadOutSector)) + kLeadInFrames;
   return toc;
 }
 
-void ScratchGuard::Record(uint32_t frame, bool readWell) {
-  failuresInRow_ = readWell ? 0 : failuresInRow_ + 1;
-  if (failuresInRow_ >= kFailuresBeforeSkip) {
-    skipUntil_ = frame + 1 + kSkipFrames;
-    failuresInRow_ = 0;
-  }
-}
-
-CdioDrive::Opened CdioDrive::Open(const std::string& device) {
-  QuietCdio();
-  Opened opened;
-  auto handles = std::make_unique<Handles>();
-  handles->cdio = cdio_open(device.c_str(), DRIVER_DEVICE);
-  if (!handles->cdio) {
-    opened.error = MCIERR_HARDWARE;
-    opened.problem = "the drive " + device + " cannot be opened";
-    return opened;
-  }
-  track_t first = cdio_get_first_track_num(handles->cdio);
-  track_t count = cdio_get_num_tracks(handles->cdio);
-  if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) return opened;  // no disc
-  std::vector<int32_t> sectors;
-  std::vector<bool> audio;
-  for (track_t t = first; t < first + count; ++t) {
-    sectors.push_back(cdio_get_track_lsn(handles->cdio, t));
-    audio.push_back(cdio_get_track_format(handles->cdio, t) == TRACK_FORMAT_AUDIO);
-  }
-  DiscToc toc = TocFromSectors(first, sectors, cdio_get_track_lsn(handles->cdio, CDIO_CDROM_LEADOUT_TRACK));
-  for (bool sound : audio) toc.dataTracks.push_back(!sound);
-  if (auto bad = TocProblem(toc)) {
-    opened.error = MCIERR_BAD_MEDIUM;
-    opened.problem = std::string("the disc in ") + device + " cannot be read: " + *bad;
-    return opened;
-  }
-  handles->cdda = cdio_cddap_identify_cdio(handles->cdio, CDDA_MESSAGE_FORGETIT, nullptr);
-  if (handles->cdda && cdio_cddap_open(handles->cdda) == 0) {
-    handles->paranoia = cdio_paranoia_init(handles->cdda);
-    cdio_paranoia_modeset(handles->paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
-  }
-  opened.drive.reset(new CdioDrive(std::move(handles)));
-  opened.drive->toc_ = std::move(toc);
-  opened.drive->audioTracks_ = std::move(audio);
-  return opened;
-}
-
-bool CdioDrive::MoveTray(const std::string& device, bool open) {
-  QuietCdio();
-  driver_id_t driver = DRIVER_DEVICE;
-  return (open ? cdio_eject_media_drive(device.c_str()) : cdio_close_tray(device.c_str(), &driver)) == DRIVER_OP_SUCCESS;
-}
-
-CdioDrive::CdioDrive(std::unique_ptr<Handles> handles)
-    : handles_(std::move(handles)), frame_(kSamplesPerFrame * kChannels, 0) {}
+CdioDrive::CdioDrive(std::string path) : path_(std::move(path)) { QuietCdio(); }
 
 CdioDrive::~CdioDrive() = default;
 
-bool CdioDrive::ReadFrame(uint32_t frame) {
-  if (frameNumber_ == frame) return frameGood_;
-  frameNumber_ = frame;
-  std::fill(frame_.begin(), frame_.end(), int16_t{0});
-  frameGood_ = false;
-  bool audio = frame >= toc_.DiscStart() && frame < toc_.leadOut &&
-               audioTracks_[toc_.TrackAt(frame) - toc_.firstTrack];
-  if (!audio || !handles_->paranoia) return frameGood_ = !audio;
-  if (!guard_.ShouldRead(frame)) return false;
-  int64_t sector = int64_t{frame} - kLeadInFrames;
-  if (sector != nextSector_) cdio_paranoia_seek(handles_->paranoia, static_cast<int32_t>(sector), SEEK_SET);
+bool CdioDrive::IsImage() const { return path_.rfind("/dev/", 0) != 0; }
+
+std::optional<CdioDrive::FileStamp> CdioDrive::StampOf(const std::string& path) {
+  std::error_code error;
+  FileStamp stamp;
+  stamp.size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  stamp.changed = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+DiscReading CdioDrive::ReadDisc() {
+  handles_.reset();
+  nextSector_ = -1;
+  if (IsImage() && imageOpen_) {
+    DiscReading open;
+    open.trayOpen = true;
+    return open;
+  }
+  if (IsImage()) {
+    stamp_ = StampOf(path_);
+    if (!stamp_) return DiscReading{};  // the image is not there: a drive with nothing in it
+  } else if (::access(path_.c_str(), R_OK) != 0) {
+    // A drive that is not there (any more) is an empty drive; one the user may not read
+    // says so, for the user can mend that.
+    if (errno != EACCES) return DiscReading{};
+    return Unreadable(MCIERR_DRIVE_ACCESS, "you have no permission to read " + path_);
+  }
+  handles_ = std::make_unique<Handles>();
+  driver_id_t driver = !IsImage() ? DRIVER_DEVICE : sys::IsNeroImage(path_) ? DRIVER_NRG : DRIVER_CDRDAO;
+  if (driver == DRIVER_CDRDAO) handles_->sheetCopy = WriteSheetCopy(SheetWithAbsoluteFiles(path_));
+  handles_->cdio = cdio_open(driver == DRIVER_CDRDAO ? handles_->sheetCopy.c_str() : path_.c_str(), driver);
+  if (!handles_->cdio) {
+    handles_.reset();
+    if (!IsImage()) return DiscReading{};
+    return Unreadable(MCIERR_BAD_MEDIUM, "libcdio cannot read the image " + path_);
+  }
+  return ReadOpenedDisc();
+}
+
+DiscReading CdioDrive::ReadOpenedDisc() {
+  CdIo_t* cdio = handles_->cdio;
+  DiscReading reading;
+  if (!IsImage()) {
+    trayStatus_ = mmc_get_tray_status(cdio);
+    reading.trayOpen = trayStatus_ == kTrayOpen;
+    if (reading.trayOpen) return reading;
+  }
+  track_t first = cdio_get_first_track_num(cdio);
+  track_t count = cdio_get_num_tracks(cdio);
+  if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
+    reading.error = 0;  // no disc in the drive: empty, not broken
+    return reading;
+  }
+  std::vector<int32_t> sectors;
+  for (track_t t = first; t < first + count; ++t) {
+    sectors.push_back(cdio_get_track_lsn(cdio, t));
+    reading.audioTracks.push_back(cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO);
+  }
+  reading.toc = TocFromSectors(first, sectors, cdio_get_track_lsn(cdio, CDIO_CDROM_LEADOUT_TRACK));
+  for (bool sound : reading.audioTracks) reading.toc.dataTracks.push_back(!sound);
+  trackSectors_ = sectors;
+  if (auto bad = TocProblem(reading.toc))
+    return Unreadable(MCIERR_BAD_MEDIUM, std::string("the disc in ") + path_ + " cannot be read: " + *bad);
+  handles_->cdda = cdio_cddap_identify_cdio(cdio, CDDA_MESSAGE_FORGETIT, nullptr);
+  // Drives and libcdio's images hand audio over in little-endian order; paranoia's guess from
+  // the samples' statistics would swap audio that sounds like noise.
+  if (handles_->cdda) handles_->cdda->bigendianp = 0;
+  if (handles_->cdda && cdio_cddap_open(handles_->cdda) == 0) {
+    handles_->StartParanoia();
+  }
+  reading.texts = CdTextTexts(cdio, first, count);
+  reading.present = true;
+  return reading;
+}
+
+bool CdioDrive::DiscChanged() {
+  if (IsImage()) return !imageOpen_ && StampOf(path_) != stamp_;
+  if (!handles_) return true;  // nothing could be opened last time: look again
+  if (mmc_get_tray_status(handles_->cdio) != trayStatus_) return true;
+  return cdio_get_media_changed(handles_->cdio) != 0;
+}
+
+bool CdioDrive::MoveTray(bool open) {
+  handles_.reset();  // the drive must not be held open while its tray moves
+  if (IsImage()) {
+    imageOpen_ = open;  // an image is read again when its door closes
+    return true;
+  }
+  driver_id_t driver = DRIVER_DEVICE;
+  return (open ? cdio_eject_media_drive(path_.c_str()) : cdio_close_tray(path_.c_str(), &driver)) ==
+         DRIVER_OP_SUCCESS;
+}
+
+bool CdioDrive::ReadAudioSector(int32_t sector, int16_t* out) {
+  if (!handles_ || !handles_->paranoia) return false;
+  // Each track is read by a reader of its own, as rippers read it: paranoia's overlap checks
+  // must not reach into the track before, which an image need not store next to it.
+  bool trackStart = std::binary_search(trackSectors_.begin(), trackSectors_.end(), sector);
+  if (trackStart) handles_->StartParanoia();
+  if (sector != nextSector_ || trackStart) cdio_paranoia_seek(handles_->paranoia, sector, SEEK_SET);
   sectorFailed = false;
   int16_t* data = cdio_paranoia_read_limited(handles_->paranoia, NoteParanoia, ScratchGuard::kRetriesPerSector);
   nextSector_ = sector + 1;
-  frameGood_ = data && !sectorFailed;
-  if (data) std::memcpy(frame_.data(), data, frame_.size() * sizeof(int16_t));
-  guard_.Record(frame, frameGood_);
-  return frameGood_;
-}
-
-bool CdioDrive::ReadSamples(uint64_t first, size_t count, int16_t* out) {
-  bool complete = true;
-  for (size_t done = 0; done < count;) {
-    uint64_t sample = first + done;
-    uint32_t frame = static_cast<uint32_t>(sample / kSamplesPerFrame);
-    size_t offset = static_cast<size_t>(sample % kSamplesPerFrame);
-    size_t take = std::min(count - done, kSamplesPerFrame - offset);
-    complete &= ReadFrame(frame);
-    std::memcpy(out + done * kChannels, frame_.data() + offset * kChannels, take * kChannels * sizeof(int16_t));
-    done += take;
-  }
-  return complete;
+  if (data) std::memcpy(out, data, kSamplesPerFrame * kChannels * sizeof(int16_t));
+  return data && !sectorFailed;
 }
 
 }  // namespace platform::mci

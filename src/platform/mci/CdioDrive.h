@@ -1,15 +1,18 @@
 #pragma once
-// A real CD drive, read through libcdio: its table of contents, its tray, and its audio read
-// with libcdio-paranoia's error correction. A scratched disc must never stall playback for
-// more than a moment, so retries are bounded and a badly damaged stretch is skipped.
+// A real CD drive, or a disc image that libcdio reads as one (a cdrdao TOC sheet, a Nero
+// image), read through libcdio: its table of contents, CD-TEXT and tray, and its audio with
+// libcdio-paranoia's error correction. Its calls may take seconds on a real drive, so only
+// the drive's own thread makes them.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/mci/Mci.h"
-#include "platform/mci/MediaSource.h"
+#include "platform/mci/DriveBackEnd.h"
+#include "platform/mci/ScratchGuard.h"
 
 namespace platform::mci {
 
@@ -20,51 +23,37 @@ std::vector<std::string> FindCdDevices();
 // address 00:02:00): the tracks' first sectors in order and the lead-out's.
 DiscToc TocFromSectors(uint8_t firstTrack, const std::vector<int32_t>& trackSectors, int32_t leadOutSector);
 
-// How hard a damaged disc is read. Paranoia tries a sector a few times; when several sectors
-// in a row still fail, the next second is played as silence without reading, so the pump
-// soon gets past the damage instead of retrying every sector of it.
-class ScratchGuard {
+class CdioDrive final : public DriveBackEnd {
  public:
-  static constexpr int kRetriesPerSector = 3;
-  static constexpr int kFailuresBeforeSkip = 3;
-  static constexpr uint32_t kSkipFrames = 75;
-
-  bool ShouldRead(uint32_t frame) const { return frame >= skipUntil_; }
-  void Record(uint32_t frame, bool readWell);
-
- private:
-  int failuresInRow_ = 0;
-  uint32_t skipUntil_ = 0;
-};
-
-class CdioDrive final : public MediaSource {
- public:
-  struct Opened {
-    std::unique_ptr<CdioDrive> drive;  // none: no readable disc
-    MCIERROR error = 0;                // 0 with no drive: the drive is empty
-    std::string problem;
-  };
-  static Opened Open(const std::string& device);
-  // Opens or closes the tray; false when the drive would not.
-  static bool MoveTray(const std::string& device, bool open);
-
+  // A device path (/dev/sr0) or the path of an image; nothing is opened yet.
+  explicit CdioDrive(std::string path);
   ~CdioDrive() override;
-  const DiscToc& Toc() const override { return toc_; }
-  bool ReadSamples(uint64_t first, size_t count, int16_t* out) override;
+
+  DiscReading ReadDisc() override;
+  bool DiscChanged() override;
+  bool MoveTray(bool open) override;
+  bool ReadAudioSector(int32_t sector, int16_t* out) override;
 
  private:
   struct Handles;
-  explicit CdioDrive(std::unique_ptr<Handles> handles);
-  bool ReadFrame(uint32_t frame);
+  // What tells a replaced image file from the one read: its size and its time of change.
+  struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static std::optional<FileStamp> StampOf(const std::string& path);
 
+  bool IsImage() const;
+  DiscReading ReadOpenedDisc();
+
+  std::string path_;
   std::unique_ptr<Handles> handles_;
-  DiscToc toc_;
-  std::vector<bool> audioTracks_;
-  ScratchGuard guard_;
-  std::vector<int16_t> frame_;  // the last frame read, as stereo samples
-  int64_t frameNumber_ = -1;    // which frame that is
-  bool frameGood_ = false;
-  int64_t nextSector_ = -1;     // where paranoia stands
+  std::optional<FileStamp> stamp_;  // of the image as it was read
+  int trayStatus_ = 0;              // of the device as it was read
+  bool imageOpen_ = false;          // an image's door, which only the player moves
+  int64_t nextSector_ = -1;         // where paranoia stands
+  std::vector<int32_t> trackSectors_;  // the first sector of each track
 };
 
 }  // namespace platform::mci

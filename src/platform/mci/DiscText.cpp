@@ -12,6 +12,7 @@
 #include "platform/mci/CueSheetParse.h"
 #include "platform/mci/CueSheetText.h"
 #include "platform/mci/FileKind.h"
+#include "platform/mci/MciDriver.h"
 #include "platform/system/DriveTable.h"
 
 namespace platform::mci {
@@ -91,14 +92,18 @@ MediumTexts CueSheetTexts(const std::string& sheet) {
 
 std::string CueSheetTitleText(const std::string& sheet) { return JoinTitle(CueSheetTexts(sheet).disc); }
 
-std::string CdTextTitleText(const std::string& devicePath) { return JoinTitle(CdTextTexts(devicePath).disc); }
-
 MediumTexts ReadMediumTexts(char driveLetter) {
   for (const sys::CdDrive& drive : sys::CdDrives()) {
     if (drive.letter != driveLetter) continue;
     switch (drive.source) {
       case sys::CdDrive::Source::CueSheet: return CueSheetTexts(CueSheetFileText(drive.medium));
-      case sys::CdDrive::Source::Device: return CdTextTexts(drive.medium);
+      case sys::CdDrive::Source::Device:
+      case sys::CdDrive::Source::DiscImage: {
+        // The drive's thread read its CD-TEXT with the table of contents.
+        MediumTexts texts;
+        WithDriveDevice(driveLetter, [&](CdAudioDevice& device, SoundOutput& output) { texts = device.Texts(output); });
+        return texts;
+      }
       default: return {};
     }
   }

@@ -13,14 +13,15 @@ struct MediumTexts {
   struct Entry {
     std::string title;
     std::string performer;
+    bool operator==(const Entry&) const = default;
   };
   Entry disc;
   std::vector<Entry> tracks;
+  bool operator==(const MediumTexts&) const = default;
 };
 
 MediumTexts ReadMediumTexts(char driveLetter);
 MediumTexts CueSheetTexts(const std::string& sheet);
-MediumTexts CdTextTexts(const std::string& devicePath);
 
 // The medium in the drive with this letter, as the drive table has it now, named in one line
 // for a title field: "PERFORMER - TITLE", or the title alone when no performer is given.
@@ -28,9 +29,8 @@ MediumTexts CdTextTexts(const std::string& devicePath);
 // no title (demo discs, empty drives, discs without CD-TEXT) or cannot be read.
 std::string DiscTitleText(char driveLetter);
 
-// The same from the text of a CUE sheet, and from the CD-TEXT of the disc in a CD device.
+// The same from the text of a CUE sheet.
 std::string CueSheetTitleText(const std::string& sheet);
-std::string CdTextTitleText(const std::string& devicePath);
 
 // The one line made of a performer and a title as a medium gives them (either may be null,
 // in UTF-8 or Latin-1, with line breaks and stray blanks).

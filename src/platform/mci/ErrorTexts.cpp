@@ -28,8 +28,17 @@ const char* BaseText(MCIERROR error) {
     case MCIERR_DEVICE_NOT_READY: return "The drive is not ready: its door is open.";
     case MCIERR_HARDWARE_NO_MEDIA: return "The drive has no disc in it.";
     case MCIERR_BAD_MEDIUM: return "The disc in the drive cannot be read.";
+    case MCIERR_DRIVE_ACCESS:
+      return "The drive cannot be opened. Ask for your user to be added to the cdrom group, then log in again.";
     default: return nullptr;
   }
+}
+
+// The problem goes into the text's first sentence: "The drive cannot be opened: you have no
+// permission to read /dev/sr0. Ask ...".
+std::string Detailed(const std::string& text, const std::string& problem) {
+  size_t end = text.find('.');
+  return text.substr(0, end) + ": " + problem + text.substr(end);
 }
 
 }  // namespace
@@ -43,9 +52,9 @@ std::string mciGetErrorString(MCIERROR error) {
   const char* text = BaseText(error);
   if (!text) return "Unknown CD audio error " + std::to_string(error) + ".";
   std::string result = text;
-  if (error == MCIERR_BAD_MEDIUM) {
+  if (error == MCIERR_BAD_MEDIUM || error == MCIERR_DRIVE_ACCESS) {
     std::lock_guard lock(problemMutex);
-    if (!lastProblem.empty()) result.pop_back(), result += ": " + lastProblem + ".";
+    if (!lastProblem.empty()) result = Detailed(result, lastProblem);
   }
   return result;
 }

@@ -67,6 +67,12 @@ class Driver {
     f(DeviceOf(letter), Output());
   }
 
+  void ForEachWorker(const std::function<void(DriveWorker&)>& f) {
+    std::lock_guard lock(mutex_);
+    for (auto& [letter, device] : devices_)
+      if (DriveWorker* worker = device->Worker()) f(*worker);
+  }
+
   void ForgetAll() {
     std::lock_guard lock(mutex_);
     ids_.clear();
@@ -238,6 +244,8 @@ MCIERROR mciSendCommand(MCIDEVICEID device, uint32_t command, uint32_t flags, vo
 void WithDriveDevice(char letter, const std::function<void(CdAudioDevice&, SoundOutput&)>& f) {
   TheDriver().WithDevice(letter, f);
 }
+
+void ForEachDriveWorker(const std::function<void(DriveWorker&)>& f) { TheDriver().ForEachWorker(f); }
 
 void ForgetAllDevices() { TheDriver().ForgetAll(); }
 

@@ -11,6 +11,8 @@ namespace platform::mci {
 
 // Runs f with the device of the drive with this letter (made on first use) under the lock.
 void WithDriveDevice(char letter, const std::function<void(CdAudioDevice&, SoundOutput&)>& f);
+// Runs f with the thread of every drive in use that has one, under the lock.
+void ForEachDriveWorker(const std::function<void(DriveWorker&)>& f);
 // Closes every device id and forgets every drive's device and the sound output.
 void ForgetAllDevices();
 

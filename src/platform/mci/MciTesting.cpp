@@ -9,6 +9,9 @@
 namespace platform::mci::testing {
 namespace {
 
+// Long enough for any image a test makes, short enough that a drive that hangs fails the test.
+constexpr auto kDriveWaitLimit = std::chrono::seconds(20);
+
 std::optional<DiscToc> ToDiscToc(const std::optional<Toc>& toc) {
   if (!toc) return std::nullopt;
   DiscToc disc;
@@ -59,8 +62,20 @@ void SetDoorOpen(char letter, bool open) {
   WithDriveDevice(letter, [&](CdAudioDevice& device, SoundOutput& output) { device.SetDoor(open, output); });
 }
 
+bool WaitForDrives() {
+  bool idle = true;
+  ForEachDriveWorker([&](DriveWorker& worker) { idle &= worker.WaitIdle(kDriveWaitLimit); });
+  return idle;
+}
+
+bool PollDrives() {
+  ForEachDriveWorker([](DriveWorker& worker) { worker.PollNow(); });
+  return WaitForDrives();
+}
+
 void Reset() {
   ForgetAllDevices();
+  OverrideDriveBackEnds(nullptr);
   ClearFailures();
   ClearTraffic();
   ForgetSimulatedDiscs();

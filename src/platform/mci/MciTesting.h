@@ -4,11 +4,15 @@
 // a virtual clock their positions advance exactly as the test moves time.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/mci/DriveBackEnd.h"
 #include "platform/mci/Mci.h"
+#include "platform/system/DriveTable.h"
 
 namespace platform::mci::testing {
 
@@ -59,6 +63,17 @@ struct TrafficEntry {
 // kept only from the first of those calls on.
 const std::vector<TrafficEntry>& Traffic();
 void ClearTraffic();
+
+// Puts drives of the test's own making (a drive whose every call can be made slow) behind
+// the drive table's CD devices and disc images, in libcdio's place; an empty maker goes
+// back to libcdio.
+using DriveBackEndMaker = std::function<std::unique_ptr<DriveBackEnd>(const sys::CdDrive&)>;
+void OverrideDriveBackEnds(DriveBackEndMaker maker);
+// Waits until the thread of every drive in use has nothing left to do (the disc read, the
+// tray moved, the audio read ahead); false when that takes more than a few seconds.
+bool WaitForDrives();
+// Has the thread of every drive in use look for a changed disc now, and waits for it.
+bool PollDrives();
 
 // Forgets every defined drive, failure and record: back to the real drive table.
 void Reset();

@@ -3,11 +3,18 @@
 #include "platform/mci/CdioDrive.h"
 #include "platform/mci/CueImage.h"
 #include "platform/mci/DemoDisc.h"
+#include "platform/mci/DriveDisc.h"
+#include "platform/mci/MciTesting.h"
 #include "platform/mci/SimulatedDisc.h"
 #include "platform/mci/SynthesisedDisc.h"
 
 namespace platform::mci {
 namespace {
+
+testing::DriveBackEndMaker& DriveBackEndOverride() {
+  static testing::DriveBackEndMaker maker;
+  return maker;
+}
 
 // Simulated discs are told apart by ear by the letter of their drive.
 int VoicingOf(char letter) { return letter - sys::kFirstCdLetter; }
@@ -43,20 +50,31 @@ Medium LoadMedium(const sys::CdDrive& drive) {
       medium.source = std::move(image);
       return medium;
     }
-    case Source::Device: {
-      CdioDrive::Opened opened = CdioDrive::Open(drive.medium);
-      if (!opened.drive) return Unreadable(opened.error, opened.problem);
-      Medium medium;
-      medium.source = std::move(opened.drive);
-      return medium;
-    }
+    case Source::Device:
+    case Source::DiscImage: return Medium{};  // read by the drive's thread
   }
   return Medium{};
 }
 
-MCIERROR MoveTray(const sys::CdDrive& drive, bool open) {
-  if (drive.source != sys::CdDrive::Source::Device) return 0;
-  return CdioDrive::MoveTray(drive.medium, open) ? 0 : MCIERR_HARDWARE;
+bool ReadByDriveThread(const sys::CdDrive& drive) {
+  return drive.source == sys::CdDrive::Source::Device || drive.source == sys::CdDrive::Source::DiscImage;
 }
+
+std::unique_ptr<DriveBackEnd> OpenDriveBackEnd(const sys::CdDrive& drive) {
+  if (DriveBackEndOverride()) return DriveBackEndOverride()(drive);
+  return std::make_unique<CdioDrive>(drive.medium);
+}
+
+Medium MediumOf(DriveWorker& worker, const DriveView& view) {
+  if (!view.disc) return Medium{};
+  if (!view.disc->present) return Unreadable(view.disc->error, view.disc->problem);
+  Medium medium;
+  medium.source = std::make_unique<DriveDisc>(worker, view.generation, view.disc);
+  return medium;
+}
+
+namespace testing {
+void OverrideDriveBackEnds(DriveBackEndMaker maker) { DriveBackEndOverride() = std::move(maker); }
+}  // namespace testing
 
 }  // namespace platform::mci

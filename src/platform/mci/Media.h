@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/mci/DriveWorker.h"
 #include "platform/mci/Mci.h"
 #include "platform/mci/MediaSource.h"
 #include "platform/system/DriveTable.h"
@@ -17,8 +18,15 @@ struct Medium {
   std::string problem;                  // that error's detail, in words, for its text
 };
 
+// Reads the medium on the spot: CUE sheets, demo and simulated discs, empty drives.
 Medium LoadMedium(const sys::CdDrive& drive);
-// Moves the tray of a real drive; the drives without one accept it at once.
-MCIERROR MoveTray(const sys::CdDrive& drive, bool open);
+
+// Whether libcdio reads the drive's medium, on a thread of the drive's own: a CD drive, a
+// cdrdao TOC sheet, a Nero image.
+bool ReadByDriveThread(const sys::CdDrive& drive);
+// The drive itself behind such a medium.
+std::unique_ptr<DriveBackEnd> OpenDriveBackEnd(const sys::CdDrive& drive);
+// The medium as the drive's thread last saw it: nothing while it is still reading.
+Medium MediumOf(DriveWorker& worker, const DriveView& view);
 
 }  // namespace platform::mci

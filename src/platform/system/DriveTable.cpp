@@ -39,6 +39,12 @@ std::vector<std::string> MachineCdDevices() {
   return found;
 }
 
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() &&
+         std::equal(end.begin(), end.end(), text.end() - end.size(),
+                    [](char e, char t) { return std::tolower(static_cast<unsigned char>(t)) == e; });
+}
+
 // The whole section in one read: the drive type query asks for the table once per letter.
 std::vector<CdDrive> DrivesFromSystemIni() {
   std::vector<std::pair<std::string, std::string>> entries = profile::GetPrivateProfileSection("Drives", kSystemIni);
@@ -56,6 +62,7 @@ std::vector<CdDrive> DrivesFromSystemIni() {
     drive.medium = value;
     if (value.empty()) drive.source = CdDrive::Source::Empty;
     else if (value.rfind("/dev/", 0) == 0) drive.source = CdDrive::Source::Device;
+    else if (EndsWithNoCase(value, ".toc") || IsNeroImage(value)) drive.source = CdDrive::Source::DiscImage;
     else drive.source = CdDrive::Source::CueSheet;
     drives.push_back(drive);
   }
@@ -112,6 +119,8 @@ std::string Canonical(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsNeroImage(std::string_view path) { return EndsWithNoCase(path, ".nrg"); }
 
 std::vector<CdDrive> CdDrives() {
   std::lock_guard lock(tableMutex);

@@ -1,6 +1,7 @@
 #pragma once
 // The drive letters of the platform. SYSTEM.INI [Drives] lists the CD-ROM drive letters and
-// the medium in each (a CD device path, a CUE sheet, or nothing for an empty drive); without
+// the medium in each (a CD device path, a CUE sheet, a cdrdao TOC sheet or a Nero image, or
+// nothing for an empty drive); without
 // that section, the CD drives found on the machine are lettered D, E, ...; and when there is
 // none, a demo changer of six drives D to I stands in (four demo discs, two empty drives).
 
@@ -25,15 +26,19 @@ inline constexpr unsigned DRIVE_RAMDISK = 6;
 unsigned GetDriveType(std::string_view root);
 
 struct CdDrive {
-  enum class Source { Device, CueSheet, Demo, Simulated, Empty };
+  // DiscImage: a cdrdao TOC sheet (.toc) or a Nero image (.nrg), which libcdio reads as a drive.
+  enum class Source { Device, CueSheet, DiscImage, Demo, Simulated, Empty };
   char letter = 'D';
   Source source = Source::Empty;
-  std::string medium;  // device path or CUE sheet path, as the table gives it
+  std::string medium;  // device path or image path, as the table gives it
   int demoDisc = -1;   // which demo disc, for Source::Demo
 };
 
 inline constexpr char kFirstCdLetter = 'D';
 inline constexpr char kLastCdLetter = 'Z';
+
+// Whether a disc image's path names a Nero image (".nrg"), else a cdrdao TOC sheet.
+bool IsNeroImage(std::string_view path);
 
 // The CD-ROM drives in letter order, as the table stands now (it is read afresh each time).
 std::vector<CdDrive> CdDrives();

@@ -14,32 +14,10 @@
 
 #include "platform/mci/DiscToc.h"
 #include "platform/mci/MciFixture.h"
+#include "platform/mci/TestAudio.h"
 #include "support/TestHome.h"
 
 namespace tarvik::testing {
-
-inline constexpr size_t kFrame = 588;  // stereo samples in 1/75 second
-
-// Audio no two samples of which are alike, so a sample out of place shows.
-inline std::vector<int16_t> Pattern(size_t samples, int seed) {
-  std::vector<int16_t> audio(samples * 2);
-  uint32_t state = static_cast<uint32_t>(seed) * 2654435761u + 1;
-  for (int16_t& value : audio) {
-    state = state * 1103515245u + 12345u;
-    value = static_cast<int16_t>(state >> 16);
-  }
-  return audio;
-}
-
-inline void WriteRaw(const std::filesystem::path& path, const std::vector<int16_t>& audio, bool bigEndian) {
-  std::ofstream out(path, std::ios::binary);
-  for (int16_t value : audio) {
-    auto bits = static_cast<uint16_t>(value);
-    char bytes[2] = {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
-    if (bigEndian) std::swap(bytes[0], bytes[1]);
-    out.write(bytes, 2);
-  }
-}
 
 inline void WriteSound(const std::filesystem::path& path, const std::vector<int16_t>& audio, int format) {
   SF_INFO info{};
@@ -50,21 +28,6 @@ inline void WriteSound(const std::filesystem::path& path, const std::vector<int1
   ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
   sf_writef_short(file, audio.data(), static_cast<sf_count_t>(audio.size() / 2));
   sf_close(file);
-}
-
-inline std::vector<int16_t> ReadWav(const std::filesystem::path& path) {
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) return {};
-  std::vector<int16_t> audio(static_cast<size_t>(info.frames) * 2);
-  sf_readf_short(file, audio.data(), info.frames);
-  sf_close(file);
-  return audio;
-}
-
-inline std::vector<int16_t> Slice(const std::vector<int16_t>& audio, size_t fromFrame, size_t toFrame) {
-  return {audio.begin() + static_cast<long>(fromFrame * kFrame * 2),
-          audio.begin() + static_cast<long>(toFrame * kFrame * 2)};
 }
 
 class CueImageTest : public MciFixture {

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole player on a drive whose calls take as long as the test holds them: the window
+// keeps ticking and answers clicks while the drive spins up or reads, no audio is lost, and
+// a disc taken out or put in with the drive's own button is noticed.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/PlayerScenario.h"
+#include "platform/mci/SlowDrive.h"
+#include "platform/profile/Profile.h"
+#include "support/TestHome.h"
+
+namespace tarvik::testing {
+namespace {
+
+constexpr Point kPlay{130, 86};
+constexpr int kTicksPerSecond = 5;
+
+class SlowDriveTest : public PlayerScenario {
+ protected:
+  ~SlowDriveTest() override { control->Release(); }
+
+  // Opens the player on one CD drive, D, with a disc of tracks of these lengths in it.
+  void StartWithSlowDrive(const std::vector<double>& seconds) {
+    platform::profile::WritePrivateProfileString("Audio", "Output", output.string(), "system.ini");
+    mcit::Toc toc = mcit::TocFromLengths(seconds);
+    platform::mci::DiscToc disc{toc.firstTrack, toc.trackStarts, toc.leadOut, {}};
+    audio = SlowDrive(control, disc).Audio();
+    mcit::OverrideDriveBackEnds(
+        [this, disc](const platform::sys::CdDrive&) { return std::make_unique<SlowDrive>(control, disc); });
+    platform::sys::CdDrive drive;
+    drive.letter = 'D';
+    drive.source = platform::sys::CdDrive::Source::Device;
+    drive.medium = "/dev/slow0";
+    platform::sys::testing::OverrideCdDrives(std::vector{drive});
+    window = &host.Open(player);
+  }
+  void TickUntilTheDiscIsRead() {
+    // The drive reads in its own time: each tick finds what it has read by then.
+    ASSERT_TRUE(TickUntil(
+        [&] { return mcit::WaitForDrives() && state.discsPresent == 1 && state.transportState == Stopped; },
+        10));
+    host.Tick();  // a normal tick enables the buttons
+  }
+  // Ticks while the drive has time to keep up, as it has in real time.
+  void PlayFor(int seconds) {
+    for (int i = 0; i < seconds * kTicksPerSecond; ++i) {
+      ASSERT_TRUE(mcit::WaitForDrives());
+      host.Tick();
+    }
+  }
+
+  std::shared_ptr<SlowDriveControl> control = std::make_shared<SlowDriveControl>();
+  std::filesystem::path output = Home() / "heard.wav";
+  std::vector<int16_t> audio;
+};
+
+TEST_F(SlowDriveTest, TheWindowTicksOnWhileTheDriveSpinsUpAndThenFindsTheDisc) {
+  control->Hold();
+  StartWithSlowDrive({20, 20});
+  host.Tick(5 * kTicksPerSecond);  // each tick came back while the drive was still reading
+  EXPECT_TRUE(control->CallWaiting());
+  EXPECT_EQ(state.discsPresent, 0);
+  EXPECT_FALSE(window->Ended());
+
+  control->Release();
+  TickUntilTheDiscIsRead();
+  EXPECT_EQ(state.trackCount, 2u);
+  EXPECT_FALSE(control->HoldOutlasted());
+}
+
+TEST_F(SlowDriveTest, PlayIsAnsweredAtOnceAndTheAudioWaitsForTheDriveWithNothingLost) {
+  StartWithSlowDrive({20, 20});
+  TickUntilTheDiscIsRead();
+
+  control->Hold();
+  host.Click(kPlay);
+  host.Tick(3 * kTicksPerSecond);
+  EXPECT_TRUE(control->CallWaiting());
+  EXPECT_EQ(state.transportState, Playing);
+  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);  // nothing heard yet, so nothing passed
+
+  control->Release();
+  PlayFor(5);
+  EXPECT_EQ(state.transportState, Playing);
+  EXPECT_GE(state.trackSec, 4u);
+  std::vector<int16_t> heard = ReadWav(output);
+  ASSERT_GE(heard.size(), 4 * 44100 * 2u);
+  // From the very first sample of the play on, which starts on frame 1 of the track.
+  EXPECT_TRUE(std::equal(heard.begin(), heard.end(), audio.begin() + kFrame * 2));
+  EXPECT_FALSE(control->HoldOutlasted());
+}
+
+TEST_F(SlowDriveTest, TheDrivesOwnButtonTakesTheDiscOutAndPutsItBack) {
+  StartWithSlowDrive({20, 20});
+  TickUntilTheDiscIsRead();
+
+  control->SetTrayOpen(true);
+  ASSERT_TRUE(mcit::PollDrives());
+  host.Tick();
+  EXPECT_EQ(player.engine.lcdCovered, 1);
+  EXPECT_EQ(At(player.layout.lcd), 380);  // No Cd
+
+  control->SetTrayOpen(false);
+  ASSERT_TRUE(mcit::PollDrives());
+  ASSERT_TRUE(TickUntil([&] { return player.engine.lcdCovered == 0; }, 5));
+  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.trackCount, 2u);
+}
+
+}  // namespace
+}  // namespace tarvik::testing
