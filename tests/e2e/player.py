@@ -28,6 +28,7 @@ class PlayerHome:
         self.windows_dir = tempfile.mkdtemp(prefix="tarvik-home-")
         self.runtime_dir = tempfile.mkdtemp(prefix="tarvik-run-")
         self.write("SYSTEM.INI", SYSTEM_INI_BEFORE)
+        self.extra_env = {}  # what a test adds to the player's environment
 
     def remove(self):
         shutil.rmtree(self.windows_dir, ignore_errors=True)
@@ -58,7 +59,7 @@ class PlayerHome:
         return None
 
     def start(self, session, *args):
-        env = dict(session.env, TARVIK_HOME=self.windows_dir, XDG_RUNTIME_DIR=self.runtime_dir)
+        env = dict(session.env, **self.extra_env, TARVIK_HOME=self.windows_dir, XDG_RUNTIME_DIR=self.runtime_dir)
         return subprocess.Popen([executable(), *args], env=env,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 

@@ -36,7 +36,7 @@ void ApplyVolume(int16_t* samples, size_t count) {
 
 CdAudioDevice::CdAudioDevice(char letter) : letter_(letter) {
   medium_ = LoadMedium(DriveEntry(letter_));
-  if (medium_.source) positionSample_ = uint64_t{Toc().DiscStart()} * kSamplesPerFrame;
+  if (medium_.source) positionSample_ = handedSample_ = uint64_t{Toc().DiscStart()} * kSamplesPerFrame;
 }
 
 MCIERROR CdAudioDevice::Command(uint32_t command, uint32_t flags, void* params, SoundOutput& output) {
@@ -60,6 +60,7 @@ MCIERROR CdAudioDevice::Command(uint32_t command, uint32_t flags, void* params, 
     case MCI_STOP:
     case MCI_PAUSE: {
       if (MCIERROR error = DiscError()) return error;
+      TakeBackUnplayed(output);
       if (command == MCI_STOP) transport_ = Transport::Stopped;
       else if (transport_ == Transport::Playing) transport_ = Transport::Paused;
       return 0;
@@ -134,8 +135,9 @@ MCIERROR CdAudioDevice::Play(uint32_t flags, const MCI_PLAY_PARMS* parms, SoundO
   if (flags & MCI_TO)
     if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
   if (to < from) return MCIERR_OUTOFRANGE;
+  TakeBackUnplayed(output);
   // Without a start the play goes on from the very sample where it paused or stopped.
-  if (flags & MCI_FROM) positionSample_ = uint64_t{from} * kSamplesPerFrame;
+  if (flags & MCI_FROM) positionSample_ = handedSample_ = uint64_t{from} * kSamplesPerFrame;
   endSample_ = std::max(positionSample_, uint64_t{to} * kSamplesPerFrame);
   playStartSample_ = positionSample_;
   playStartMicros_ = sys::CurrentClock().NowMicros();
@@ -149,29 +151,40 @@ MCIERROR CdAudioDevice::Seek(uint32_t flags, const MCI_SEEK_PARMS* parms, SoundO
   if (MCIERROR error = DiscError()) return error;
   uint32_t to = 0;
   if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
+  TakeBackUnplayed(output);
   transport_ = Transport::Stopped;
-  positionSample_ = uint64_t{to} * kSamplesPerFrame;
+  positionSample_ = handedSample_ = uint64_t{to} * kSamplesPerFrame;
   return 0;
 }
 
 void CdAudioDevice::CatchUp(SoundOutput& output) {
   if (transport_ != Transport::Playing) return;
   int64_t elapsed = std::max<int64_t>(0, sys::CurrentClock().NowMicros() - playStartMicros_);
-  uint64_t due = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
-                                                              kMicrosPerSecond);
-  while (positionSample_ < due) {
-    size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, due - positionSample_));
+  uint64_t dueByClock = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
+                                                                     kMicrosPerSecond);
+  uint64_t wanted = std::min<uint64_t>(endSample_ - handedSample_,
+                                       output.Accepts(dueByClock - std::min(dueByClock, handedSample_)));
+  while (wanted > 0) {
+    size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, wanted));
     chunk_.assign(count * kChannels, 0);
-    medium_.source->ReadSamples(positionSample_, count, chunk_.data());
+    medium_.source->ReadSamples(handedSample_, count, chunk_.data());
     ApplyVolume(chunk_.data(), count);
     output.Write(chunk_.data(), count);
-    positionSample_ += count;
+    handedSample_ += count;
+    wanted -= count;
   }
+  positionSample_ = handedSample_ - output.Queued();
   if (positionSample_ >= endSample_) transport_ = Transport::Stopped;
+}
+
+void CdAudioDevice::TakeBackUnplayed(SoundOutput& output) {
+  if (transport_ == Transport::Playing) handedSample_ -= output.Discard();
+  positionSample_ = handedSample_;
 }
 
 void CdAudioDevice::Halt(SoundOutput& output) {
   CatchUp(output);
+  TakeBackUnplayed(output);
   if (transport_ == Transport::Playing) transport_ = Transport::Stopped;
 }
 
@@ -179,6 +192,7 @@ MCIERROR CdAudioDevice::SetDoor(bool open, SoundOutput& output) {
   CatchUp(output);
   sys::CdDrive entry = DriveEntry(letter_);
   if (MCIERROR error = MoveTray(entry, open)) return error;
+  TakeBackUnplayed(output);
   doorOpen_ = open;
   transport_ = Transport::Stopped;
   medium_ = Medium{};
@@ -188,10 +202,11 @@ MCIERROR CdAudioDevice::SetDoor(bool open, SoundOutput& output) {
 
 void CdAudioDevice::ReadMediumAgain(SoundOutput& output) {
   CatchUp(output);
+  TakeBackUnplayed(output);
   transport_ = Transport::Stopped;
   if (doorOpen_) return;  // read when the door closes
   medium_ = LoadMedium(DriveEntry(letter_));
-  positionSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
+  positionSample_ = handedSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
 }
 
 MCIERROR CdAudioDevice::DiscError() const {
