@@ -164,6 +164,10 @@ void CdAudioDevice::CatchUp(SoundOutput& output) {
                                                                      kMicrosPerSecond);
   uint64_t wanted = std::min<uint64_t>(endSample_ - handedSample_,
                                        output.Accepts(dueByClock - std::min(dueByClock, handedSample_)));
+  if (output.HearsNothing()) {  // silence: the time passes, nothing needs to be read
+    handedSample_ += wanted;
+    wanted = 0;
+  }
   while (wanted > 0) {
     size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, wanted));
     chunk_.assign(count * kChannels, 0);

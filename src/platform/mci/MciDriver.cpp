@@ -196,9 +196,11 @@ class Driver {
   }
 
   // Virtual time moves only when a test moves it, so then the devices catch up when asked;
-  // in real time the pump keeps the sound flowing between the window's commands.
+  // in real time the pump keeps the sound flowing between the window's commands. Silence
+  // needs no pump: the devices catch up with the clock whenever they are asked.
   void StartPump() {
-    if (pump_.joinable() || !dynamic_cast<sys::SystemClock*>(&sys::CurrentClock())) return;
+    if (pump_.joinable() || !dynamic_cast<sys::SystemClock*>(&sys::CurrentClock()) || Output().HearsNothing())
+      return;
     pump_ = std::thread([this] { Pump(); });
   }
 

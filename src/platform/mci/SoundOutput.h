@@ -20,6 +20,8 @@ class SoundOutput {
   virtual size_t Accepts(size_t dueByClock) { return dueByClock; }
   // Takes `count` stereo samples (interleaved left, right); never waits for the sound card.
   virtual void Write(const int16_t* samples, size_t count) = 0;
+  // True when the samples go nowhere: then the devices keep time without reading the disc.
+  virtual bool HearsNothing() const { return false; }
   // Samples written that the card has not played yet.
   virtual size_t Queued() const { return 0; }
   // Forgets the samples not played yet, when the play they belong to ends early; returns
