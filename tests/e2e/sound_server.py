@@ -22,6 +22,9 @@ CHANNELS = 2
 FRAME_BYTES = 4  # s16le stereo
 SINK = "tarvik_test"
 START_TIMEOUT_S = 20
+# The capture's buffer in the server: parec may be kept from running for a while on a busy
+# machine, and what overflows a smaller buffer is lost from the capture, not from the play.
+CAPTURE_LATENCY_MS = 2000
 # Silence at least this long parts two stretches of sound.
 PARTING_SILENCE_S = 0.1
 # A stretch of sound shorter than this is no music: the last frame of a capture may read as
@@ -117,7 +120,7 @@ class SoundServer:
         """Records the sink's monitor at CD rate from now on, into capture_path."""
         self._capture = subprocess.Popen(
             ["parec", "-d", f"{SINK}.monitor", "--format=s16le", f"--rate={self.capture_rate}", f"--channels={CHANNELS}",
-             "--raw", "--latency-msec=20", self.capture_path],
+             "--raw", f"--latency-msec={CAPTURE_LATENCY_MS}", self.capture_path],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # An idle null sink takes a second or two before its monitor hands out the first
         # samples; what plays before then would be missing from the capture.

@@ -20,10 +20,10 @@ namespace {
 constexpr MCIDEVICEID kFirstDeviceId = 1;
 constexpr MCIDEVICEID kLastDeviceId = 127;
 constexpr int kMaxSlots = 6;
-// In real time the pump hands audio to the output this often: inside the 90 ms that the
-// sound card's output gathers before it plays, and seldom enough that a playing player
-// wakes only 25 times a second.
-constexpr auto kPumpPeriod = std::chrono::milliseconds(40);
+// In real time the pump hands audio to the output this often: well inside what the sound
+// card's output keeps queued, and seldom enough that a playing player wakes only ten times
+// a second.
+constexpr auto kPumpPeriod = std::chrono::milliseconds(100);
 
 struct OpenId {
   int slot = 0;

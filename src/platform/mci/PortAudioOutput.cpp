@@ -13,9 +13,9 @@
 namespace platform::mci {
 namespace {
 
-// What the pump keeps queued: enough to ride out a pump a quarter of a second late on a busy
-// machine, and little enough that a change of volume is heard within a third of a second.
-constexpr size_t kQueueSamples = kSampleRate * 300 / 1000;
+// What the pump keeps queued: the card's next buffer, and as much again to ride out a pump a
+// quarter of a second late on a busy machine.
+constexpr size_t kQueueSamples = kSampleRate / 2;
 // A stream that stopped is opened again at most this often, so a sound server that is gone
 // for good costs one attempt a second.
 constexpr auto kReopenInterval = std::chrono::seconds(1);
@@ -24,6 +24,11 @@ constexpr auto kReopenInterval = std::chrono::seconds(1);
 // before it asks for more, or start a stream by dropping what it was first given: music
 // handed over before then could be lost.
 constexpr double kSettleSeconds = 0.2;
+// The card's thread wakes once for this many samples, and the sound system buffers twice
+// that: a CD player needs no low latency, and every wake-up costs a trip through the sound
+// server's client (at 10 ms a buffer, the default, that was most of the player's CPU).
+constexpr unsigned long kFramesPerCallback = kSampleRate / 5;
+constexpr double kStreamLatencySeconds = 0.4;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void IgnoreJackMessage(const char*) {}
@@ -39,7 +44,9 @@ void QuietSoundLibraries() {
 
 int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo* time,
              PaStreamCallbackFlags, void* self) {
-  static_cast<PortAudioOutput*>(self)->Drain(static_cast<int16_t*>(output), frames, time->currentTime);
+  // A back end that does not know when its buffers are heard gives 0: then now will do.
+  double heardAt = time->outputBufferDacTime > 0 ? time->outputBufferDacTime : time->currentTime;
+  static_cast<PortAudioOutput*>(self)->Drain(static_cast<int16_t*>(output), frames, time->currentTime, heardAt);
   return paContinue;
 }
 
@@ -51,7 +58,7 @@ std::unique_ptr<PortAudioOutput> PortAudioOutput::Create() {
   QuietSoundLibraries();
   if (Pa_Initialize() != paNoError) return nullptr;
   std::unique_ptr<PortAudioOutput> output(new PortAudioOutput);
-  if (Pa_GetDefaultOutputDevice() == paNoDevice || !output->OpenStream()) return nullptr;  // the destructor ends PortAudio
+  if (!output->OpenStream()) return nullptr;  // the destructor ends PortAudio
   return output;
 }
 
@@ -65,8 +72,15 @@ bool PortAudioOutput::OpenStream() {
   PaStream* stream = nullptr;
   settled_ = false;
   firstStreamTime_.reset();
-  if (Pa_OpenDefaultStream(&stream, 0, kChannels, paInt16, kSampleRate, paFramesPerBufferUnspecified, Callback,
-                           this) != paNoError)
+  inFlight_.Clear();  // what the stream before had taken is gone with it
+  PaStreamParameters parameters{};
+  parameters.device = Pa_GetDefaultOutputDevice();
+  if (parameters.device == paNoDevice) return false;
+  parameters.channelCount = kChannels;
+  parameters.sampleFormat = paInt16;
+  parameters.suggestedLatency = kStreamLatencySeconds;
+  if (Pa_OpenStream(&stream, nullptr, &parameters, kSampleRate, kFramesPerCallback, paNoFlag, Callback, this) !=
+      paNoError)
     return false;
   stream_ = stream;
   if (Pa_StartStream(stream) == paNoError) return true;
@@ -92,10 +106,25 @@ size_t PortAudioOutput::Accepts(size_t) {
 
 void PortAudioOutput::Write(const int16_t* samples, size_t count) { queue_.Write(samples, count); }
 
-void PortAudioOutput::Drain(int16_t* out, size_t count, double streamTime) {
+size_t PortAudioOutput::Queued() const {
+  std::lock_guard lock(handing_);
+  return queue_.Queued() + (stream_ ? inFlight_.Unheard(Pa_GetStreamTime(stream_)) : 0);
+}
+
+size_t PortAudioOutput::Discard() {
+  std::lock_guard lock(handing_);
+  // What the card has taken is heard to its end: it ends the play that is taken back, and the
+  // next play's position starts where that play's does.
+  inFlight_.Clear();
+  return queue_.Discard();
+}
+
+void PortAudioOutput::Drain(int16_t* out, size_t count, double streamTime, double heardAt) {
   if (!firstStreamTime_) firstStreamTime_ = streamTime;
   settled_ = settled_ || streamTime - *firstStreamTime_ >= kSettleSeconds;
+  std::lock_guard lock(handing_);
   size_t taken = settled_ ? queue_.Take(out, count) : 0;
+  inFlight_.Handed(heardAt, taken);
   std::memset(out + taken * kChannels, 0, (count - taken) * kChannels * sizeof(int16_t));
 }
 

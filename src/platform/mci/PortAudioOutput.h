@@ -8,9 +8,11 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/mci/SampleQueue.h"
+#include "platform/mci/SamplesInFlight.h"
 #include "platform/mci/SoundOutput.h"
 
 namespace platform::mci {
@@ -22,18 +24,23 @@ class PortAudioOutput final : public SoundOutput {
   ~PortAudioOutput() override;
   size_t Accepts(size_t dueByClock) override;
   void Write(const int16_t* samples, size_t count) override;
-  size_t Queued() const override { return queue_.Queued(); }
-  size_t Discard() override { return queue_.Discard(); }
+  size_t Queued() const override;
+  size_t Discard() override;
 
   // The card's thread: fills `count` stereo samples, with silence where nothing waits and
-  // while the stream settles; `streamTime` is the stream's clock, in seconds.
-  void Drain(int16_t* out, size_t count, double streamTime);
+  // while the stream settles; on the stream's clock it is `streamTime` now, and the first
+  // of the samples is heard at `heardAt`.
+  void Drain(int16_t* out, size_t count, double streamTime, double heardAt);
 
  private:
   PortAudioOutput();
   bool OpenStream();
   void CloseStream();
   SampleQueue queue_;
+  // Held while the card takes from the queue and notes what it took, so that the samples on
+  // their way are always counted once, in the queue or in flight.
+  mutable std::mutex handing_;
+  SamplesInFlight inFlight_;
   void* stream_ = nullptr;
   std::chrono::steady_clock::time_point lastOpen_;
   // Touched by the card's thread only, and reset while no stream runs.

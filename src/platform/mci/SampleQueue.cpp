@@ -23,11 +23,10 @@ size_t SampleQueue::Queued() const {
 size_t SampleQueue::Write(const int16_t* samples, size_t count) {
   std::lock_guard lock(mutex_);
   count = std::min(count, capacity_ - queued_);
-  for (size_t i = 0; i < count; ++i) {
-    size_t at = (first_ + queued_ + i) % capacity_ * kChannels;
-    ring_[at] = samples[kChannels * i];
-    ring_[at + 1] = samples[kChannels * i + 1];
-  }
+  size_t end = (first_ + queued_) % capacity_;
+  size_t before = std::min(count, capacity_ - end);  // up to the end of the ring, then from its start
+  std::copy_n(samples, before * kChannels, ring_.data() + end * kChannels);
+  std::copy_n(samples + before * kChannels, (count - before) * kChannels, ring_.data());
   queued_ += count;
   return count;
 }
@@ -35,11 +34,9 @@ size_t SampleQueue::Write(const int16_t* samples, size_t count) {
 size_t SampleQueue::Take(int16_t* out, size_t count) {
   std::lock_guard lock(mutex_);
   count = std::min(count, queued_);
-  for (size_t i = 0; i < count; ++i) {
-    size_t at = (first_ + i) % capacity_ * kChannels;
-    out[kChannels * i] = ring_[at];
-    out[kChannels * i + 1] = ring_[at + 1];
-  }
+  size_t before = std::min(count, capacity_ - first_);
+  std::copy_n(ring_.data() + first_ * kChannels, before * kChannels, out);
+  std::copy_n(ring_.data(), (count - before) * kChannels, out + before * kChannels);
   first_ = (first_ + count) % capacity_;
   queued_ -= count;
   return count;
