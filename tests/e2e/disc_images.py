@@ -3,6 +3,7 @@ tone each, so that what the player wrote to its WAV output tells which track was
 
 import math
 import os
+import random
 import struct
 import wave
 
@@ -143,3 +144,25 @@ class Heard:
 
     def tone_order(self):
         return [f for f, _ in self.tones()]
+
+
+SAMPLES_PER_CD_FRAME = RATE // 75
+
+
+def make_noise_image(directory, name, track_frames, seed):
+    """Writes name.cue and name.bin, tracks of white noise at full scale, each the given number
+    of CD frames long, so that a lost, repeated or altered sample shows; returns the CUE's path
+    and the audio of each track."""
+    rng = random.Random(seed)
+    tracks = [rng.randbytes(frames * SAMPLES_PER_CD_FRAME * 4) for frames in track_frames]
+    lines = [f'FILE "{name}.bin" BINARY']
+    at = 0
+    for number, audio in enumerate(tracks, start=1):
+        lines += [f"  TRACK {number:02d} AUDIO", f"    INDEX 01 {_msf(at)}"]
+        at += len(audio) // 4
+    with open(os.path.join(directory, f"{name}.bin"), "wb") as f:
+        f.write(b"".join(tracks))
+    cue = os.path.join(directory, f"{name}.cue")
+    with open(cue, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return cue, tracks

@@ -30,6 +30,7 @@ class PlayerHome:
         self.windows_dir = tempfile.mkdtemp(prefix="tarvik-home-")
         self.runtime_dir = tempfile.mkdtemp(prefix="tarvik-run-")
         self.write("SYSTEM.INI", SYSTEM_INI_BEFORE)
+        self.extra_env = {}  # what a test adds to the player's environment
 
     def remove(self):
         shutil.rmtree(self.windows_dir, ignore_errors=True)
@@ -60,7 +61,7 @@ class PlayerHome:
         return None
 
     def start(self, session, *args):
-        env = dict(session.env, TARVIK_HOME=self.windows_dir, XDG_RUNTIME_DIR=self.runtime_dir)
+        env = dict(session.env, **self.extra_env, TARVIK_HOME=self.windows_dir, XDG_RUNTIME_DIR=self.runtime_dir)
         # Never the bus of whoever runs the tests: players of tests side by side would meet there.
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.bus_address:

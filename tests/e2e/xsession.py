@@ -37,6 +37,17 @@ def wait_until(condition, what, timeout=REACTION_TIMEOUT_S):
         time.sleep(POLL_INTERVAL_S)
 
 
+def end_process(process, timeout=5):
+    """Asks a helper process to end, and ends it when it does not within the timeout."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class XSession:
     """window_manager: True for openbox (a manager of the desktop conventions), "twm" for an
     older one that only manages the windows, False for none."""
@@ -100,13 +111,7 @@ class XSession:
 
     def close(self):
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            end_process(process)
         self._processes.clear()
         if getattr(self, "_wm_home", None):
             shutil.rmtree(self._wm_home, ignore_errors=True)

@@ -48,7 +48,7 @@ void CdAudioDevice::TakeMedium() {
   } else {
     medium_ = LoadMedium(entry);
   }
-  positionSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
+  positionSample_ = handedSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
 }
 
 bool CdAudioDevice::ThreadReadsTheDrivesMedium() const {
@@ -65,7 +65,7 @@ void CdAudioDevice::FollowDrive() {
   transport_ = Transport::Stopped;
   doorOpen_ = view.trayOpen;
   medium_ = MediumOf(*worker_, view);
-  positionSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
+  positionSample_ = handedSample_ = medium_.source ? uint64_t{Toc().DiscStart()} * kSamplesPerFrame : 0;
   changeToReport_ = hadDisc && medium_.source;
 }
 
@@ -97,6 +97,7 @@ MCIERROR CdAudioDevice::Command(uint32_t command, uint32_t flags, void* params, 
     case MCI_STOP:
     case MCI_PAUSE: {
       if (MCIERROR error = DiscError()) return error;
+      TakeBackUnplayed(output);
       if (command == MCI_STOP) transport_ = Transport::Stopped;
       else if (transport_ == Transport::Playing) transport_ = Transport::Paused;
       return 0;
@@ -179,8 +180,9 @@ MCIERROR CdAudioDevice::Play(uint32_t flags, const MCI_PLAY_PARMS* parms, SoundO
   if (flags & MCI_TO)
     if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
   if (to < from) return MCIERR_OUTOFRANGE;
+  TakeBackUnplayed(output);
   // Without a start the play goes on from the very sample where it paused or stopped.
-  if (flags & MCI_FROM) positionSample_ = uint64_t{from} * kSamplesPerFrame;
+  if (flags & MCI_FROM) positionSample_ = handedSample_ = uint64_t{from} * kSamplesPerFrame;
   medium_.source->PrepareToRead(positionSample_);
   endSample_ = std::max(positionSample_, uint64_t{to} * kSamplesPerFrame);
   playStartSample_ = positionSample_;
@@ -195,8 +197,9 @@ MCIERROR CdAudioDevice::Seek(uint32_t flags, const MCI_SEEK_PARMS* parms, SoundO
   if (MCIERROR error = DiscError()) return error;
   uint32_t to = 0;
   if (MCIERROR error = ToFrame(parms->dwTo, to)) return error;
+  TakeBackUnplayed(output);
   transport_ = Transport::Stopped;
-  positionSample_ = uint64_t{to} * kSamplesPerFrame;
+  positionSample_ = handedSample_ = uint64_t{to} * kSamplesPerFrame;
   medium_.source->PrepareToRead(positionSample_);
   return 0;
 }
@@ -205,33 +208,48 @@ void CdAudioDevice::CatchUp(SoundOutput& output) {
   if (transport_ != Transport::Playing) return;
   int64_t now = sys::CurrentClock().NowMicros();
   int64_t elapsed = std::max<int64_t>(0, now - playStartMicros_);
-  uint64_t due = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
-                                                              kMicrosPerSecond);
-  while (positionSample_ < due) {
-    size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, due - positionSample_));
+  uint64_t dueByClock = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
+                                                                     kMicrosPerSecond);
+  uint64_t wanted = std::min<uint64_t>(endSample_ - handedSample_,
+                                       output.Accepts(dueByClock - std::min(dueByClock, handedSample_)));
+  if (output.HearsNothing()) {  // silence: the time passes, nothing needs to be read
+    handedSample_ += wanted;
+    wanted = 0;
+  }
+  while (wanted > 0) {
+    size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, wanted));
     chunk_.assign(count * kChannels, 0);
-    count = medium_.source->ReadAvailable(positionSample_, count, chunk_.data());
+    count = medium_.source->ReadAvailable(handedSample_, count, chunk_.data());
     if (count == 0) {
       // The drive has not read that far yet (spinning up, retrying a scratch): what is heard
       // waits for it, and the play goes on from here once it has.
-      playStartSample_ = positionSample_;
+      playStartSample_ = handedSample_;
       playStartMicros_ = now;
       break;
     }
     ApplyVolume(chunk_.data(), count);
     output.Write(chunk_.data(), count);
-    positionSample_ += count;
+    handedSample_ += count;
+    wanted -= count;
   }
+  positionSample_ = handedSample_ - output.Queued();
   if (positionSample_ >= endSample_) transport_ = Transport::Stopped;
+}
+
+void CdAudioDevice::TakeBackUnplayed(SoundOutput& output) {
+  if (transport_ == Transport::Playing) handedSample_ -= output.Discard();
+  positionSample_ = handedSample_;
 }
 
 void CdAudioDevice::Halt(SoundOutput& output) {
   CatchUp(output);
+  TakeBackUnplayed(output);
   if (transport_ == Transport::Playing) transport_ = Transport::Stopped;
 }
 
 MCIERROR CdAudioDevice::SetDoor(bool open, SoundOutput& output) {
   CatchUp(output);
+  TakeBackUnplayed(output);
   transport_ = Transport::Stopped;
   medium_ = Medium{};
   // The drive's thread moves a real tray; a door closed on another medium than the thread
@@ -248,6 +266,7 @@ MCIERROR CdAudioDevice::SetDoor(bool open, SoundOutput& output) {
 
 void CdAudioDevice::ReadMediumAgain(SoundOutput& output) {
   CatchUp(output);
+  TakeBackUnplayed(output);
   transport_ = Transport::Stopped;
   if (doorOpen_) return;  // read when the door closes
   TakeMedium();

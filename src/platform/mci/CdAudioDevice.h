@@ -55,6 +55,9 @@ class CdAudioDevice {
   bool ThreadReadsTheDrivesMedium() const;
   // Takes over what the drive's thread learned since the last command.
   void FollowDrive();
+  // A play that ends early takes back from the output what was handed over and not played,
+  // so the position is the last sample played and a later play goes on from the next one.
+  void TakeBackUnplayed(SoundOutput& output);
   const DiscToc& Toc() const { return medium_.source->Toc(); }
 
   char letter_;
@@ -67,6 +70,7 @@ class CdAudioDevice {
   uint32_t timeFormat_ = MCI_FORMAT_MSF;
   Transport transport_ = Transport::Stopped;
   uint64_t positionSample_ = 0;  // where the next sample to be heard lies on the disc
+  uint64_t handedSample_ = 0;    // the next sample to hand to the output, ahead while it queues
   std::vector<int16_t> chunk_;   // the audio on its way to the output, kept to save allocations
   uint64_t endSample_ = 0;       // where the play in progress stops
   uint64_t playStartSample_ = 0;

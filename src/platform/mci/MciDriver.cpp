@@ -20,10 +20,10 @@ namespace {
 constexpr MCIDEVICEID kFirstDeviceId = 1;
 constexpr MCIDEVICEID kLastDeviceId = 127;
 constexpr int kMaxSlots = 6;
-// In real time the pump hands audio to the output this often: inside the 90 ms that the
-// sound card's output gathers before it plays, and seldom enough that a playing player
-// wakes only 25 times a second.
-constexpr auto kPumpPeriod = std::chrono::milliseconds(40);
+// In real time the pump hands audio to the output this often: well inside what the sound
+// card's output keeps queued, and seldom enough that a playing player wakes only ten times
+// a second.
+constexpr auto kPumpPeriod = std::chrono::milliseconds(100);
 
 struct OpenId {
   int slot = 0;
@@ -202,9 +202,11 @@ class Driver {
   }
 
   // Virtual time moves only when a test moves it, so then the devices catch up when asked;
-  // in real time the pump keeps the sound flowing between the window's commands.
+  // in real time the pump keeps the sound flowing between the window's commands. Silence
+  // needs no pump: the devices catch up with the clock whenever they are asked.
   void StartPump() {
-    if (pump_.joinable() || !dynamic_cast<sys::SystemClock*>(&sys::CurrentClock())) return;
+    if (pump_.joinable() || !dynamic_cast<sys::SystemClock*>(&sys::CurrentClock()) || Output().HearsNothing())
+      return;
     pump_ = std::thread([this] { Pump(); });
   }
 

@@ -5,6 +5,7 @@
 #include <portaudio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/mci/DiscToc.h"
@@ -12,10 +13,22 @@
 namespace platform::mci {
 namespace {
 
-constexpr size_t kRingSamples = kSampleRate;            // one second of headroom
-// Gathered before playing: the pump's 40 ms between deliveries plus 50 ms to spare for a
-// pump that is late on a busy machine.
-constexpr size_t kPrimeSamples = kSampleRate * 90 / 1000;
+// What the pump keeps queued: the card's next buffer, and as much again to ride out a pump a
+// quarter of a second late on a busy machine.
+constexpr size_t kQueueSamples = kSampleRate / 2;
+// A stream that stopped is opened again at most this often, so a sound server that is gone
+// for good costs one attempt a second.
+constexpr auto kReopenInterval = std::chrono::seconds(1);
+// A stream just opened plays silence until it has played this long in its own time. Its
+// first buffers go out in one burst, and a sound server may then take a second or more
+// before it asks for more, or start a stream by dropping what it was first given: music
+// handed over before then could be lost.
+constexpr double kSettleSeconds = 0.2;
+// The card's thread wakes once for this many samples, and the sound system buffers twice
+// that: a CD player needs no low latency, and every wake-up costs a trip through the sound
+// server's client (at 10 ms a buffer, the default, that was most of the player's CPU).
+constexpr unsigned long kFramesPerCallback = kSampleRate / 5;
+constexpr double kStreamLatencySeconds = 0.4;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void IgnoreJackMessage(const char*) {}
@@ -29,65 +42,90 @@ void QuietSoundLibraries() {
     if (auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, name))) set(IgnoreJackMessage);
 }
 
-int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
+int Callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo* time,
              PaStreamCallbackFlags, void* self) {
-  static_cast<PortAudioOutput*>(self)->Drain(static_cast<int16_t*>(output), frames);
+  // A back end that does not know when its buffers are heard gives 0: then now will do.
+  double heardAt = time->outputBufferDacTime > 0 ? time->outputBufferDacTime : time->currentTime;
+  static_cast<PortAudioOutput*>(self)->Drain(static_cast<int16_t*>(output), frames, time->currentTime, heardAt);
   return paContinue;
 }
 
 }  // namespace
 
-PortAudioOutput::PortAudioOutput() : ring_(kRingSamples * kChannels) {}
+PortAudioOutput::PortAudioOutput() : queue_(kQueueSamples) {}
 
 std::unique_ptr<PortAudioOutput> PortAudioOutput::Create() {
   QuietSoundLibraries();
   if (Pa_Initialize() != paNoError) return nullptr;
   std::unique_ptr<PortAudioOutput> output(new PortAudioOutput);
-  PaStream* stream = nullptr;
-  if (Pa_GetDefaultOutputDevice() == paNoDevice ||
-      Pa_OpenDefaultStream(&stream, 0, kChannels, paInt16, kSampleRate, paFramesPerBufferUnspecified,
-                           Callback, output.get()) != paNoError) {
-    Pa_Terminate();
-    return nullptr;
-  }
-  output->stream_ = stream;
-  if (Pa_StartStream(stream) != paNoError) return nullptr;  // the destructor closes it
+  if (!output->OpenStream()) return nullptr;  // the destructor ends PortAudio
   return output;
 }
 
 PortAudioOutput::~PortAudioOutput() {
-  if (stream_) {
-    Pa_StopStream(stream_);
-    Pa_CloseStream(stream_);
-  }
+  CloseStream();
   Pa_Terminate();
 }
 
-void PortAudioOutput::Write(const int16_t* samples, size_t count) {
-  size_t written = written_.load(std::memory_order_relaxed);
-  size_t room = kRingSamples - (written - read_.load(std::memory_order_acquire));
-  count = std::min(count, room);  // a card slower than the clock loses the excess
-  for (size_t i = 0; i < count; ++i) {
-    size_t at = (written + i) % kRingSamples * kChannels;
-    ring_[at] = samples[2 * i];
-    ring_[at + 1] = samples[2 * i + 1];
-  }
-  written_.store(written + count, std::memory_order_release);
+bool PortAudioOutput::OpenStream() {
+  lastOpen_ = std::chrono::steady_clock::now();
+  PaStream* stream = nullptr;
+  settled_ = false;
+  firstStreamTime_.reset();
+  inFlight_.Clear();  // what the stream before had taken is gone with it
+  PaStreamParameters parameters{};
+  parameters.device = Pa_GetDefaultOutputDevice();
+  if (parameters.device == paNoDevice) return false;
+  parameters.channelCount = kChannels;
+  parameters.sampleFormat = paInt16;
+  parameters.suggestedLatency = kStreamLatencySeconds;
+  if (Pa_OpenStream(&stream, nullptr, &parameters, kSampleRate, kFramesPerCallback, paNoFlag, Callback, this) !=
+      paNoError)
+    return false;
+  stream_ = stream;
+  if (Pa_StartStream(stream) == paNoError) return true;
+  CloseStream();
+  return false;
 }
 
-void PortAudioOutput::Drain(int16_t* out, size_t count) {
-  size_t read = read_.load(std::memory_order_relaxed);
-  size_t waiting = written_.load(std::memory_order_acquire) - read;
-  if (!primed_ && waiting >= kPrimeSamples) primed_ = true;
-  size_t take = primed_ ? std::min(count, waiting) : 0;
-  for (size_t i = 0; i < take; ++i) {
-    size_t at = (read + i) % kRingSamples * kChannels;
-    out[2 * i] = ring_[at];
-    out[2 * i + 1] = ring_[at + 1];
+void PortAudioOutput::CloseStream() {
+  if (!stream_) return;
+  Pa_AbortStream(stream_);
+  Pa_CloseStream(stream_);
+  stream_ = nullptr;
+}
+
+size_t PortAudioOutput::Accepts(size_t) {
+  if ((!stream_ || Pa_IsStreamActive(stream_) != 1) &&
+      std::chrono::steady_clock::now() - lastOpen_ >= kReopenInterval) {
+    CloseStream();
+    OpenStream();
   }
-  std::memset(out + take * kChannels, 0, (count - take) * kChannels * sizeof(int16_t));
-  if (take < count) primed_ = false;  // ran dry: gather again before going on
-  read_.store(read + take, std::memory_order_release);
+  return queue_.Room();
+}
+
+void PortAudioOutput::Write(const int16_t* samples, size_t count) { queue_.Write(samples, count); }
+
+size_t PortAudioOutput::Queued() const {
+  std::lock_guard lock(handing_);
+  return queue_.Queued() + (stream_ ? inFlight_.Unheard(Pa_GetStreamTime(stream_)) : 0);
+}
+
+size_t PortAudioOutput::Discard() {
+  std::lock_guard lock(handing_);
+  // What the card has taken is heard to its end: it ends the play that is taken back, and the
+  // next play's position starts where that play's does.
+  inFlight_.Clear();
+  return queue_.Discard();
+}
+
+void PortAudioOutput::Drain(int16_t* out, size_t count, double streamTime, double heardAt) {
+  if (!firstStreamTime_) firstStreamTime_ = streamTime;
+  settled_ = settled_ || streamTime - *firstStreamTime_ >= kSettleSeconds;
+  std::lock_guard lock(handing_);
+  size_t taken = settled_ ? queue_.Take(out, count) : 0;
+  inFlight_.Handed(heardAt, taken);
+  std::memset(out + taken * kChannels, 0, (count - taken) * kChannels * sizeof(int16_t));
 }
 
 }  // namespace platform::mci

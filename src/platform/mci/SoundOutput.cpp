@@ -13,9 +13,10 @@
 namespace platform::mci {
 namespace {
 
-// Silence at the pace it is handed over: the devices keep time by the clock, not by the card.
+// Silence at the pace of the clock; nothing needs to be read for it.
 class NullOutput final : public SoundOutput {
  public:
+  bool HearsNothing() const override { return true; }
   void Write(const int16_t*, size_t) override {}
 };
 

@@ -2,7 +2,9 @@
 // Where the CD audio goes: SYSTEM.INI [Audio] "Output" names it. "default" (or nothing)
 // plays through the sound system's default device, and silently when there is none; "null"
 // plays silently; a path ending in ".wav" writes what would be heard into that file. The
-// devices hand it samples at the pace of the clock, so every kind plays in real time.
+// silent and file outputs take samples at the pace of the clock; a sound card sets the pace
+// itself, taking samples as it plays them, so that none is lost while it is slow to start or
+// late, and the position of the device is what the card has played.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +15,18 @@ namespace platform::mci {
 class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
+  // How many stereo samples Write takes now, given that `dueByClock` are due by the clock:
+  // all of them for the outputs that follow the clock, what fits in its queue for a card.
+  virtual size_t Accepts(size_t dueByClock) { return dueByClock; }
   // Takes `count` stereo samples (interleaved left, right); never waits for the sound card.
   virtual void Write(const int16_t* samples, size_t count) = 0;
+  // True when the samples go nowhere: then the devices keep time without reading the disc.
+  virtual bool HearsNothing() const { return false; }
+  // Samples written that the card has not played yet.
+  virtual size_t Queued() const { return 0; }
+  // Forgets the samples not played yet, when the play they belong to ends early; returns
+  // how many, so that the device goes on from the last sample played.
+  virtual size_t Discard() { return 0; }
 };
 
 // Opens the output SYSTEM.INI names now.
