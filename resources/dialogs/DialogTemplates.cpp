@@ -53,17 +53,19 @@ DialogTemplate MakeAbout() {
   t.caption = "バージョン情報(Tarvik)";
   t.fontName = kJapaneseGothic;
   t.pointSize = 10;
+  // The texts stand in one column right of the icon, a row apart; the two buttons, of one
+  // size, in a column at the right edge.
   t.x = 34, t.y = 22, t.width = 271, t.height = 55;
-  ControlTemplate icon = Control(kStaticControlId, ControlKind::Icon, "", 12, 4, 18, 20);
+  ControlTemplate icon = Control(kStaticControlId, ControlKind::Icon, "", 8, 8, 18, 20);
   icon.iconId = 2;  // the application's icon
   t.controls = {
       icon,
-      Label("Audio CD Changer", 40, 21, 73, 8),
-      DefaultButton(platform::ui::IDOK, "OK", 231, 4, 32, 14),
-      Field(about::kProgramName, 40, 8, 113, 10, StyleCentred),
-      Field(about::kBuildStamp, 36, 40, 164, 12),
-      Field(about::kVersion, 114, 21, 104, 13),
-      Button(about::kHelp, "Help", 231, 28, 30, 19),
+      Label("Audio CD Changer", 36, 22, 68, 10),
+      DefaultButton(platform::ui::IDOK, "OK", 223, 8, 40, 14),
+      Field(about::kProgramName, 36, 8, 140, 10, StyleCentred),
+      Field(about::kBuildStamp, 36, 36, 180, 10),
+      Field(about::kVersion, 104, 22, 72, 10),
+      Button(about::kHelp, "Help", 223, 28, 40, 14),
   };
   return t;
 }
@@ -75,45 +77,48 @@ DialogTemplate MakeProgram() {
   t.caption = "Program ";
   t.fontName = kSansSerif;
   t.pointSize = 8;
-  t.x = 20, t.y = 20, t.width = 340, t.height = 162;
+  // Three framed columns of one height whose lists share their top and bottom edges, the move
+  // buttons of one size between the first two, the values in one column right of their
+  // labels, and the first frame, the disc buttons and OK and Cancel ending on one line.
+  t.x = 20, t.y = 20, t.width = 340, t.height = 164;
   t.controls = {
-      DefaultButton(platform::ui::IDOK, "OK", 303, 135, 33, 22),
-      Button(platform::ui::IDCANCEL, "Cancel", 303, 110, 33, 22),
-      Control(kFirstDiscButton + 0, ControlKind::AutoRadioButton, "1", 120, 145, 16, 10,
+      DefaultButton(platform::ui::IDOK, "OK", 246, 140, 40, 18),
+      Button(platform::ui::IDCANCEL, "Cancel", 290, 140, 40, 18),
+      Control(kFirstDiscButton + 0, ControlKind::AutoRadioButton, "1", 108, 144, 18, 10,
               StyleGroupStart | StyleTabStop),
   };
-  constexpr int kOtherDiscButtonX[] = {148, 173, 198, 223, 248};
-  for (int i = 0; i < 5; ++i)
-    t.controls.push_back(Control(kFirstDiscButton + 1 + i, ControlKind::AutoRadioButton,
-                                 std::to_string(i + 2), kOtherDiscButtonX[i], 145, 17, 9));
+  constexpr int kDiscButtonX = 108, kDiscButtonStep = 20;
+  for (int i = 1; i < 6; ++i)
+    t.controls.push_back(Control(kFirstDiscButton + i, ControlKind::AutoRadioButton, std::to_string(i + 1),
+                                 kDiscButtonX + kDiscButtonStep * i, 144, 18, 10));
   const ControlTemplate rest[] = {
-      Control(kTrackList, ControlKind::ListBox, "", 8, 36, 68, 86,
+      Control(kTrackList, ControlKind::ListBox, "", 10, 38, 78, 88,
               StyleGroupStart | StyleMultipleSelection | StyleTabStop),
-      Button(kAddSelected, "Add->", 104, 16, 37, 14),
-      Button(kRemoveSelected, "<-Remove", 104, 40, 37, 14),
-      Button(kAddAll, "*->", 112, 80, 22, 14),
-      Button(kRemoveAll, "<-*", 112, 108, 21, 14),
-      Control(kProgramList, ControlKind::ListBox, "", 152, 36, 68, 86, StyleMultipleSelection | StyleTabStop),
-      Control(kProgramName, ControlKind::DropDownCombo, "", 240, 32, 84, 67, StyleAutoHScroll | StyleTabStop),
-      Button(kLoad, "Load Program", 240, 48, 63, 14),
-      Button(kSave, "Save Program", 240, 68, 63, 14),
-      Button(kDelete, "Delete Program", 240, 88, 63, 14),
-      Field(kDiscNumber, 52, 12, 23, 8),
-      Field(kTrackCount, 72, 124, 16, 8),
-      Field(kDiscLength, 52, 140, 32, 12),
-      Field(kLimits, 233, 111, 65, 26, StyleMultiLine),
-      Label("Disc No.", 8, 12, 40, 8),
-      Label("DiscNo. track  m:s", 8, 24, 68, 8),
-      Label("DiscNo. track  m:s", 152, 25, 68, 8),
-      Label("Total Time", 8, 140, 42, 8),
-      Label("Total track No.", 8, 124, 62, 8),
-      Label("Program Name", 240, 20, 60, 8),
-      Label("Add All->", 104, 68, 40, 8),
-      Label("<-Remove All", 96, 96, 50, 8),
-      Frame("Current Disc Info.", 2, 0, 90, 157),
-      Frame("Program List", 148, 4, 80, 124),
-      Frame("Load/Save Program", 236, 6, 93, 101),
-      Frame("Disc Select", 116, 136, 156, 24),
+      Button(kAddSelected, "Add->", 100, 38, 40, 14),
+      Button(kRemoveSelected, "<-Remove", 100, 54, 40, 14),
+      Button(kAddAll, "*->", 100, 86, 40, 14),
+      Button(kRemoveAll, "<-*", 100, 112, 40, 14),
+      Control(kProgramList, ControlKind::ListBox, "", 154, 38, 72, 88, StyleMultipleSelection | StyleTabStop),
+      Control(kProgramName, ControlKind::DropDownCombo, "", 246, 28, 84, 67, StyleAutoHScroll | StyleTabStop),
+      Button(kLoad, "Load Program", 246, 46, 84, 14),
+      Button(kSave, "Save Program", 246, 64, 84, 14),
+      Button(kDelete, "Delete Program", 246, 82, 84, 14),
+      Field(kDiscNumber, 66, 16, 22, 8),
+      Field(kTrackCount, 66, 132, 22, 8),
+      Field(kDiscLength, 66, 144, 22, 8),
+      Field(kLimits, 246, 106, 84, 18, StyleMultiLine),
+      Label("Disc No.", 10, 16, 54, 8),
+      Label("DiscNo. track  m:s", 10, 28, 78, 8),
+      Label("DiscNo. track  m:s", 154, 28, 72, 8),
+      Label("Total Time", 10, 144, 54, 8),
+      Label("Total track No.", 10, 132, 54, 8),
+      Label("Program Name", 246, 16, 84, 8),
+      Control(kStaticControlId, ControlKind::StaticText, "Add All->", 96, 76, 48, 8, StyleCentred),
+      Control(kStaticControlId, ControlKind::StaticText, "<-Remove All", 96, 102, 48, 8, StyleCentred),
+      Frame("Current Disc Info.", 4, 4, 88, 154),
+      Frame("Program List", 148, 4, 84, 128),
+      Frame("Load/Save Program", 240, 4, 96, 128),
+      Frame("Disc Select", 100, 134, 132, 24),
   };
   t.controls.insert(t.controls.end(), std::begin(rest), std::end(rest));
   return t;
@@ -126,20 +131,22 @@ DialogTemplate MakeDiscInfo() {
   t.caption = "Disc Info & Title";
   t.fontName = kSansSerif;
   t.pointSize = 10;
-  t.x = 40, t.y = 20, t.width = 106, t.height = 208;
+  // One column: labels at its left edge with their values in a second column, the list the
+  // column's full width, and the title with its two buttons inside the frame below.
+  t.x = 40, t.y = 20, t.width = 112, t.height = 212;
   t.controls = {
-      DefaultButton(platform::ui::IDOK, "Save && Quit", 46, 182, 52, 20),
-      Button(platform::ui::IDCANCEL, "Cancel", 10, 182, 32, 14),
-      Control(kTitle, ControlKind::Edit, "", 10, 162, 86, 12, StyleAutoHScroll | StyleTabStop),
-      Control(kTrackList, ControlKind::ListBox, "", 4, 36, 96, 76, StyleTabStop),
-      Field(kDiscNumber, 48, 8, 25, 9),
-      Field(kTrackCount, 78, 115, 22, 11),
-      Field(kDiscLength, 60, 130, 38, 13),
-      Label("Disc No.", 7, 6, 40, 9),
-      Label("DiscNo. track  m:s", 15, 20, 84, 9),
-      Label("Total Time", 9, 135, 48, 9),
-      Label("Total track No.", 7, 118, 70, 9),
-      Frame("Disc Title", 6, 150, 94, 56),
+      DefaultButton(platform::ui::IDOK, "Save && Quit", 52, 182, 48, 18),
+      Button(platform::ui::IDCANCEL, "Cancel", 12, 182, 36, 18),
+      Control(kTitle, ControlKind::Edit, "", 12, 162, 88, 12, StyleAutoHScroll | StyleTabStop),
+      Control(kTrackList, ControlKind::ListBox, "", 6, 32, 100, 80, StyleTabStop),
+      Field(kDiscNumber, 62, 6, 44, 10),
+      Field(kTrackCount, 62, 118, 44, 10),
+      Field(kDiscLength, 62, 132, 44, 10),
+      Label("Disc No.", 6, 6, 54, 10),
+      Label("DiscNo. track  m:s", 6, 20, 100, 10),
+      Label("Total Time", 6, 132, 54, 10),
+      Label("Total track No.", 6, 118, 54, 10),
+      Frame("Disc Title", 6, 148, 100, 58),
   };
   return t;
 }

@@ -6,6 +6,7 @@
 
 #include "Colours.h"
 #include "Font.h"
+#include "PanelMock.h"
 #include "Png.h"
 #include "Surface.h"
 
@@ -87,66 +88,6 @@ Image Sheet(const std::vector<Tile>& tiles) {
   return sheet;
 }
 
-// The panel as the first paint leaves it: body, loading screen, the resting images, and the
-// lamps and LEDs of a player that has just started.
-Image FirstPaint(const ArtSet& art) {
-  const PanelLayout& L = Layout();
-  Image panel = art.Bitmap(369);
-  auto draw = [&](tarvik::Point p, uint16_t id) { panel.Paste(art.Bitmap(id), p.x, p.y); };
-  draw(L.lcd, 234);
-  draw(L.volumeRocker, 147);
-  draw(L.balanceButton, 153);
-  draw(L.rewButton, 125);
-  draw(L.ffButton, 118);
-  draw(L.prevButton, 133);
-  draw(L.nextButton, 129);
-  draw(L.playButton, 248);
-  draw(L.stopButton, 137);
-  draw(L.powerButton, 143);
-  draw(L.cdInLamp, 164);
-  draw(L.auxInLamp, 164);
-  draw(L.iconButton, 144);
-  draw(L.ejectButton, 113);
-  draw(L.discRocker, 412);
-  for (int i = 0; i < tarvik::kTrackButtonCount; ++i) draw(L.trackButtons[i], static_cast<uint16_t>(300 + i));
-  draw(L.muteButton, 282);
-  draw(L.timeButton, 367);
-  for (tarvik::Point p : {L.repeatButton, L.programButton, L.shuffleButton, L.allDiscButton}) draw(p, 158);
-  draw(L.auxInLamp, 163);
-  return panel;
-}
-
-// A disc playing: disc 1, track 07 at 03:25, REPEAT and SHUFFLE on, the volume high.
-Image Playing(const ArtSet& art) {
-  const PanelLayout& L = Layout();
-  Image panel = FirstPaint(art);
-  auto draw = [&](tarvik::Point p, uint16_t id) { panel.Paste(art.Bitmap(id), p.x, p.y); };
-  auto field = [&](tarvik::Point p, int value) {
-    draw(p, static_cast<uint16_t>(200 + value / 10));
-    draw({p.x + 20, p.y}, static_cast<uint16_t>(200 + value % 10));
-  };
-  draw(L.lcd, 379);
-  draw(L.discDigit, 201);
-  field(L.trackDigits, 7);
-  field(L.minuteDigits, 3);
-  field(L.secondDigits, 25);
-  draw(L.playIndicator, 372);
-  draw(L.pauseIndicator, 245);
-  draw(L.repeatLabel, 198);
-  draw(L.programLabel, 219);
-  draw(L.shuffleLabel, 210);
-  draw(L.allDiscLabel, 217);
-  draw(L.repeatButton, 161);
-  draw(L.shuffleButton, 161);
-  draw(L.singleTimeLabel, 222);
-  draw(L.totalTimeLabel, 233);
-  draw({L.volumeMeter.x + 9, L.volumeMeter.y}, 397);
-  draw(L.volumeMeter, 407);
-  draw(L.discRocker, 147);
-  draw(L.playButton, 376);
-  return panel;
-}
-
 }  // namespace
 
 void WriteReview(const std::string& dir, const ArtSet& art) {
@@ -166,8 +107,8 @@ void WriteReview(const std::string& dir, const ArtSet& art) {
     tiles.push_back({"ICON " + std::to_string(id) + " " + std::to_string(icon.Width()), OverChecks(icon.Scaled(kZoom))});
   }
   WritePng(dir + "/contact-sheet.png", Sheet(tiles), true);
-  WritePng(dir + "/panel-mock.png", FirstPaint(art).Scaled(kZoom), false);
-  WritePng(dir + "/panel-mock-playing.png", Playing(art).Scaled(kZoom), false);
+  WritePng(dir + "/panel-mock.png", FirstPaintMock(art).Scaled(kZoom), false);
+  WritePng(dir + "/panel-mock-playing.png", PlayingMock(art).Scaled(kZoom), false);
 }
 
 }  // namespace art

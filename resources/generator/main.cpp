@@ -3,6 +3,8 @@
 //   tarvik_artgen png DIR           writes them as PNG files, with a contact sheet and mocks
 //   tarvik_artgen icons DIR         writes the application icon as DIR/SIZExSIZE/apps/tarvik.png,
 //                                   the layout of a desktop icon theme
+//   tarvik_artgen legend FILE.png   writes the manual's numbered picture of the panel
+//   tarvik_artgen legend-names      prints the numbered controls of that picture, one a line
 
 #include <cstdio>
 #include <exception>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "ArtSet.h"
+#include "PanelLegend.h"
 #include "Png.h"
 #include "Review.h"
 #include "SourceWriter.h"
@@ -31,14 +34,23 @@ void WriteThemeIcons(const std::filesystem::path& dir, const art::ArtSet& art) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "source" && mode != "png" && mode != "icons") {
-    std::fputs("usage: tarvik_artgen source FILE.cpp | tarvik_artgen png DIR | tarvik_artgen icons DIR\n", stderr);
+  const std::string mode = argc == 3 ? argv[1] : argc == 2 ? argv[1] : "";
+  const bool known = argc == 3 ? mode == "source" || mode == "png" || mode == "icons" || mode == "legend"
+                               : mode == "legend-names";
+  if (!known) {
+    std::fputs(
+        "usage: tarvik_artgen source FILE.cpp | tarvik_artgen png DIR | tarvik_artgen icons DIR\n"
+        "       tarvik_artgen legend FILE.png | tarvik_artgen legend-names\n",
+        stderr);
     return 2;
   }
   try {
     art::ArtSet art = art::DrawEverything();
-    if (mode == "source") {
+    if (mode == "legend-names") {
+      for (const art::LegendEntry& entry : art::LegendEntries(art)) std::printf("%d %s\n", entry.number, entry.name.c_str());
+    } else if (mode == "legend") {
+      art::WritePng(argv[2], art::PanelLegend(art), false);
+    } else if (mode == "source") {
       art::WriteResourceSource(argv[2], art);
     } else if (mode == "icons") {
       WriteThemeIcons(argv[2], art);

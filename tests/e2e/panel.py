@@ -77,11 +77,12 @@ class PanelTest(unittest.TestCase):
 
     zoom = None  # SYSTEM.INI [Display] Zoom; the desktop's choice when None
     window_manager = True  # or "twm" (see XSession)
+    screen = (1024, 768)  # the display's size
 
     def setUp(self):
         self.home = PlayerHome()
         self.addCleanup(self.home.remove)
-        self.session = XSession(window_manager=self.window_manager)
+        self.session = XSession(window_manager=self.window_manager, screen=self.screen)
         self.addCleanup(self.session.close)
         self.heard = Heard(self.home.path("heard.wav"))
         self.drives = None  # the demo changer

@@ -9,11 +9,11 @@ from xsession import wait_until
 
 # The dialogs' sizes and controls in dialog units (left, top, width, height), as they are laid
 # out; a click goes to the middle of a control, scaled by the size the dialog has on the screen.
-PROGRAM_DIALOG = {"caption": "Program ", "size": (340, 162), "disc 1": (120, 145, 16, 10),
-                  "disc 2": (148, 145, 17, 9), "add all": (112, 80, 22, 14), "name": (240, 32, 70, 12),
-                  "load": (240, 48, 63, 14), "save": (240, 68, 63, 14), "OK": (303, 135, 33, 22)}
-DISC_INFO_DIALOG = {"caption": "Disc Info & Title", "size": (106, 208), "title": (10, 162, 86, 12),
-                    "save": (46, 182, 52, 20)}
+PROGRAM_DIALOG = {"caption": "Program ", "size": (340, 164), "disc 1": (108, 144, 18, 10),
+                  "disc 2": (128, 144, 18, 10), "add all": (100, 86, 40, 14), "name": (246, 28, 70, 12),
+                  "load": (246, 46, 84, 14), "save": (246, 64, 84, 14), "OK": (246, 140, 40, 18)}
+DISC_INFO_DIALOG = {"caption": "Disc Info & Title", "size": (112, 212), "title": (12, 162, 88, 12),
+                    "save": (52, 182, 48, 18)}
 
 
 class Dialog:

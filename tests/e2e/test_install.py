@@ -40,12 +40,14 @@ class InstallTest(unittest.TestCase):
 
     def test_puts_every_file_in_its_place_and_the_desktop_entry_starts_the_player(self):
         self.assertTrue(os.access(self.installed("bin/tarvik"), os.X_OK))
-        for path in ["share/doc/tarvik/manual.html", "share/applications/tarvik.desktop",
+        for path in ["share/doc/tarvik/manual.html", "share/doc/tarvik/panel-legend.png",
+                     "share/applications/tarvik.desktop",
                      "share/man/man1/tarvik.1.gz",
                      *(f"share/icons/hicolor/{n}x{n}/apps/tarvik.png" for n in ICON_SIZES)]:
             self.assertTrue(os.path.isfile(self.installed(path)), path)
-        with open(self.installed("share/icons/hicolor/48x48/apps/tarvik.png"), "rb") as f:
-            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+        for picture in ("share/icons/hicolor/48x48/apps/tarvik.png", "share/doc/tarvik/panel-legend.png"):
+            with open(self.installed(picture), "rb") as f:
+                self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n", picture)
 
         # One install per test: installs side by side would share the build's install manifest.
         entry = {}

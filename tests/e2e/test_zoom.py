@@ -7,10 +7,14 @@ import unittest
 
 from disc_images import tone_of
 from panel import BUTTONS, PanelTest, Picture
-from player import PANEL_SIZE
+from player import MESSAGE_BOX_CAPTION, PANEL_SIZE
+from test_dialogs import DISC_INFO_DIALOG, Dialog
 from xsession import wait_until
 
 STEADY_S = 0.6  # two screenshots this far apart that agree show a panel that has settled
+# A font twice as large is not always exactly twice as wide, so a dialog at zoom 2 may miss
+# twice its size by this much.
+DIALOG_SCALE_TOLERANCE = 0.1
 
 
 class ZoomTest(PanelTest):
@@ -73,6 +77,17 @@ class ZoomTest(PanelTest):
         self.release()
         self.close_player()
 
+    def test_a_dialog_too_tall_for_the_screen_at_the_zoom_is_shown_smaller(self):
+        self.use_images([4])
+        self.start_at(2)
+        self.click("LCD", clicks=2)
+        dialog = Dialog(self, DISC_INFO_DIALOG)
+        x, y, width, height = self.session.geometry(dialog.window)
+        self.assertLessEqual(y + height, self.screen[1], f"{width}x{height} at {x},{y}")
+        self.session.key("Escape")
+        dialog.wait_closed()
+        self.close_player()
+
     def test_zoom_follows_the_desktop_resolution_when_not_set(self):
         for dpi, size in ((96, PANEL_SIZE), (192, (650, 292)), (288, (975, 438))):
             self.session.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
@@ -87,6 +102,43 @@ class ZoomTest(PanelTest):
         self.start_at(3)
         self.assertEqual(self.session.geometry(self.window)[2:], (975, 438))
         self.close_player()
+
+
+class ZoomedDialogTest(PanelTest):
+    """The dialogs and message boxes on a desktop of twice the usual resolution."""
+
+    screen = (2048, 1536)
+
+    def dialog_and_box_sizes(self, zoom):
+        """The sizes of the disc information dialog and of the message box an empty title gives."""
+        self.zoom = zoom
+        self.write_system_ini()
+        self.start_player()
+        self.click("LCD", clicks=2)
+        dialog = Dialog(self, DISC_INFO_DIALOG)
+        dialog_size = self.session.geometry(dialog.window)[2:]
+        dialog.type_into("title", "x")
+        self.session.key("BackSpace")
+        dialog.click("save")
+        box = self.session.window_named(MESSAGE_BOX_CAPTION)
+        box_size = self.session.geometry(box)[2:]
+        self.session.focus(box)
+        self.session.key("Return")
+        wait_until(lambda: not self.session.windows_named(MESSAGE_BOX_CAPTION), "the message box to close")
+        self.session.focus(dialog.window)
+        self.session.key("Escape")
+        dialog.wait_closed()
+        self.close_player()
+        return dialog_size, box_size
+
+    def test_dialogs_and_message_boxes_grow_with_the_zoom(self):
+        self.use_images([4, 4])
+        small = self.dialog_and_box_sizes(1)
+        large = self.dialog_and_box_sizes(2)
+        for what, (w1, h1), (w2, h2) in zip(("dialog", "message box"), small, large):
+            for length1, length2 in ((w1, w2), (h1, h2)):
+                self.assertAlmostEqual(length2 / length1, 2, delta=2 * DIALOG_SCALE_TOLERANCE,
+                                       msg=f"the {what}: {w1}x{h1} at zoom 1, {w2}x{h2} at zoom 2")
 
 
 if __name__ == "__main__":

@@ -50,25 +50,25 @@ def end_process(process, timeout=5):
 
 class XSession:
     """window_manager: True for openbox (a manager of the desktop conventions), "twm" for an
-    older one that only manages the windows, False for none."""
+    older one that only manages the windows, False for none. screen: the display's size."""
 
-    def __init__(self, window_manager=True):
+    def __init__(self, window_manager=True, screen=(1024, 768)):
         require("Xvfb", "xdotool", "xprop", "xwininfo")
         self._processes = []
         try:
-            self._start(window_manager)
+            self._start(window_manager, screen)
         except BaseException:
             self.close()  # no server or manager outlives a session that failed to start
             raise
 
-    def _start(self, window_manager):
+    def _start(self, window_manager, screen):
         read_end, write_end = os.pipe()
         # Xvfb picks a free display number itself and tells it on the pipe, so tests that run
         # side by side never share a display. Without -noreset the server starts afresh each
         # time its last client leaves, and refuses connections meanwhile: with no window
         # manager that happens between any two tools that look at the display.
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen[0]}x{screen[1]}x24", "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)

@@ -24,4 +24,9 @@ int ChooseZoom() {
   return ZoomForDpi(x11::DesktopDpi());
 }
 
+int SessionZoom() {
+  static const int zoom = ChooseZoom();
+  return zoom;
+}
+
 }  // namespace platform::ui

@@ -11,5 +11,8 @@ inline constexpr int kLargestZoom = 4;
 int ZoomForDpi(double dpi);
 // The zoom the main window is shown at, as the user set it or the desktop asks for.
 int ChooseZoom();
+// The zoom of this run: chosen once, when the first window asks, and kept, so that the panel,
+// its dialogs and its message boxes agree even when SYSTEM.INI changes meanwhile.
+int SessionZoom();
 
 }  // namespace platform::ui

@@ -19,6 +19,7 @@
 
 #include "platform/system/Utf8.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
 #include "platform/ui/fltk/MenuText.h"
 #include "platform/ui/fltk/FltkShutdown.h"
@@ -28,10 +29,13 @@ namespace {
 
 using fltk::DialogFont;
 
-// The size the dialogs' icons are drawn at.
+// The size the dialogs' icons are drawn at, at zoom 1.
 constexpr int kIconSize = 32;
-// Pixels a static text needs beyond its letters' width: the toolkit keeps 3 at either side.
+// Pixels a static text needs beyond its letters' width at zoom 1: the toolkit keeps 3 at
+// either side.
 constexpr int kStaticTextSlack = 8;
+// Pixels a combo's one-line box is higher than its font at zoom 1.
+constexpr int kComboPadding = 8;
 
 class FltkDialog;
 
@@ -157,17 +161,28 @@ void OnComboPick(Fl_Widget* widget, void* data) {
   control->current = row;
 }
 
+// The dialog's font at the zoom of the run, or at a smaller one when the dialog would not fit
+// on the screen at that zoom (a tall dialog on a small screen whose desktop asks for 2x).
+DialogFont FittingFont(const DialogTemplate& t) {
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  Fl::screen_work_area(sx, sy, sw, sh);
+  for (int zoom = SessionZoom();; --zoom) {
+    DialogFont font = fltk::MakeDialogFont(t.fontName, t.pointSize, zoom);
+    if (zoom <= 1 || (font.X(t.width) <= sw && font.Y(t.height) <= sh)) return font;
+  }
+}
+
 FltkDialog::FltkDialog(const DialogTemplate& dialogTemplate, DialogEvents& events)
     : template_(dialogTemplate), events_(events) {
   fl_open_display();
-  font_ = fltk::MakeDialogFont(template_.fontName, template_.pointSize);
+  font_ = FittingFont(template_);
   Build();
 }
 
 void FltkDialog::Build() {
   window_ = new DialogWindow(*this, font_.X(template_.width), font_.Y(template_.height));
   window_->copy_label(template_.caption.c_str());
-  window_->color(fltk::kDialogGrey);
+  window_->color(kDialogGrey);
   window_->position(font_.X(template_.x), font_.Y(template_.y));
   window_->callback(OnWindow, this);
   window_->set_modal();
@@ -197,7 +212,7 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
       widget = new Fl_Button(x, y, w, h);
       break;
     case ControlKind::DefaultPushButton:
-      widget = new fltk::DefaultButton(x, y, w, h);
+      widget = new fltk::DefaultButton(x, y, w, h, font_.zoom);
       break;
     case ControlKind::AutoRadioButton:
       widget = new Fl_Round_Button(x, y, w, h);
@@ -210,19 +225,20 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
       list->textsize(font_.size);
       list->color(fltk::kFieldWhite);
       list->selection_color(fl_rgb_color(0, 0, 128));
+      list->scrollbar_size(Fl::scrollbar_size() * font_.zoom);
       widget = list;
       break;
     }
     case ControlKind::DropDownCombo: {
       // The template's height includes the dropped-down list; the box itself is one line.
-      auto* combo = new Fl_Input_Choice(x, y, w, std::min(h, font_.baseHeight + 8));
+      auto* combo = new Fl_Input_Choice(x, y, w, std::min(h, font_.baseHeight + kComboPadding * font_.zoom));
       combo->input()->textfont(font_.face);
       combo->input()->textsize(font_.size);
       combo->input()->color(fltk::kFieldWhite);
       combo->input()->when(FL_WHEN_CHANGED);
       combo->input()->callback(OnTyped, &control);
       combo->menubutton()->callback(OnComboPick, &control);
-      combo->menubutton()->color(fltk::kDialogGrey);
+      combo->menubutton()->color(kDialogGrey);
       combo->menubutton()->textfont(font_.face);
       combo->menubutton()->textsize(font_.size);
       widget = combo;
@@ -250,8 +266,9 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
       widget = new fltk::GroupFrame(x, y, w, h);
       break;
     case ControlKind::Icon: {
-      auto* box = new Fl_Box(x, y, kIconSize, kIconSize);
-      if (const IconImage* icon = LoadIconResource(s.iconId, kIconSize)) {
+      const int iconSize = kIconSize * font_.zoom;
+      auto* box = new Fl_Box(x, y, iconSize, iconSize);
+      if (const IconImage* icon = LoadIconResource(s.iconId, iconSize)) {
         control.iconPixels.resize(static_cast<size_t>(icon->size) * icon->size * 4);
         for (size_t i = 0; i < static_cast<size_t>(icon->size) * icon->size; ++i) {
           uint32_t argb = icon->pixels[i];
@@ -269,7 +286,7 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
     }
   }
   if (s.kind != ControlKind::ListBox && s.kind != ControlKind::Edit && s.kind != ControlKind::DropDownCombo)
-    widget->color(fltk::kDialogGrey);
+    widget->color(kDialogGrey);
   widget->labelfont(font_.face);
   widget->labelsize(font_.size);
   widget->labelcolor(FL_BLACK);
@@ -336,7 +353,7 @@ void FltkDialog::FitOneLine(Control& c) {
   fl_font(field.labelfont(), field.labelsize());
   bool oneLineField = field.h() < 2 * fl_height();
   if (oneLineField && !std::strchr(text, '\n')) {
-    int needed = static_cast<int>(fl_width(text)) + kStaticTextSlack;
+    int needed = static_cast<int>(fl_width(text)) + kStaticTextSlack * font_.zoom;
     int room = field.window() ? field.window()->w() - field.x() : needed;
     width = std::max(c.fieldWidth, std::min(needed, room));
   }

@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,13 +26,14 @@ bool WantsJapaneseFace(std::string_view name) {
 
 }  // namespace
 
-DialogFont MakeDialogFont(std::string_view fontName, int pointSize) {
+DialogFont MakeDialogFont(std::string_view fontName, int pointSize, int zoom) {
   DialogFont font;
+  font.zoom = std::max(1, zoom);
   if (WantsJapaneseFace(fontName)) {
     Fl::set_font(kJapaneseFace, kJapaneseFaceName);
     font.face = kJapaneseFace;
   }
-  font.size = static_cast<Fl_Fontsize>(std::lround(pointSize * kPixelsPerPoint));
+  font.size = static_cast<Fl_Fontsize>(std::lround(pointSize * kPixelsPerPoint * font.zoom));
   fl_font(font.face, font.size);
   std::string alphabet(kAlphabet);
   font.baseWidth = std::max(1, static_cast<int>(std::lround(fl_width(alphabet.c_str()) / kAlphabet.size())));
@@ -80,7 +82,7 @@ int DefaultButton::handle(int event) {
 void DefaultButton::draw() {
   Fl_Button::draw();
   fl_color(FL_BLACK);
-  fl_rect(x(), y(), w(), h());
+  for (int i = 0; i < outline_; ++i) fl_rect(x() + i, y() + i, w() - 2 * i, h() - 2 * i);
 }
 
 void GroupFrame::draw() {

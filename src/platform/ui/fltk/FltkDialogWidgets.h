@@ -9,19 +9,22 @@
 
 #include <string_view>
 
+#include "platform/ui/fltk/FltkColours.h"
+
 namespace platform::ui::fltk {
 
-// Windows-grey dialogs with black text; lists and text fields are white.
-inline constexpr Fl_Color kDialogGrey = 0xC0C0C000;  // RGB(192, 192, 192)
+// Lists and text fields are white on the dialog grey.
 inline constexpr Fl_Color kFieldWhite = 0xFFFFFF00;
 
 // The template's font and the size of its dialog units: a horizontal unit is a quarter of the
-// font's average character width, a vertical unit an eighth of its height.
+// font's average character width, a vertical unit an eighth of its height. At a zoom the font
+// is that many times larger, and with it every dialog unit.
 struct DialogFont {
   Fl_Font face = FL_HELVETICA;
   Fl_Fontsize size = 11;
   int baseWidth = 6;
   int baseHeight = 13;
+  int zoom = 1;
 
   int X(int units) const { return (units * baseWidth + 2) / 4; }
   int Y(int units) const { return (units * baseHeight + 4) / 8; }
@@ -29,8 +32,9 @@ struct DialogFont {
   int UnitsY(int pixels) const { return pixels * 8 / baseHeight; }
 };
 
-// The face for a template's font name at its point size; needs the display to be open.
-DialogFont MakeDialogFont(std::string_view fontName, int pointSize);
+// The face for a template's font name at its point size, enlarged by the zoom; needs the
+// display to be open.
+DialogFont MakeDialogFont(std::string_view fontName, int pointSize, int zoom);
 
 // A list with multiple selection in which a click toggles the row under the pointer.
 class ToggleBrowser final : public Fl_Browser {
@@ -42,12 +46,16 @@ class ToggleBrowser final : public Fl_Browser {
   bool toggling_ = false;  // the button went down over the rows, not the scroll bars
 };
 
-// The default push button: pressed by Enter as well, and marked by a dark outline.
+// The default push button: pressed by Enter as well, and marked by a dark outline as wide as
+// the zoom, so that it reads the same at every size.
 class DefaultButton final : public Fl_Button {
  public:
-  DefaultButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {}
+  DefaultButton(int x, int y, int w, int h, int zoom) : Fl_Button(x, y, w, h), outline_(zoom < 1 ? 1 : zoom) {}
   int handle(int event) override;
   void draw() override;
+
+ private:
+  int outline_;
 };
 
 // A group box: an engraved frame whose caption interrupts its top edge.

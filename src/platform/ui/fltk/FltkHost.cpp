@@ -51,8 +51,8 @@ bool FltkHost::DisplayLost() { return shutdown::DisplayLost(); }
 
 int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
   // A window opened while another runs keeps the input to itself until it ends. The panel is
-  // shown at the user's zoom; dialogs and message boxes keep the toolkit's own size.
-  FltkWindow window(events, options, impl_->modalDepth > 0, ChooseZoom());
+  // shown at the user's zoom, and so are the dialogs and message boxes.
+  FltkWindow window(events, options, impl_->modalDepth > 0, SessionZoom());
   ++impl_->modalDepth;
   if (!impl_->mainWindow) impl_->mainWindow = &window;
   events.OnCreate(window);

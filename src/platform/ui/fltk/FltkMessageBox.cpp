@@ -8,14 +8,17 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkColours.h"
+#include "platform/ui/fltk/FltkDialogWidgets.h"
 #include "platform/ui/fltk/MessageBoxLayout.h"
 #include "platform/ui/fltk/FltkShutdown.h"
 
 namespace platform::ui {
 namespace {
 
-// Layout in pixels, after the desktop's classic message box.
+// Layout in pixels at zoom 1, after the desktop's classic message box; at a zoom every one of
+// them is that many times larger.
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
 constexpr int kTextGap = 12;       // between the icon and the text
@@ -28,29 +31,37 @@ constexpr Fl_Font kFont = FL_HELVETICA;
 constexpr Fl_Fontsize kFontSize = 13;
 constexpr int kAltF4 = FL_F + 4;
 
-// The yellow warning triangle with its exclamation mark.
+// The yellow warning triangle with its exclamation mark, drawn on a 32-pixel square enlarged
+// by the zoom.
 class ExclamationIcon : public Fl_Widget {
  public:
-  ExclamationIcon(int x, int y) : Fl_Widget(x, y, kIconSize, kIconSize) {}
+  ExclamationIcon(int x, int y, int zoom) : Fl_Widget(x, y, kIconSize * zoom, kIconSize * zoom), zoom_(zoom) {}
   void draw() override {
+    const int z = zoom_;
     int cx = x() + w() / 2;
-    int top = y() + 1;
-    int base = y() + h() - 2;
+    int top = y() + z;
+    int base = y() + h() - 2 * z;
     fl_color(fl_rgb_color(255, 220, 0));
     fl_polygon(cx, top, x() + w() - 1, base, x(), base);
     fl_color(FL_BLACK);
+    fl_line_style(FL_SOLID, z);
     fl_loop(cx, top, x() + w() - 1, base, x(), base);
-    fl_rectf(cx - 2, y() + 10, 4, 12);  // the stroke
-    fl_rectf(cx - 2, y() + 24, 4, 4);   // the dot
+    fl_line_style(0);
+    fl_rectf(cx - 2 * z, y() + 10 * z, 4 * z, 12 * z);  // the stroke
+    fl_rectf(cx - 2 * z, y() + 24 * z, 4 * z, 4 * z);   // the dot
   }
+
+ private:
+  int zoom_;
 };
 
 // Text drawn as it stands: no '@' symbols, no '&' underlines.
 class PlainText : public Fl_Widget {
  public:
-  PlainText(int x, int y, int w, int h, std::string text) : Fl_Widget(x, y, w, h), text_(std::move(text)) {}
+  PlainText(int x, int y, int w, int h, std::string text, Fl_Fontsize size)
+      : Fl_Widget(x, y, w, h), text_(std::move(text)), size_(size) {}
   void draw() override {
-    fl_font(kFont, kFontSize);
+    fl_font(kFont, size_);
     fl_color(kDialogText);
     fl_draw(text_.c_str(), x(), y(), w(), h(), FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP | FL_ALIGN_INSIDE,
             nullptr, 0);
@@ -58,6 +69,7 @@ class PlainText : public Fl_Widget {
 
  private:
   std::string text_;
+  Fl_Fontsize size_;
 };
 
 class MessageBoxWindow : public Fl_Window {
@@ -90,12 +102,15 @@ class MessageBoxWindow : public Fl_Window {
   int answer_ = 0;
 };
 
-Fl_Button* AddButton(int x, int y, const char* label, MessageBoxWindow& box, int answer) {
-  auto* button = new Fl_Button(x, y, kButtonWidth, kButtonHeight, label);
+// OK is the default button, marked as the dialogs mark theirs.
+Fl_Button* AddButton(int x, int y, const char* label, MessageBoxWindow& box, int answer, int zoom) {
+  Fl_Button* button = answer == IDOK ? new fltk::DefaultButton(x, y, kButtonWidth * zoom, kButtonHeight * zoom, zoom)
+                                     : new Fl_Button(x, y, kButtonWidth * zoom, kButtonHeight * zoom);
+  button->copy_label(label);
   button->color(kDialogGrey);
   button->labelcolor(kDialogText);
   button->labelfont(kFont);
-  button->labelsize(kFontSize);
+  button->labelsize(kFontSize * zoom);
   button->callback([](Fl_Widget* b, void* value) {
     static_cast<MessageBoxWindow*>(b->window())->Answer(static_cast<int>(reinterpret_cast<intptr_t>(value)));
   }, reinterpret_cast<void*>(static_cast<intptr_t>(answer)));
@@ -107,43 +122,50 @@ Fl_Button* AddButton(int x, int y, const char* label, MessageBoxWindow& box, int
 int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxButtons buttons,
                   std::optional<Rect> owner) {
   bool withCancel = buttons == MessageBoxButtons::OkCancel;
-  fl_font(kFont, kFontSize);
-  std::string body = WrapText(text, kMaxTextWidth, [](std::string_view piece) {
-    return static_cast<int>(fl_width(piece.data(), static_cast<int>(piece.size())));
-  });
-
-  int textWidth = kMaxTextWidth;
-  int textHeight = 0;
-  fl_measure(body.c_str(), textWidth, textHeight, 0);
-  textWidth = std::max(textWidth, kMinTextWidth);
-  textHeight = std::max(textHeight, fl_height());
-
-  int buttonCount = withCancel ? 2 : 1;
-  int buttonsWidth = buttonCount * kButtonWidth + (buttonCount - 1) * kButtonGap;
-  int contentHeight = std::max(kIconSize, textHeight);
-  int width = std::max(kMargin + kIconSize + kTextGap + textWidth + kMargin, buttonsWidth + 2 * kMargin);
-  int height = kMargin + contentHeight + kMargin + kButtonHeight + kMargin;
-
-  MessageBoxWindow box(width, height, withCancel ? IDCANCEL : IDOK);
-  box.copy_label(std::string(caption).c_str());
-  box.color(kDialogGrey);
-  new ExclamationIcon(kMargin, kMargin + (contentHeight - kIconSize) / 2);
-  int textTop = kMargin + (contentHeight - textHeight) / 2;
-  new PlainText(kMargin + kIconSize + kTextGap, textTop, textWidth, textHeight, body);
-  int buttonX = (width - buttonsWidth) / 2;
-  int buttonY = height - kMargin - kButtonHeight;
-  Fl_Button* ok = AddButton(buttonX, buttonY, "OK", box, IDOK);
-  if (withCancel) AddButton(buttonX + kButtonWidth + kButtonGap, buttonY, "Cancel", box, IDCANCEL);
-  box.end();
-  box.set_modal();
-
   int sx = 0, sy = 0, sw = 0, sh = 0;
   if (owner) {
     Fl::screen_work_area(sx, sy, sw, sh, (owner->left + owner->right) / 2, (owner->top + owner->bottom) / 2);
   } else {
     Fl::screen_work_area(sx, sy, sw, sh);
   }
-  Rect screen{sx, sy, sx + sw, sy + sh};
+  const Rect screen{sx, sy, sx + sw, sy + sh};
+  // The zoom of the run, or a smaller one when a box of the widest text would not fit on the
+  // screen at that zoom.
+  int z = SessionZoom();
+  while (z > 1 && (kMargin + kIconSize + kTextGap + kMaxTextWidth + kMargin) * z > sw) --z;
+  const int margin = kMargin * z, iconSize = kIconSize * z, textGap = kTextGap * z;
+  const int buttonWidth = kButtonWidth * z, buttonHeight = kButtonHeight * z, buttonGap = kButtonGap * z;
+  const Fl_Fontsize fontSize = kFontSize * z;
+  fl_font(kFont, fontSize);
+  std::string body = WrapText(text, kMaxTextWidth * z, [](std::string_view piece) {
+    return static_cast<int>(fl_width(piece.data(), static_cast<int>(piece.size())));
+  });
+
+  int textWidth = kMaxTextWidth * z;
+  int textHeight = 0;
+  fl_measure(body.c_str(), textWidth, textHeight, 0);
+  textWidth = std::max(textWidth, kMinTextWidth * z);
+  textHeight = std::max(textHeight, fl_height());
+
+  int buttonCount = withCancel ? 2 : 1;
+  int buttonsWidth = buttonCount * buttonWidth + (buttonCount - 1) * buttonGap;
+  int contentHeight = std::max(iconSize, textHeight);
+  int width = std::max(margin + iconSize + textGap + textWidth + margin, buttonsWidth + 2 * margin);
+  int height = margin + contentHeight + margin + buttonHeight + margin;
+
+  MessageBoxWindow box(width, height, withCancel ? IDCANCEL : IDOK);
+  box.copy_label(std::string(caption).c_str());
+  box.color(kDialogGrey);
+  new ExclamationIcon(margin, margin + (contentHeight - iconSize) / 2, z);
+  int textTop = margin + (contentHeight - textHeight) / 2;
+  new PlainText(margin + iconSize + textGap, textTop, textWidth, textHeight, body, fontSize);
+  int buttonX = (width - buttonsWidth) / 2;
+  int buttonY = height - margin - buttonHeight;
+  Fl_Button* ok = AddButton(buttonX, buttonY, "OK", box, IDOK, z);
+  if (withCancel) AddButton(buttonX + buttonWidth + buttonGap, buttonY, "Cancel", box, IDCANCEL, z);
+  box.end();
+  box.set_modal();
+
   Point place = PlaceOver(owner.value_or(screen), width, height, screen);
   box.position(place.x, place.y);
   box.show();
