@@ -13,8 +13,9 @@ import re
 import subprocess
 import sys
 
-# The pictures the build writes beside the manual.
-BUILT_PICTURES = {"panel-legend.png"}
+# The pictures the build puts beside the manual: the numbered panel it draws from the artwork,
+# and the screenshot of the running player it copies there.
+BUILT_PICTURES = {"panel-legend.png", "screenshot.png"}
 
 
 class ManualReader(html.parser.HTMLParser):

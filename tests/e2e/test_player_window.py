@@ -153,8 +153,10 @@ class InstanceTest(PlayerTest):
     def test_second_start_ends_at_once_showing_nothing_while_the_first_runs_on(self):
         first, window = self.start_with_window()
         second = self.start()
+        # The second start raises the first (the window manager may unmap and map its frame for
+        # that), but never makes a window of its own, shown or not.
         while second.poll() is None:
-            self.assertEqual(self.session.windows_named(CAPTION), [window])
+            self.assertLessEqual(set(self.session.windows_named(CAPTION, only_visible=False)), {window})
         self.assertEqual(wait_for_exit(second), 0)
         self.assertEqual(second.stdout.read(), "")
         self.assertIsNone(first.poll())
