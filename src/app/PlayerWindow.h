@@ -153,6 +153,14 @@ class PlayerWindow : public platform::ui::WindowEvents {
   // --- Engine (engine/) ---
   int EnableControls(int on);
   void ModeReset();
+  // The only writers of the four play modes: each sets the mode and its lamp flag together,
+  // the lamp lit while the mode is on (engine/PlayModes.cpp).
+  void SetRepeatMode(RepeatMode mode);
+  void SetProgramMode(ProgramMode mode);
+  void SetShuffleMode(ShuffleMode mode);
+  void SetDiscScope(DiscScope scope);
+  void PauseRunningModes();  // Stop and Pause: a running program or shuffle becomes idle
+  void PreviewRepeat();      // REPEAT held down: the list repeats already, the lamp waits
   void RunSequencer();
   void PlayPause();
   void StopPlay();

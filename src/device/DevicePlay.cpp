@@ -25,12 +25,6 @@ constexpr int kIntroSeconds = 10;
 constexpr int kSuperSeconds = 3;
 constexpr MsfTime kOneFrame{0, 0, 1};
 
-// The mode reached on Stop or Pause: a running shuffle or program goes back to idle.
-void LeaveRunningModes(PlayerState& state) {
-  if (state.programMode == 2) state.programMode = 1;
-  if (state.shuffleMode == 2) state.shuffleMode = 1;
-}
-
 }  // namespace
 
 int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack,
@@ -101,7 +95,7 @@ void PlayerWindow::Pause() {
     return;
   }
   state.transportState = Paused;
-  LeaveRunningModes(state);
+  PauseRunningModes();
 }
 
 }  // namespace tarvik

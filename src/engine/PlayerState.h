@@ -29,6 +29,32 @@ enum VolumeState : int {
   VolumeUnavailable = 2,
 };
 
+// The play modes, with the values the engine has always given them. Each one also lights a
+// lamp on its button; PlayerWindow's play-mode writers (engine/PlayModes.cpp) set the two
+// together.
+enum class RepeatMode : int {
+  Off = 0,
+  Idle = 1,     // on, while stopped or paused
+  Playing = 2,  // on and playing: the list starts again at its end
+};
+
+enum class ProgramMode : int {
+  Off = 0,
+  Idle = 1,  // a program is loaded in the play list
+  Playing = 2,
+};
+
+enum class ShuffleMode : int {
+  Off = 0,
+  Selected = 1,  // the next PLAY builds a shuffled list
+  Playing = 2,   // the shuffled list is in use and PLAY keeps it
+};
+
+enum class DiscScope : int {
+  CurrentDisc = 0,
+  AllDiscs = 2,  // the list covers every ready slot
+};
+
 inline constexpr uint16_t kNoAuxDevice = 0xFFFF;
 inline constexpr uint32_t kStartupRequestFlag = 0x80000000u;
 

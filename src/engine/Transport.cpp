@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kStartAtNextTick = 3;  // startDelay at which the sequencer starts at once
 constexpr int kEntryStarting = 3;    // trackEntryState while the first digit stops the disc
-constexpr int kScopeAllDiscs = 2;
 constexpr unsigned kLowByte = 0xFF;  // the track (or, at start-up, the slot) in enteredTrack
 
 // The entry that plays the typed track, or the end of the list when no entry does.
@@ -38,7 +37,7 @@ void PlayerWindow::PlayPause() {
   }
 
   // Play starts here: the list repeats while the REPEAT lamp is lit, also from a typed number.
-  if (state.repeatMode == 1) state.repeatMode = 2;
+  if (state.repeatMode == static_cast<int>(RepeatMode::Idle)) SetRepeatMode(RepeatMode::Playing);
   if (engine.trackEntryState > 0) {
     if (state.startupDiscRequest != 0) {
       // The slot named on the command line plays from its first track.
@@ -62,14 +61,14 @@ void PlayerWindow::PlayPause() {
 
   engine.trackEntryState = 0;
   if (state.programMode == 1 || state.programMode == 2) {
-    state.programMode = 2;
+    SetProgramMode(ProgramMode::Playing);
     // PLAY before the tick has taken up a program just chosen: it plays from its first entry.
     if (state.playIndex < 0) state.playIndex = 0;
   } else if (state.shuffleMode == 1) {
-    state.playCount = state.discScope == kScopeAllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
-    state.shuffleMode = 2;
+    state.playCount = state.discScope == static_cast<int>(DiscScope::AllDiscs) ? BuildShuffledAllDiscs() : BuildShuffledDisc();
+    SetShuffleMode(ShuffleMode::Playing);
   } else if (state.shuffleMode != 2) {
-    state.playCount = state.discScope == kScopeAllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+    state.playCount = state.discScope == static_cast<int>(DiscScope::AllDiscs) ? BuildAllDiscsOrder() : BuildDiscOrder();
   }
   // playIndex stays: play goes on from the entry it names (0 after a stop). A list that came
   // out shorter than that (a disc that could not be read) starts again from its top.
@@ -85,9 +84,8 @@ void PlayerWindow::StopPlay() {
   if (engine.trackEntryState != kEntryStarting) engine.trackEntryState = 0;
   engine.enteredTrack = 0;
   engine.indexAdvanced = 0;
-  if (state.shuffleMode == 2) state.shuffleMode = 1;
-  if (state.programMode == 2) state.programMode = 1;
-  if (state.repeatMode == 2) state.repeatMode = 1;
+  PauseRunningModes();
+  if (state.repeatMode == static_cast<int>(RepeatMode::Playing)) SetRepeatMode(RepeatMode::Idle);
 
   platform::mci::MCI_GENERIC_PARMS params;
   platform::mci::MCIERROR error = platform::mci::mciSendCommand(
@@ -102,7 +100,7 @@ void PlayerWindow::StopPlay() {
 
   // A selected shuffle or a loaded program keeps its list; every other stop starts afresh.
   if (state.programMode != 1 && state.shuffleMode != 1)
-    state.playCount = state.discScope == kScopeAllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+    state.playCount = state.discScope == static_cast<int>(DiscScope::AllDiscs) ? BuildAllDiscsOrder() : BuildDiscOrder();
   if (state.playCount == 0) return;  // nothing to return to
 
   // While a typed number starts, the current slot stays.

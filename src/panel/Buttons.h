@@ -58,11 +58,6 @@ inline constexpr uint16_t kShuffleLabelBlank = 216;
 inline constexpr uint16_t kAllDiscLabelLit = 218;
 inline constexpr uint16_t kAllDiscLabelBlank = 217;
 
-// Values of the play modes that the mode buttons set.
-inline constexpr int kRepeatOnPlaying = 2;  // repeatMode: on, and the list restarts at its end
-inline constexpr int kModeSelected = 1;     // programMode and shuffleMode: chosen, not yet playing
-inline constexpr int kScopeAllDiscs = 2;    // discScope: the list covers every ready slot
-
 // The buttons that work with or without a disc: volume, balance, POWER, the inputs, ICON,
 // EJECT, MUTE, the ABOUT mark, TIME FMT and DISC CHANGE. Every one whose area holds p reacts.
 void PressPanelButtons(PlayerWindow& player, Point p);

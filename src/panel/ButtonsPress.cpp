@@ -140,7 +140,7 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
     player.DrawBitmapAt(player.layout.*button.area.position, kModeButtonDown);
     b.*button.held = 1;
     player.DrawBitmapAt(player.layout.*button.label, button.litLabel);
-    if (button.held == &ButtonFields::repeatHeld) State().repeatMode = kRepeatOnPlaying;
+    if (button.held == &ButtonFields::repeatHeld) player.PreviewRepeat();
   }
 }
 

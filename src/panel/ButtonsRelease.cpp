@@ -135,15 +135,12 @@ void ReleaseRepeat(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   if (b.repeatHeld != 1) return;
   b.repeatHeld = 0;
-  PlayerState& state = State();
   if (b.repeatOn == 1) {
     DrawModeLamp(player, kRepeatLamp, false);
-    b.repeatOn = 0;
-    state.repeatMode = 0;
+    player.SetRepeatMode(RepeatMode::Off);
   } else {
     DrawModeLamp(player, kRepeatLamp, true);
-    b.repeatOn = 1;
-    state.repeatMode = kRepeatOnPlaying;
+    player.SetRepeatMode(RepeatMode::Playing);
   }
 }
 
@@ -163,24 +160,18 @@ void ReleaseProgram(PlayerWindow& player) {
   int previousCount = state.playCount;
   if (b.programOn == 1) {
     DrawModeLamp(player, kProgramLamp, false);
-    b.programOn = 0;
-    state.programMode = 0;
+    player.SetProgramMode(ProgramMode::Off);
     return;
   }
-  DrawModeLamp(player, kProgramLamp, true);
-  b.programOn = 1;
+  DrawModeLamp(player, kProgramLamp, true);  // lit while the dialog is open
   int result = RunProgramDialog();
   if (state.playCount != 0 && result != platform::ui::IDCANCEL) {
-    b.programOn = 1;
-    state.programMode = kModeSelected;
-    state.shuffleMode = 0;
-    b.shuffleOn = 0;
-    b.allDiscOn = 0;
-    state.discScope = 0;
+    player.SetProgramMode(ProgramMode::Idle);
+    player.SetShuffleMode(ShuffleMode::Off);
+    player.SetDiscScope(DiscScope::CurrentDisc);
     RestartInNewOrder(player);
   } else {
     state.playCount = previousCount;
-    b.programOn = 0;
   }
 }
 
@@ -188,18 +179,14 @@ void ReleaseShuffle(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   if (b.shuffleHeld != 1) return;
   b.shuffleHeld = 0;
-  PlayerState& state = State();
   if (b.shuffleOn == 1) {
     DrawModeLamp(player, kShuffleLamp, false);
-    state.shuffleMode = 0;
-    b.shuffleOn = 0;
+    player.SetShuffleMode(ShuffleMode::Off);
     return;
   }
   DrawModeLamp(player, kShuffleLamp, true);
-  b.shuffleOn = 1;
-  state.shuffleMode = kModeSelected;
-  b.programOn = 0;
-  state.programMode = 0;
+  player.SetShuffleMode(ShuffleMode::Selected);
+  player.SetProgramMode(ProgramMode::Off);
   player.RefreshIndicators();
   RestartInNewOrder(player);
 }
@@ -208,17 +195,13 @@ void ReleaseAllDisc(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   if (b.allDiscHeld != 1) return;
   b.allDiscHeld = 0;
-  PlayerState& state = State();
   if (b.allDiscOn == 1) {
     DrawModeLamp(player, kAllDiscLamp, false);
-    b.allDiscOn = 0;
-    state.discScope = 0;
+    player.SetDiscScope(DiscScope::CurrentDisc);
   } else {
     DrawModeLamp(player, kAllDiscLamp, true);
-    b.allDiscOn = 1;
-    state.discScope = kScopeAllDiscs;
-    b.programOn = 0;
-    state.programMode = 0;
+    player.SetDiscScope(DiscScope::AllDiscs);
+    player.SetProgramMode(ProgramMode::Off);
     RestartInNewOrder(player);
   }
   player.RefreshIndicators();

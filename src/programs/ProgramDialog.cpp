@@ -257,8 +257,8 @@ void ProgramDialog::Confirm(Dialog& dialog) {
   {
     PlayerWindow player;
     player.StopDevice();
+    player.SetProgramMode(ProgramMode::Idle);
   }
-  state.programMode = 1;
   state.playIndex = -1;  // the engine selects entry 0 at its next tick
   dialog.SetCursor(StandardCursor::Arrow);
 }

@@ -6,6 +6,7 @@
 #include "engine/PlayerScenario.h"
 #include "panel/PanelPoints.h"
 #include "platform/auxaudio/AuxAudio.h"
+#include "resources/dialogs/DialogIds.h"
 
 namespace tarvik::testing {
 namespace {
@@ -145,6 +146,50 @@ TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
   EXPECT_EQ(state.playCount, 3);
   EXPECT_EQ(At(player.layout.programLabel), 219);
   EXPECT_EQ(At(player.layout.programButton), 158);
+}
+
+// A program plays in its own order: choosing one turns shuffle and all-disc play off, lamps
+// and modes alike.
+TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
+  Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
+  host.Tick();
+  host.Click(kShuffle);
+  host.Click(kAllDisc);
+  ASSERT_EQ(player.buttons.shuffleOn, 1);
+  ASSERT_EQ(player.buttons.allDiscOn, 1);
+  host.QueueDialogScript([](platform::ui::HeadlessDialog& d) {
+    d.Click(resources::program::kAddAll);
+    d.Click(platform::ui::IDOK);
+  });
+  host.Click(kProgram);
+  EXPECT_EQ(player.buttons.programOn, 1);
+  EXPECT_EQ(state.programMode, 1);
+  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  EXPECT_EQ(state.shuffleMode, 0);
+  EXPECT_EQ(player.buttons.allDiscOn, 0);
+  EXPECT_EQ(state.discScope, 0);
+  EXPECT_EQ(At(player.layout.shuffleButton), 158);
+  EXPECT_EQ(At(player.layout.allDiscButton), 158);
+}
+
+// The program is switched off again before the tick took up its first entry (a quick second
+// click): PLAY then plays the disc from its top, and no entry before the first is selected.
+TEST_F(ButtonsTest, ProgramSwitchedOffBeforeTheNextTickPlaysTheDiscFromItsTop) {
+  StartWithDisc({60, 60, 60});
+  host.Tick();
+  host.QueueDialogScript([](platform::ui::HeadlessDialog& d) {
+    d.Click(resources::program::kAddAll);
+    d.Click(platform::ui::IDOK);
+  });
+  host.Click(kProgram);
+  ASSERT_EQ(player.buttons.programOn, 1);
+  host.Click(kProgram);
+  EXPECT_EQ(player.buttons.programOn, 0);
+  EXPECT_EQ(state.programMode, 0);
+  EXPECT_EQ(state.playIndex, 0);
+  host.Click(kPlay);
+  host.Tick();
+  EXPECT_TRUE(Plays(1));
 }
 
 TEST_F(ButtonsTest, ShuffleWhilePlayingStopsAndPlaysInTheNewOrder) {
