@@ -13,7 +13,7 @@ namespace tarvik {
 using platform::ui::CurrentHost;
 
 PlayerWindow::PlayerWindow() {
-  shell.icon = kAppIconId;
+  shell.icon = resources::kAppIconId;
   engine.resumeRequest = 0;
   engine.indexAdvanced = 0;
   engine.lastStartedTrack = 255;
@@ -52,7 +52,7 @@ bool PlayerWindow::OnInitDialog() {
   StartTimer();
   shell.startupPending = 1;
   if (State().startupDiscRequest != 0) {
-    shell.icon = kAppIconId;
+    shell.icon = resources::kAppIconId;
     if (window_) {
       window_->SetIcon(shell.icon);
       window_->Minimize();
@@ -66,7 +66,7 @@ bool PlayerWindow::OnInitDialog() {
 }
 
 void PlayerWindow::FitWindowToPanel(int) {
-  shell.icon = kAppIconId;
+  shell.icon = resources::kAppIconId;
   if (!window_) return;
   window_->SetIcon(shell.icon);
   window_->ShowFramed(kPanelWidth, kPanelHeight);

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "app/PanelLayout.h"
+#include "device/DeviceResult.h"
 #include "engine/PlayerState.h"
 #include "platform/ui/Window.h"
+#include "resources/ResourceIds.h"
 
 namespace tarvik {
 
 inline constexpr unsigned kTickTimerId = 1;
-inline constexpr uint16_t kAppIconId = 2;
-inline constexpr int kDialogTemplatePlayer = 102;
 
 // LCD parts for ShowLcd: a small bit set, or the whole value LcdDashes.
 enum LcdParts : int {

@@ -1,14 +1,13 @@
 // Making a play-list entry current, with a preview of its length on the LCD.
 
 #include "app/PlayerWindow.h"
+#include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
 #include "platform/mci/Mci.h"
 
 namespace tarvik {
 namespace {
 
-constexpr int kSelecting = 1;  // startDelay while an entry is being selected
-constexpr int kReadFailed = -1;
 constexpr int kSlotUnusable = -1;
 constexpr int kSlotEmpty = -2;
 
@@ -24,7 +23,7 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   if (index < 0 || index >= state.playCount) return;
 
   state.engineBusy = 1;
-  engine.startDelay = kSelecting;
+  engine.startDelay = engine::kSelecting;
   unsigned rememberedMin = state.trackMin;
   unsigned rememberedSec = state.trackSec;
   unsigned track = static_cast<uint8_t>(state.playTracks[index]);
@@ -52,7 +51,7 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
       bool known = true;
       if (buttons.totalTimeMode == 1) {
         // The LCD shows disc time: preview where the track ends on the disc.
-        int start = ReadTrackStartMsf(track, 1);
+        int start = ReadTrackStartMsf(track, kByTrack);
         if (start == kReadFailed) {
           known = false;
         } else {

@@ -2,11 +2,10 @@
 // carries out the skip requests of TRACK UP and TRACK DOWN.
 
 #include "app/PlayerWindow.h"
+#include "engine/StartDelay.h"
 
 namespace tarvik {
 namespace {
-
-constexpr int kSettleTicks = 3;  // ticks the drive gets to settle between two entries
 
 bool BetweenEntries(const PlayerState& state) {
   int transport = state.transportState;
@@ -27,7 +26,7 @@ void PlayerWindow::RunSequencer() {
   if (engine.skipRequest == 0) {
     if (!BetweenEntries(state)) return;
     if (state.autoPlay != 1) return;
-    if (engine.startDelay < kSettleTicks) {
+    if (engine.startDelay < engine::kSettleTicks) {
       state.engineBusy = 1;
       engine.startDelay += 1;
       return;

@@ -4,37 +4,36 @@
 #include <algorithm>
 
 #include "app/PlayerWindow.h"
+#include "device/MsfTime.h"
+#include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
 
 namespace tarvik {
 namespace {
 
-constexpr int kStartAtNextTick = 3;
-constexpr int kSelecting = 1;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kLargestMinutes = 99;  // the LCD's minute field
-constexpr int kLargestSeconds = kLargestMinutes * kSecondsPerMinute + kSecondsPerMinute - 1;
+constexpr int kLargestSeconds = kLargestMinutes * device::kSecondsPerMinute + device::kSecondsPerMinute - 1;
 
 int TrackSeconds(const PlayerState& state) {
-  return static_cast<int>(state.trackMin) * kSecondsPerMinute + static_cast<int>(state.trackSec);
+  return static_cast<int>(state.trackMin) * device::kSecondsPerMinute + static_cast<int>(state.trackSec);
 }
 
 int TrackLengthSeconds(const PlayerState& state) {
-  return state.trackLenMin * kSecondsPerMinute + state.trackLenSec;
+  return state.trackLenMin * device::kSecondsPerMinute + state.trackLenSec;
 }
 
 void SetTrackTime(PlayerState& state, int seconds) {
   seconds = std::clamp(seconds, 0, kLargestSeconds);
-  state.trackMin = static_cast<unsigned>(seconds / kSecondsPerMinute);
-  state.trackSec = static_cast<unsigned>(seconds % kSecondsPerMinute);
+  state.trackMin = static_cast<unsigned>(seconds / device::kSecondsPerMinute);
+  state.trackSec = static_cast<unsigned>(seconds % device::kSecondsPerMinute);
 }
 
 // Moves the disc time by whole seconds, carrying into the minutes both ways.
 void MoveDiscTime(PlayerState& state, int seconds) {
-  int elapsed = static_cast<int>(state.discMin) * kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
+  int elapsed = static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
   elapsed = std::clamp(elapsed, 0, kLargestSeconds);
-  state.discMin = static_cast<unsigned>(elapsed / kSecondsPerMinute);
-  state.discSec = static_cast<unsigned>(elapsed % kSecondsPerMinute);
+  state.discMin = static_cast<unsigned>(elapsed / device::kSecondsPerMinute);
+  state.discSec = static_cast<unsigned>(elapsed % device::kSecondsPerMinute);
 }
 
 // A list of short entries is crossed at most once per step, so no step can hang.
@@ -48,7 +47,7 @@ void PlayerWindow::SkipNext() {
   if (state.transportState != Paused) StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
-  engine.startDelay = kStartAtNextTick;
+  engine.startDelay = engine::kStartAtNextTick;
 }
 
 void PlayerWindow::SkipPrevious() {
@@ -58,12 +57,12 @@ void PlayerWindow::SkipPrevious() {
   StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
-  engine.startDelay = kStartAtNextTick;
+  engine.startDelay = engine::kStartAtNextTick;
 }
 
 void PlayerWindow::SearchForwardStep() {
   PlayerState& state = State();
-  if (engine.startDelay == kSelecting) return;
+  if (engine.startDelay == engine::kSelecting) return;
   state.engineBusy = 1;
   const int step = settings.skipTime;
 
@@ -91,7 +90,7 @@ void PlayerWindow::SearchForwardStep() {
 
 void PlayerWindow::SearchBackStep() {
   PlayerState& state = State();
-  if (engine.startDelay == kSelecting) return;
+  if (engine.startDelay == engine::kSelecting) return;
   state.engineBusy = 1;
   const int step = settings.skipTime;
 

@@ -8,12 +8,8 @@
 namespace tarvik {
 namespace {
 
-constexpr uint16_t kPlayButtonUp = 248;
-constexpr uint16_t kPlayButtonBlink = 414;
 constexpr int kBlinkPhase = 0x1;
 constexpr int kBlinkDrawn = 0x8000;
-constexpr uint16_t kNoDiscNotice = 378;
-constexpr uint16_t kNoCdFace = 380;
 constexpr uint32_t kStartupSlotMask = 0xFF;  // the slot in startupDiscRequest's low byte
 
 void RepeatHeldButtons(PlayerWindow& window) {
@@ -46,10 +42,10 @@ void BlinkPlayButton(PlayerWindow& window) {
   PlayerState& state = State();
   if (window.engine.trackEntryState >= 1) {
     state.playBlink ^= kBlinkPhase;
-    window.DrawBitmapAt(window.layout.playButton, (state.playBlink & kBlinkPhase) ? kPlayButtonUp : kPlayButtonBlink);
+    window.DrawBitmapAt(window.layout.playButton, (state.playBlink & kBlinkPhase) ? bitmap::kPlayUp : bitmap::kPlayBlink);
     state.playBlink |= kBlinkDrawn;
   } else if (state.playBlink & kBlinkDrawn) {
-    window.DrawBitmapAt(window.layout.playButton, kPlayButtonUp);
+    window.DrawBitmapAt(window.layout.playButton, bitmap::kPlayUp);
     state.playBlink = 0;
   }
 }
@@ -105,10 +101,10 @@ void TakeStartupInventory(PlayerWindow& window) {
     if (CurrentDriveFailed()) {
       // The drive was told to have failed: its No Cd face, with its number, not the request
       // for a disc that the drive could not read.
-      window.DrawBitmapAt(window.layout.lcd, kNoCdFace);
+      window.DrawBitmapAt(window.layout.lcd, bitmap::kNoCdFace);
       window.ShowLcd(0);
     } else {
-      window.DrawBitmapAt(window.layout.lcd, kNoDiscNotice);
+      window.DrawBitmapAt(window.layout.lcd, bitmap::kNoDiscNotice);
     }
   }
 }
@@ -121,7 +117,7 @@ void CoverForDiscGone(PlayerWindow& window) {
   window.ModeReset();
   window.ReloadDisc(State().currentDisc);
   window.RefreshIndicators();
-  window.DrawBitmapAt(window.layout.lcd, kNoCdFace);
+  window.DrawBitmapAt(window.layout.lcd, bitmap::kNoCdFace);
   window.ShowLcd(0);
   window.engine.trackEntryState = 0;
   window.UpdateCaption();

@@ -1,6 +1,7 @@
 // The two transport buttons that start and end playback: PLAY/PAUSE and STOP.
 
 #include "app/PlayerWindow.h"
+#include "engine/StartDelay.h"
 #include "engine/DiscTracks.h"
 #include "engine/TrackStart.h"
 #include "platform/mci/Mci.h"
@@ -8,7 +9,6 @@
 namespace tarvik {
 namespace {
 
-constexpr int kStartAtNextTick = 3;  // startDelay at which the sequencer starts at once
 constexpr int kEntryStarting = 3;    // trackEntryState while the first digit stops the disc
 constexpr unsigned kLowByte = 0xFF;  // the track (or, at start-up, the slot) in enteredTrack
 
@@ -29,7 +29,7 @@ void PlayerWindow::PlayPause() {
   }
   if (state.transportState == Paused) {
     // The sequencer resumes the entry the device holds, from where it paused.
-    engine.startDelay = kStartAtNextTick;
+    engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = 1;
     engine.playFromPosition = 1;
     engine.resumeRequest = 1;
@@ -53,7 +53,7 @@ void PlayerWindow::PlayPause() {
     }
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
     EnableControls(1);
-    engine.startDelay = kStartAtNextTick;
+    engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = 1;
     engine.trackEntryState = 0;
     return;
@@ -73,7 +73,7 @@ void PlayerWindow::PlayPause() {
   // playIndex stays: play goes on from the entry it names (0 after a stop). A list that came
   // out shorter than that (a disc that could not be read) starts again from its top.
   if (state.playIndex > state.playCount) state.playIndex = 0;
-  engine.startDelay = kStartAtNextTick;
+  engine.startDelay = engine::kStartAtNextTick;
   state.autoPlay = 1;
 }
 

@@ -2,6 +2,7 @@
 // holds the point reacts, so a press where two areas overlap goes down on both.
 
 #include "panel/Buttons.h"
+#include "panel/ModeLamps.h"
 #include "panel/PressRectangles.h"
 #include "panel/VolumeButtons.h"
 
@@ -10,19 +11,19 @@ namespace {
 
 void PressPower(PlayerWindow& player) {
   if (player.buttons.powerEnabled != 1) return;
-  player.DrawBitmapAt(player.layout.powerButton, kPowerDown);
+  player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerDown);
   player.buttons.powerHeld = 1;
 }
 
 void PressIcon(PlayerWindow& player) {
   if (player.IsMinimized()) return;
-  player.DrawBitmapAt(player.layout.iconButton, kIconDown);
+  player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconDown);
   player.buttons.iconHeld = 1;
 }
 
 void PressEject(PlayerWindow& player) {
   if (player.buttons.ejectEnabled != 1) return;
-  player.DrawBitmapAt(player.layout.ejectButton, kEjectDown);
+  player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectDown);
   player.buttons.ejectHeld = 1;
 }
 
@@ -30,20 +31,20 @@ void PressAbout(PlayerWindow& player) { player.buttons.aboutHeld = 1; }
 
 // The display mode changes at once; the labels follow at the release.
 void PressTime(PlayerWindow& player) {
-  player.DrawBitmapAt(player.layout.timeButton, kTimeDown);
+  player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeDown);
   player.buttons.timeHeld = 1;
   player.buttons.totalTimeMode = player.buttons.totalTimeMode == 1 ? 0 : 1;
 }
 
 void PressDiscUp(PlayerWindow& player) {
   if (player.engine.changerPresent != 1) return;
-  player.DrawBitmapAt(player.layout.discRocker, kRockerPlusDown);
+  player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerPlusDown);
   player.buttons.discUpHeld = 1;
 }
 
 void PressDiscDown(PlayerWindow& player) {
   if (player.engine.changerPresent != 1) return;
-  player.DrawBitmapAt(player.layout.discRocker, kRockerMinusDown);
+  player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerMinusDown);
   player.buttons.discDownHeld = 1;
 }
 
@@ -72,26 +73,25 @@ struct TransportButton {
 };
 
 constexpr TransportButton kTransportButtons[] = {
-    {kRewArea, &ButtonFields::rewEnabled, &ButtonFields::rewHeld, kRewDown},
-    {kFfArea, &ButtonFields::ffEnabled, &ButtonFields::ffHeld, kFfDown},
-    {kNextArea, &ButtonFields::nextEnabled, &ButtonFields::nextHeld, kNextDown},
-    {kPrevArea, &ButtonFields::prevEnabled, &ButtonFields::prevHeld, kPrevDown},
-    {kPlayArea, &ButtonFields::playEnabled, &ButtonFields::playHeld, kPlayDown},
-    {kStopArea, &ButtonFields::stopEnabled, &ButtonFields::stopHeld, kStopDown},
+    {kRewArea, &ButtonFields::rewEnabled, &ButtonFields::rewHeld, bitmap::kRewDown},
+    {kFfArea, &ButtonFields::ffEnabled, &ButtonFields::ffHeld, bitmap::kFfDown},
+    {kNextArea, &ButtonFields::nextEnabled, &ButtonFields::nextHeld, bitmap::kNextDown},
+    {kPrevArea, &ButtonFields::prevEnabled, &ButtonFields::prevHeld, bitmap::kPrevDown},
+    {kPlayArea, &ButtonFields::playEnabled, &ButtonFields::playHeld, bitmap::kPlayDown},
+    {kStopArea, &ButtonFields::stopEnabled, &ButtonFields::stopHeld, bitmap::kStopDown},
 };
 
 struct ModeButton {
   PressArea area;
   int ButtonFields::*held;
-  Point PanelLayout::*label;
-  uint16_t litLabel;  // shown while the button is down, as a preview
+  const ModeLamp& lamp;  // its label shows lit while the button is down, as a preview
 };
 
 constexpr ModeButton kModeButtons[] = {
-    {kRepeatArea, &ButtonFields::repeatHeld, &PanelLayout::repeatLabel, kRepeatLabelLit},
-    {kProgramArea, &ButtonFields::programHeld, &PanelLayout::programLabel, kProgramLabelLit},
-    {kShuffleArea, &ButtonFields::shuffleHeld, &PanelLayout::shuffleLabel, kShuffleLabelLit},
-    {kAllDiscArea, &ButtonFields::allDiscHeld, &PanelLayout::allDiscLabel, kAllDiscLabelLit},
+    {kRepeatArea, &ButtonFields::repeatHeld, kRepeatLamp},
+    {kProgramArea, &ButtonFields::programHeld, kProgramLamp},
+    {kShuffleArea, &ButtonFields::shuffleHeld, kShuffleLamp},
+    {kAllDiscArea, &ButtonFields::allDiscHeld, kAllDiscLamp},
 };
 
 // The play modes stay as they are while a track number is typed, a skip is pending or the
@@ -126,7 +126,7 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
 
   for (int i = 0; i < kTrackButtonCount; ++i) {
     if (!TrackButtonArea(player.layout, i).Contains(p)) continue;
-    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(kTrackDownFirst + i));
+    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackDownFirst + i));
     b.trackHeld[i] = 1;
     player.EnterDigit(i);
   }
@@ -137,9 +137,9 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
       player.Beep();
       continue;
     }
-    player.DrawBitmapAt(player.layout.*button.area.position, kModeButtonDown);
+    player.DrawBitmapAt(player.layout.*button.area.position, bitmap::kModeButtonDown);
     b.*button.held = 1;
-    player.DrawBitmapAt(player.layout.*button.label, button.litLabel);
+    player.DrawBitmapAt(player.layout.*button.lamp.label, button.lamp.litLabel);
     if (button.held == &ButtonFields::repeatHeld) player.PreviewRepeat();
   }
 }

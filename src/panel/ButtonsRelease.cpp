@@ -5,42 +5,21 @@
 
 #include "panel/Buttons.h"
 #include "panel/Dialogs.h"
+#include "panel/ModeLamps.h"
 #include "panel/VolumeButtons.h"
 #include "platform/ui/Window.h"
 
 namespace tarvik::panel {
 namespace {
 
-struct ModeLamp {
-  Point PanelLayout::*label;
-  Point PanelLayout::*button;
-  uint16_t litLabel;
-  uint16_t blankLabel;
-};
-
-constexpr ModeLamp kRepeatLamp{&PanelLayout::repeatLabel, &PanelLayout::repeatButton, kRepeatLabelLit,
-                               kRepeatLabelBlank};
-constexpr ModeLamp kProgramLamp{&PanelLayout::programLabel, &PanelLayout::programButton, kProgramLabelLit,
-                                kProgramLabelBlank};
-constexpr ModeLamp kShuffleLamp{&PanelLayout::shuffleLabel, &PanelLayout::shuffleButton, kShuffleLabelLit,
-                                kShuffleLabelBlank};
-constexpr ModeLamp kAllDiscLamp{&PanelLayout::allDiscLabel, &PanelLayout::allDiscButton, kAllDiscLabelLit,
-                                kAllDiscLabelBlank};
-
-// The mode's label on the LCD and the LED on its button.
-void DrawModeLamp(PlayerWindow& player, const ModeLamp& lamp, bool on) {
-  player.DrawBitmapAt(player.layout.*lamp.label, on ? lamp.litLabel : lamp.blankLabel);
-  player.DrawBitmapAt(player.layout.*lamp.button, on ? kModeLedOn : kModeLedOff);
-}
-
 void ReleaseSearch(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   if (b.rewHeld == 1) {
-    player.DrawBitmapAt(player.layout.rewButton, kRewUp);
+    player.DrawBitmapAt(player.layout.rewButton, bitmap::kRewUp);
     b.rewHeld = 0;
   }
   if (b.ffHeld == 1) {
-    player.DrawBitmapAt(player.layout.ffButton, kFfUp);
+    player.DrawBitmapAt(player.layout.ffButton, bitmap::kFfUp);
     b.ffHeld = 0;
   }
 }
@@ -48,22 +27,22 @@ void ReleaseSearch(PlayerWindow& player) {
 void ReleaseTransport(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   if (b.nextHeld == 1) {
-    player.DrawBitmapAt(player.layout.nextButton, kNextUp);
+    player.DrawBitmapAt(player.layout.nextButton, bitmap::kNextUp);
     b.nextHeld = 0;
     player.SkipNext();
   }
   if (b.prevHeld == 1) {
-    player.DrawBitmapAt(player.layout.prevButton, kPrevUp);
+    player.DrawBitmapAt(player.layout.prevButton, bitmap::kPrevUp);
     b.prevHeld = 0;
     player.SkipPrevious();
   }
   if (b.playHeld == 1) {
-    player.DrawBitmapAt(player.layout.playButton, kPlayUp);
+    player.DrawBitmapAt(player.layout.playButton, bitmap::kPlayUp);
     b.playHeld = 0;
     player.PlayPause();
   }
   if (b.stopHeld == 1) {
-    player.DrawBitmapAt(player.layout.stopButton, kStopUp);
+    player.DrawBitmapAt(player.layout.stopButton, bitmap::kStopUp);
     b.stopHeld = 0;
     player.StopPlay();
   }
@@ -72,7 +51,7 @@ void ReleaseTransport(PlayerWindow& player) {
 // True when the player has ended.
 bool ReleasePower(PlayerWindow& player) {
   if (player.buttons.powerHeld != 1) return false;
-  player.DrawBitmapAt(player.layout.powerButton, kPowerUp);
+  player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerUp);
   player.buttons.powerHeld = 0;
   player.ExitPlayer();
   return true;
@@ -80,7 +59,7 @@ bool ReleasePower(PlayerWindow& player) {
 
 void ReleaseIcon(PlayerWindow& player) {
   if (player.buttons.iconHeld != 1) return;
-  player.DrawBitmapAt(player.layout.iconButton, kIconUp);
+  player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconUp);
   player.buttons.iconHeld = 0;
   player.FitWindowToPanel();
   if (player.window()) player.window()->Minimize();
@@ -93,7 +72,7 @@ void ReleaseEject(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   if (b.ejectHeld != 1) return;
   b.ejectEnabled = 0;
-  player.DrawBitmapAt(player.layout.ejectButton, kEjectUp);
+  player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectUp);
   b.ejectHeld = 0;
   if (player.window()) player.window()->KillTimer(player.shell.timerId);
   if (player.shell.iconState != 1) player.SetWaitCursor();
@@ -108,7 +87,7 @@ void ReleaseDiscChange(PlayerWindow& player) {
   if (b.discUpHeld != 1 && b.discDownHeld != 1) return;
   int direction = b.discUpHeld == 1 ? 1 : 0;
   player.EnableControls(0);
-  player.DrawBitmapAt(player.layout.discRocker, kRockerUp);
+  player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerUp);
   player.engine.lcdCovered = 1;  // the tick that finds the new disc ready uncovers the LCD
   player.LcdWipeOut(1);
   player.ChangeDisc(direction);
@@ -120,7 +99,7 @@ void ReleaseDiscChange(PlayerWindow& player) {
 void ReleaseTrackButtons(PlayerWindow& player) {
   for (int i = 0; i < kTrackButtonCount; ++i) {
     if (player.buttons.trackHeld[i] != 1) continue;
-    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(kTrackUpFirst + i));
+    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackUpFirst + i));
     player.buttons.trackHeld[i] = 0;
   }
 }
@@ -209,7 +188,7 @@ void ReleaseAllDisc(PlayerWindow& player) {
 
 void ReleaseTime(PlayerWindow& player) {
   if (player.buttons.timeHeld != 1) return;
-  player.DrawBitmapAt(player.layout.timeButton, kTimeUp);
+  player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeUp);
   player.buttons.timeHeld = 0;
   player.RefreshIndicators();
 }

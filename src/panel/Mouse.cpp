@@ -41,11 +41,11 @@ void PlayerWindow::OnMouseMove(unsigned, Point p) {
   // The pointer moved: the window's own cursor replaces any label.
   SetArrowCursor();
   if (buttons.ffHeld == 1 && !panel::Contains(layout, panel::kFfLeaveArea, p)) {
-    DrawBitmapAt(layout.ffButton, panel::kFfUp);
+    DrawBitmapAt(layout.ffButton, bitmap::kFfUp);
     buttons.ffHeld = 0;
   }
   if (buttons.rewHeld == 1 && !panel::Contains(layout, panel::kRewLeaveArea, p)) {
-    DrawBitmapAt(layout.rewButton, panel::kRewUp);
+    DrawBitmapAt(layout.rewButton, bitmap::kRewUp);
     buttons.rewHeld = 0;
   }
   HitTestHover(p);

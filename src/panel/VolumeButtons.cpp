@@ -46,7 +46,7 @@ void PressBalanceRight(PlayerWindow& player) {
 void PressBalanceCentre(PlayerWindow& player) {
   if (!BalanceAdjustable(player)) return player.Beep();
   PlayerState& state = State();
-  player.DrawBitmapAt(player.layout.balanceButton, kBalanceCentreDown);
+  player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceCentreDown);
   player.buttons.balanceHeld = 0;  // the centre does not repeat
   player.buttons.balanceCentreHeld = 1;
   state.balance = volume::kBalanceCentre;
@@ -56,31 +56,31 @@ void PressBalanceCentre(PlayerWindow& player) {
 
 void PressCdIn(PlayerWindow& player) {
   if (!InputSwitchAllowed(player.buttons.cdInEnabled)) return player.Beep();
-  player.DrawBitmapAt(player.layout.cdInLamp, kLampUnlit);
+  player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampUnlit);
   player.buttons.cdInHeld = 1;
 }
 
 void PressAuxIn(PlayerWindow& player) {
   if (!InputSwitchAllowed(player.buttons.auxInEnabled)) return player.Beep();
-  player.DrawBitmapAt(player.layout.auxInLamp, kLampUnlit);
+  player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampUnlit);
   player.buttons.auxInHeld = 1;
 }
 
 void PressMuteButton(PlayerWindow& player) {
   if (State().volumeState == VolumeUnavailable) return player.Beep();
-  player.DrawBitmapAt(player.layout.muteButton, kMuteDown);
+  player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteDown);
   player.buttons.muteHeld = 1;
 }
 
 void ReleaseVolumeAndBalance(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   if (b.volUpHeld == 1 || b.volDownHeld == 1) {
-    player.DrawBitmapAt(player.layout.volumeRocker, kRockerUp);
+    player.DrawBitmapAt(player.layout.volumeRocker, bitmap::kRockerUp);
     b.volUpHeld = 0;
     b.volDownHeld = 0;
   }
   if (b.balanceHeld != 0 || b.balanceCentreHeld == 1) {
-    player.DrawBitmapAt(player.layout.balanceButton, kBalanceUp);
+    player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceUp);
     b.balanceHeld = 0;
     b.balanceCentreHeld = 0;
   }
@@ -95,12 +95,12 @@ void ReleaseInputs(PlayerWindow& player) {
   // Either lamp switches to the other input.
   int& auxInSelected = player.settings.auxInSelected;
   if (auxInSelected == 0) {
-    player.DrawBitmapAt(player.layout.auxInLamp, kLampLit);
-    player.DrawBitmapAt(player.layout.cdInLamp, kLampUnlit);
+    player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampLit);
+    player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampUnlit);
     auxInSelected = 1;
   } else {
-    player.DrawBitmapAt(player.layout.auxInLamp, kLampUnlit);
-    player.DrawBitmapAt(player.layout.cdInLamp, kLampLit);
+    player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampUnlit);
+    player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampLit);
     auxInSelected = 0;
   }
   player.ReadAuxVolume();
@@ -112,7 +112,7 @@ void ReleaseMute(PlayerWindow& player) {
   player.buttons.muteHeld = 0;
   PlayerState& state = State();
   if (state.volumeState == VolumeNormal) {
-    player.DrawBitmapAt(player.layout.muteButton, kMuteLedOn);
+    player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteLedOn);
     state.savedVolumeWord = static_cast<int32_t>(player.ReadAuxVolume());
     // A device that is gone cannot be muted; it stays unavailable.
     if (state.volumeState == VolumeUnavailable) return;
@@ -122,7 +122,7 @@ void ReleaseMute(PlayerWindow& player) {
     player.DrawVolumeMeter(0, volume::kBalanceCentre);
     state.volumeState = VolumeMuted;
   } else if (state.volumeState == VolumeMuted) {
-    player.DrawBitmapAt(player.layout.muteButton, kMuteLedOff);
+    player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteLedOff);
     state.volumeState = VolumeNormal;
     player.SendVolumeWord(static_cast<uint32_t>(state.savedVolumeWord));
     player.ReadAuxVolume();

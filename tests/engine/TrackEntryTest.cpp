@@ -128,10 +128,11 @@ TEST_F(TrackEntryTest, ThePlayButtonBlinksWhileANumberIsTyped) {
   host.Tick();
   uint16_t second = At(player.layout.playButton);
   EXPECT_NE(first, second);
-  EXPECT_TRUE((first == 248 && second == 414) || (first == 414 && second == 248));
+  EXPECT_TRUE((first == bitmap::kPlayUp && second == bitmap::kPlayBlink) ||
+              (first == bitmap::kPlayBlink && second == bitmap::kPlayUp));
   host.AltKey('p');
   host.Tick();
-  EXPECT_EQ(At(player.layout.playButton), 248);
+  EXPECT_EQ(At(player.layout.playButton), bitmap::kPlayUp);
   EXPECT_EQ(state.playBlink, 0);
 }
 
