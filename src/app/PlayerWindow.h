@@ -64,20 +64,21 @@ struct EngineFields {
 
 // Held, enable and lamp flags of the panel's buttons, and the pointer's state.
 struct ButtonFields {
-  int volUpHeld = 0, volDownHeld = 0, balanceHeld = 0;
-  int balanceCentreHeld = 0;  // the centre part holds no direction, so it has a flag of its own
-  int rewHeld = 0, ffHeld = 0, nextHeld = 0, prevHeld = 0, playHeld = 0, stopHeld = 0;
-  int powerHeld = 0, cdInHeld = 0, auxInHeld = 0, iconHeld = 0, ejectHeld = 0;
-  int repeatHeld = 0, programHeld = 0, shuffleHeld = 0, allDiscHeld = 0;
-  int discUpHeld = 0, discDownHeld = 0;
-  std::array<int, kTrackButtonCount> trackHeld{};
-  int muteHeld = 0, aboutHeld = 0, timeHeld = 0;
+  bool volUpHeld = false, volDownHeld = false;
+  int balanceHeld = 0;  // -1 held on its left part, +1 on its right part, 0 not held
+  bool balanceCentreHeld = false;  // the centre part holds no direction, so it has a flag of its own
+  bool rewHeld = false, ffHeld = false, nextHeld = false, prevHeld = false, playHeld = false, stopHeld = false;
+  bool powerHeld = false, cdInHeld = false, auxInHeld = false, iconHeld = false, ejectHeld = false;
+  bool repeatHeld = false, programHeld = false, shuffleHeld = false, allDiscHeld = false;
+  bool discUpHeld = false, discDownHeld = false;
+  std::array<bool, kTrackButtonCount> trackHeld{};
+  bool muteHeld = false, aboutHeld = false, timeHeld = false;
 
-  int volumeEnabled = 0, balanceEnabled = 0, rewEnabled = 0, ffEnabled = 0;
-  int nextEnabled = 0, prevEnabled = 0, playEnabled = 0, stopEnabled = 0;
-  int powerEnabled = 0, cdInEnabled = 0, auxInEnabled = 0, ejectEnabled = 0;
+  bool volumeEnabled = false, balanceEnabled = false, rewEnabled = false, ffEnabled = false;
+  bool nextEnabled = false, prevEnabled = false, playEnabled = false, stopEnabled = false;
+  bool powerEnabled = false, cdInEnabled = false, auxInEnabled = false, ejectEnabled = false;
 
-  int repeatOn = 0, programOn = 0, shuffleOn = 0, allDiscOn = 0;
+  bool repeatOn = false, programOn = false, shuffleOn = false, allDiscOn = false;
   int totalTimeMode = 0;  // 1 TOTAL TIME, 0 SINGLE TIME
 
   int dragging = 0;
@@ -151,7 +152,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int PutImageInDrive(const std::string& path, bool closeDoor);
 
   // --- Engine (engine/) ---
-  int EnableControls(int on);
+  bool EnableControls(bool on);
   void ModeReset();
   // The only writers of the four play modes: each sets the mode and its lamp flag together,
   // the lamp lit while the mode is on (engine/PlayModes.cpp).

@@ -5,7 +5,7 @@
 
 namespace tarvik {
 
-int PlayerWindow::EnableControls(int on) {
+bool PlayerWindow::EnableControls(bool on) {
   buttons.volumeEnabled = on;
   buttons.balanceEnabled = on;
   buttons.rewEnabled = on;
@@ -14,10 +14,10 @@ int PlayerWindow::EnableControls(int on) {
   buttons.prevEnabled = on;
   buttons.playEnabled = on;
   buttons.stopEnabled = on;
-  buttons.powerEnabled = 1;
-  buttons.cdInEnabled = 1;
-  buttons.auxInEnabled = 1;
-  buttons.ejectEnabled = 1;
+  buttons.powerEnabled = true;
+  buttons.cdInEnabled = true;
+  buttons.auxInEnabled = true;
+  buttons.ejectEnabled = true;
   return on;
 }
 

@@ -9,7 +9,7 @@ namespace tarvik {
 
 void PlayerWindow::SetRepeatMode(RepeatMode mode) {
   State().repeatMode = static_cast<int>(mode);
-  buttons.repeatOn = mode != RepeatMode::Off ? 1 : 0;
+  buttons.repeatOn = mode != RepeatMode::Off;
 }
 
 // A program just loaded waits at index -1 for the tick to take up its first entry; switched
@@ -17,18 +17,18 @@ void PlayerWindow::SetRepeatMode(RepeatMode mode) {
 void PlayerWindow::SetProgramMode(ProgramMode mode) {
   PlayerState& state = State();
   state.programMode = static_cast<int>(mode);
-  buttons.programOn = mode != ProgramMode::Off ? 1 : 0;
+  buttons.programOn = mode != ProgramMode::Off;
   if (mode == ProgramMode::Off && state.playIndex < 0) state.playIndex = 0;
 }
 
 void PlayerWindow::SetShuffleMode(ShuffleMode mode) {
   State().shuffleMode = static_cast<int>(mode);
-  buttons.shuffleOn = mode != ShuffleMode::Off ? 1 : 0;
+  buttons.shuffleOn = mode != ShuffleMode::Off;
 }
 
 void PlayerWindow::SetDiscScope(DiscScope scope) {
   State().discScope = static_cast<int>(scope);
-  buttons.allDiscOn = scope == DiscScope::AllDiscs ? 1 : 0;
+  buttons.allDiscOn = scope == DiscScope::AllDiscs;
 }
 
 // The lists stay: PLAY goes on with the program, and shuffles afresh only after a stop.

@@ -15,8 +15,8 @@ constexpr int kSlotEmpty = -2;
 
 void PlayerWindow::SelectEntry(int index, int quiet) {
   PlayerState& state = State();
-  buttons.rewEnabled = 0;
-  buttons.ffEnabled = 0;
+  buttons.rewEnabled = false;
+  buttons.ffEnabled = false;
   // A resumed entry is still in the device; a step back from a playing entry selects
   // its target on the sequencer's next round.
   if (engine.resumeRequest == 1 || (engine.skipRequest < 0 && engine.indexAdvanced == 1)) return;

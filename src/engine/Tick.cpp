@@ -19,19 +19,19 @@ void RepeatHeldButtons(PlayerWindow& window) {
     // The next PLAY starts where the search left the position.
     if (state.transportState == Stopped || state.transportState == Paused) window.engine.playFromPosition = 1;
   };
-  if (buttons.rewHeld == 1) {
+  if (buttons.rewHeld) {
     window.SearchBackStep();
     searchedWhileStill();
   }
-  if (buttons.ffHeld == 1) {
+  if (buttons.ffHeld) {
     window.SearchForwardStep();
     searchedWhileStill();
   }
-  if (buttons.volumeEnabled == 1 && state.volumeState == VolumeNormal) {
-    if (buttons.volUpHeld == 1) window.VolumeStep(+1);
-    if (buttons.volDownHeld == 1) window.VolumeStep(-1);
+  if (buttons.volumeEnabled && state.volumeState == VolumeNormal) {
+    if (buttons.volUpHeld) window.VolumeStep(+1);
+    if (buttons.volDownHeld) window.VolumeStep(-1);
   }
-  if (buttons.balanceEnabled == 1 && state.volumeState == VolumeNormal) {
+  if (buttons.balanceEnabled && state.volumeState == VolumeNormal) {
     if (buttons.balanceHeld == -1) window.BalanceStep(-1);
     if (buttons.balanceHeld == +1) window.BalanceStep(+1);
   }

@@ -17,8 +17,8 @@ int PlayerWindow::EnterDigit(int buttonIndex) {
   if (state.transportState == NotReady) return -1;
   int digit = (buttonIndex + 1) % 10;  // the buttons read 1 to 9, then 0
   EnableControls(0);
-  buttons.playEnabled = 1;
-  buttons.stopEnabled = 1;
+  buttons.playEnabled = true;
+  buttons.stopEnabled = true;
   state.engineBusy = 1;
 
   switch (engine.trackEntryState) {

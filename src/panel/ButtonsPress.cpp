@@ -10,42 +10,42 @@ namespace tarvik::panel {
 namespace {
 
 void PressPower(PlayerWindow& player) {
-  if (player.buttons.powerEnabled != 1) return;
+  if (!player.buttons.powerEnabled) return;
   player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerDown);
-  player.buttons.powerHeld = 1;
+  player.buttons.powerHeld = true;
 }
 
 void PressIcon(PlayerWindow& player) {
   if (player.IsMinimized()) return;
   player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconDown);
-  player.buttons.iconHeld = 1;
+  player.buttons.iconHeld = true;
 }
 
 void PressEject(PlayerWindow& player) {
-  if (player.buttons.ejectEnabled != 1) return;
+  if (!player.buttons.ejectEnabled) return;
   player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectDown);
-  player.buttons.ejectHeld = 1;
+  player.buttons.ejectHeld = true;
 }
 
-void PressAbout(PlayerWindow& player) { player.buttons.aboutHeld = 1; }
+void PressAbout(PlayerWindow& player) { player.buttons.aboutHeld = true; }
 
 // The display mode changes at once; the labels follow at the release.
 void PressTime(PlayerWindow& player) {
   player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeDown);
-  player.buttons.timeHeld = 1;
+  player.buttons.timeHeld = true;
   player.buttons.totalTimeMode = player.buttons.totalTimeMode == 1 ? 0 : 1;
 }
 
 void PressDiscUp(PlayerWindow& player) {
   if (player.engine.changerPresent != 1) return;
   player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerPlusDown);
-  player.buttons.discUpHeld = 1;
+  player.buttons.discUpHeld = true;
 }
 
 void PressDiscDown(PlayerWindow& player) {
   if (player.engine.changerPresent != 1) return;
   player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerMinusDown);
-  player.buttons.discDownHeld = 1;
+  player.buttons.discDownHeld = true;
 }
 
 struct PanelButton {
@@ -67,8 +67,8 @@ constexpr PanelButton kPanelButtons[] = {
 
 struct TransportButton {
   PressArea area;
-  int ButtonFields::*enabled;
-  int ButtonFields::*held;
+  bool ButtonFields::*enabled;
+  bool ButtonFields::*held;
   uint16_t pressedFace;
 };
 
@@ -83,7 +83,7 @@ constexpr TransportButton kTransportButtons[] = {
 
 struct ModeButton {
   PressArea area;
-  int ButtonFields::*held;
+  bool ButtonFields::*held;
   const ModeLamp& lamp;  // its label shows lit while the button is down, as a preview
 };
 
@@ -127,7 +127,7 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
   for (int i = 0; i < kTrackButtonCount; ++i) {
     if (!TrackButtonArea(player.layout, i).Contains(p)) continue;
     player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackDownFirst + i));
-    b.trackHeld[i] = 1;
+    b.trackHeld[i] = true;
     player.EnterDigit(i);
   }
 

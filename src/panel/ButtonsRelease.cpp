@@ -14,53 +14,53 @@ namespace {
 
 void ReleaseSearch(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.rewHeld == 1) {
+  if (b.rewHeld) {
     player.DrawBitmapAt(player.layout.rewButton, bitmap::kRewUp);
-    b.rewHeld = 0;
+    b.rewHeld = false;
   }
-  if (b.ffHeld == 1) {
+  if (b.ffHeld) {
     player.DrawBitmapAt(player.layout.ffButton, bitmap::kFfUp);
-    b.ffHeld = 0;
+    b.ffHeld = false;
   }
 }
 
 void ReleaseTransport(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.nextHeld == 1) {
+  if (b.nextHeld) {
     player.DrawBitmapAt(player.layout.nextButton, bitmap::kNextUp);
-    b.nextHeld = 0;
+    b.nextHeld = false;
     player.SkipNext();
   }
-  if (b.prevHeld == 1) {
+  if (b.prevHeld) {
     player.DrawBitmapAt(player.layout.prevButton, bitmap::kPrevUp);
-    b.prevHeld = 0;
+    b.prevHeld = false;
     player.SkipPrevious();
   }
-  if (b.playHeld == 1) {
+  if (b.playHeld) {
     player.DrawBitmapAt(player.layout.playButton, bitmap::kPlayUp);
-    b.playHeld = 0;
+    b.playHeld = false;
     player.PlayPause();
   }
-  if (b.stopHeld == 1) {
+  if (b.stopHeld) {
     player.DrawBitmapAt(player.layout.stopButton, bitmap::kStopUp);
-    b.stopHeld = 0;
+    b.stopHeld = false;
     player.StopPlay();
   }
 }
 
 // True when the player has ended.
 bool ReleasePower(PlayerWindow& player) {
-  if (player.buttons.powerHeld != 1) return false;
+  if (!player.buttons.powerHeld) return false;
   player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerUp);
-  player.buttons.powerHeld = 0;
+  player.buttons.powerHeld = false;
   player.ExitPlayer();
   return true;
 }
 
 void ReleaseIcon(PlayerWindow& player) {
-  if (player.buttons.iconHeld != 1) return;
+  if (!player.buttons.iconHeld) return;
   player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconUp);
-  player.buttons.iconHeld = 0;
+  player.buttons.iconHeld = false;
   player.FitWindowToPanel();
   if (player.window()) player.window()->Minimize();
   player.shell.iconState = 1;
@@ -70,51 +70,51 @@ void ReleaseIcon(PlayerWindow& player) {
 // The tick stays away from the device while its door moves.
 void ReleaseEject(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.ejectHeld != 1) return;
-  b.ejectEnabled = 0;
+  if (!b.ejectHeld) return;
+  b.ejectEnabled = false;
   player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectUp);
-  b.ejectHeld = 0;
+  b.ejectHeld = false;
   if (player.window()) player.window()->KillTimer(player.shell.timerId);
   if (player.shell.iconState != 1) player.SetWaitCursor();
   player.EjectOrLoad();
   player.SetArrowCursor();
-  b.ejectEnabled = 1;
+  b.ejectEnabled = true;
   if (player.StartTimer() != 0) player.ExitPlayer();
 }
 
 void ReleaseDiscChange(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.discUpHeld != 1 && b.discDownHeld != 1) return;
-  int direction = b.discUpHeld == 1 ? 1 : 0;
+  if (!b.discUpHeld && !b.discDownHeld) return;
+  int direction = b.discUpHeld ? 1 : 0;
   player.EnableControls(0);
   player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerUp);
   player.engine.lcdCovered = 1;  // the tick that finds the new disc ready uncovers the LCD
   player.LcdWipeOut(1);
   player.ChangeDisc(direction);
   player.RefreshIndicators();
-  b.discUpHeld = 0;
-  b.discDownHeld = 0;
+  b.discUpHeld = false;
+  b.discDownHeld = false;
 }
 
 void ReleaseTrackButtons(PlayerWindow& player) {
   for (int i = 0; i < kTrackButtonCount; ++i) {
-    if (player.buttons.trackHeld[i] != 1) continue;
+    if (!player.buttons.trackHeld[i]) continue;
     player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackUpFirst + i));
-    player.buttons.trackHeld[i] = 0;
+    player.buttons.trackHeld[i] = false;
   }
 }
 
 void ReleaseAbout(PlayerWindow& player) {
-  if (player.buttons.aboutHeld != 1) return;
-  player.buttons.aboutHeld = 0;
+  if (!player.buttons.aboutHeld) return;
+  player.buttons.aboutHeld = false;
   RunAboutBox();
 }
 
 void ReleaseRepeat(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.repeatHeld != 1) return;
-  b.repeatHeld = 0;
-  if (b.repeatOn == 1) {
+  if (!b.repeatHeld) return;
+  b.repeatHeld = false;
+  if (b.repeatOn) {
     DrawModeLamp(player, kRepeatLamp, false);
     player.SetRepeatMode(RepeatMode::Off);
   } else {
@@ -133,11 +133,11 @@ void RestartInNewOrder(PlayerWindow& player) {
 
 void ReleaseProgram(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.programHeld != 1) return;
-  b.programHeld = 0;
+  if (!b.programHeld) return;
+  b.programHeld = false;
   PlayerState& state = State();
   int previousCount = state.playCount;
-  if (b.programOn == 1) {
+  if (b.programOn) {
     DrawModeLamp(player, kProgramLamp, false);
     player.SetProgramMode(ProgramMode::Off);
     return;
@@ -156,9 +156,9 @@ void ReleaseProgram(PlayerWindow& player) {
 
 void ReleaseShuffle(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.shuffleHeld != 1) return;
-  b.shuffleHeld = 0;
-  if (b.shuffleOn == 1) {
+  if (!b.shuffleHeld) return;
+  b.shuffleHeld = false;
+  if (b.shuffleOn) {
     DrawModeLamp(player, kShuffleLamp, false);
     player.SetShuffleMode(ShuffleMode::Off);
     return;
@@ -172,9 +172,9 @@ void ReleaseShuffle(PlayerWindow& player) {
 
 void ReleaseAllDisc(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.allDiscHeld != 1) return;
-  b.allDiscHeld = 0;
-  if (b.allDiscOn == 1) {
+  if (!b.allDiscHeld) return;
+  b.allDiscHeld = false;
+  if (b.allDiscOn) {
     DrawModeLamp(player, kAllDiscLamp, false);
     player.SetDiscScope(DiscScope::CurrentDisc);
   } else {
@@ -187,9 +187,9 @@ void ReleaseAllDisc(PlayerWindow& player) {
 }
 
 void ReleaseTime(PlayerWindow& player) {
-  if (player.buttons.timeHeld != 1) return;
+  if (!player.buttons.timeHeld) return;
   player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeUp);
-  player.buttons.timeHeld = 0;
+  player.buttons.timeHeld = false;
   player.RefreshIndicators();
 }
 

@@ -23,7 +23,7 @@ void PlayerWindow::RefreshIndicators() {
 
   // The button LEDs show the modes even while a notice covers the labels.
   for (const panel::ModeLamp* lamp : panel::kModeLamps)
-    panel::DrawModeLamp(*this, *lamp, buttons.*lamp->on == 1, !covered);
+    panel::DrawModeLamp(*this, *lamp, buttons.*lamp->on, !covered);
 
   if (!covered) {
     bool discTime = buttons.totalTimeMode == 1;

@@ -9,7 +9,7 @@
 namespace tarvik::panel {
 
 struct ModeLamp {
-  int ButtonFields::*on;
+  bool ButtonFields::*on;
   Point PanelLayout::*label;
   Point PanelLayout::*button;
   uint16_t litLabel;

@@ -14,22 +14,22 @@ bool InputSwitchAllowed(int enabled) {
 }  // namespace
 
 bool VolumeAdjustable(const PlayerWindow& player) {
-  return player.buttons.volumeEnabled == 1 && State().volumeState == VolumeNormal;
+  return player.buttons.volumeEnabled && State().volumeState == VolumeNormal;
 }
 
 bool BalanceAdjustable(const PlayerWindow& player) {
-  return player.buttons.balanceEnabled == 1 && State().volumeState == VolumeNormal;
+  return player.buttons.balanceEnabled && State().volumeState == VolumeNormal;
 }
 
 void PressVolumeUp(PlayerWindow& player) {
   if (!VolumeAdjustable(player)) return player.Beep();
-  player.buttons.volUpHeld = 1;
+  player.buttons.volUpHeld = true;
   player.VolumeStep(+1);
 }
 
 void PressVolumeDown(PlayerWindow& player) {
   if (!VolumeAdjustable(player)) return player.Beep();
-  player.buttons.volDownHeld = 1;
+  player.buttons.volDownHeld = true;
   player.VolumeStep(-1);
 }
 
@@ -48,7 +48,7 @@ void PressBalanceCentre(PlayerWindow& player) {
   PlayerState& state = State();
   player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceCentreDown);
   player.buttons.balanceHeld = 0;  // the centre does not repeat
-  player.buttons.balanceCentreHeld = 1;
+  player.buttons.balanceCentreHeld = true;
   state.balance = volume::kBalanceCentre;
   player.SendVolume(volume::kBalanceCentre);
   player.DrawVolumeMeter(state.volume, state.balance);
@@ -57,40 +57,40 @@ void PressBalanceCentre(PlayerWindow& player) {
 void PressCdIn(PlayerWindow& player) {
   if (!InputSwitchAllowed(player.buttons.cdInEnabled)) return player.Beep();
   player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampUnlit);
-  player.buttons.cdInHeld = 1;
+  player.buttons.cdInHeld = true;
 }
 
 void PressAuxIn(PlayerWindow& player) {
   if (!InputSwitchAllowed(player.buttons.auxInEnabled)) return player.Beep();
   player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampUnlit);
-  player.buttons.auxInHeld = 1;
+  player.buttons.auxInHeld = true;
 }
 
 void PressMuteButton(PlayerWindow& player) {
   if (State().volumeState == VolumeUnavailable) return player.Beep();
   player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteDown);
-  player.buttons.muteHeld = 1;
+  player.buttons.muteHeld = true;
 }
 
 void ReleaseVolumeAndBalance(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.volUpHeld == 1 || b.volDownHeld == 1) {
+  if (b.volUpHeld || b.volDownHeld) {
     player.DrawBitmapAt(player.layout.volumeRocker, bitmap::kRockerUp);
-    b.volUpHeld = 0;
-    b.volDownHeld = 0;
+    b.volUpHeld = false;
+    b.volDownHeld = false;
   }
-  if (b.balanceHeld != 0 || b.balanceCentreHeld == 1) {
+  if (b.balanceHeld != 0 || b.balanceCentreHeld) {
     player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceUp);
     b.balanceHeld = 0;
-    b.balanceCentreHeld = 0;
+    b.balanceCentreHeld = false;
   }
 }
 
 void ReleaseInputs(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  bool pressed = b.cdInHeld == 1 || b.auxInHeld == 1;
-  b.cdInHeld = 0;
-  b.auxInHeld = 0;
+  bool pressed = b.cdInHeld || b.auxInHeld;
+  b.cdInHeld = false;
+  b.auxInHeld = false;
   if (!pressed || State().volumeState == VolumeUnavailable || !AuxInputAvailable()) return;
   // Either lamp switches to the other input.
   int& auxInSelected = player.settings.auxInSelected;
@@ -108,8 +108,8 @@ void ReleaseInputs(PlayerWindow& player) {
 }
 
 void ReleaseMute(PlayerWindow& player) {
-  if (player.buttons.muteHeld != 1) return;
-  player.buttons.muteHeld = 0;
+  if (!player.buttons.muteHeld) return;
+  player.buttons.muteHeld = false;
   PlayerState& state = State();
   if (state.volumeState == VolumeNormal) {
     player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteLedOn);

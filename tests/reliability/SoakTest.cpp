@@ -56,7 +56,7 @@ struct Lamps {
   bool operator==(const Lamps&) const = default;
 };
 
-Lamps LampsOf(const ButtonFields& b) { return {b.repeatOn == 1, b.programOn == 1, b.shuffleOn == 1, b.allDiscOn == 1}; }
+Lamps LampsOf(const ButtonFields& b) { return {b.repeatOn, b.programOn, b.shuffleOn, b.allDiscOn}; }
 
 std::ostream& operator<<(std::ostream& out, const Lamps& l) {
   return out << "REPEAT " << l.repeat << ", PROGRAM " << l.program << ", SHUFFLE " << l.shuffle << ", ALLDISC "
@@ -155,7 +155,7 @@ class SoakTest : public ::testing::Test {
     const Lamps before = LampsOf(p.buttons);
     struct Target {
       tarvik::Point point;
-      int ButtonFields::*held;
+      bool ButtonFields::*held;
     };
     const Target targets[] = {{tarvik::testing::kRepeat, &ButtonFields::repeatHeld},
                               {tarvik::testing::kProgram, &ButtonFields::programHeld},
@@ -163,7 +163,7 @@ class SoakTest : public ::testing::Test {
                               {tarvik::testing::kAllDisc, &ButtonFields::allDiscHeld}};
     const Target& target = targets[static_cast<int>(button)];
     host_.Press(target.point);
-    const bool pressed = p.buttons.*target.held == 1;  // else refused: beeped, or no disc to play
+    const bool pressed = p.buttons.*target.held;  // else refused: beeped, or no disc to play
     int confirmedRows = -1;  // -1: cancelled, or the editor never opened
     const bool opensEditor = pressed && button == ModeButton::Program && !before.program;
     if (opensEditor) {
