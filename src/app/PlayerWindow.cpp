@@ -38,9 +38,9 @@ void PlayerWindow::OnCreate(platform::ui::Window& window) { window_ = &window; }
 
 bool PlayerWindow::OnInitDialog() {
   buttons = ButtonFields{};  // every held flag, lamp, hover and drag state cleared
-  engine.skipRequest = 0;
+  engine.skipRequest = SkipRequest::None;
   engine.enteredTrack = 0;
-  engine.trackEntryState = 0;
+  engine.trackEntryState = TrackEntryState::None;
   engine.playFromPosition = 0;
   State().playBlink = 0;
   shell.iconState = -1;

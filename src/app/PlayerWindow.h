@@ -30,6 +30,13 @@ enum LcdParts : int {
   LcdDashes = 8,
 };
 
+// How the LCD is covered (LcdWipeOut).
+enum class WipeKind : int {
+  ToNotice = 0,      // wiped, then the notice of the disc's state
+  ChangingDisc = 1,  // wiped, then the loading screen until the new disc is read
+  NoticeOnly = 2,    // the notice stays: redrawn without the wipe
+};
+
 // Fields of the window itself.
 struct ShellFields {
   uint16_t icon = 0;        // icon resource shown in the caption and while minimised
@@ -49,10 +56,10 @@ struct Settings {
 
 // The engine's per-window fields.
 struct EngineFields {
-  int trackEntryState = 0;
+  TrackEntryState trackEntryState = TrackEntryState::None;
   int enteredTrack = 0;
   int startDelay = 0;
-  int skipRequest = 0;
+  SkipRequest skipRequest = SkipRequest::None;
   int resumeRequest = 0;
   int playFromPosition = 0;
   int indexAdvanced = 0;
@@ -141,11 +148,11 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int CloseSlot(int slot);
   static void CountCdDrives(int& count, int& firstIndex);
   void TakeInventory();
-  int OpenDisc();
+  DeviceResult OpenDisc();
   int MeasureTrack(unsigned track);
-  int SelectDisc(int slot);
-  int ReloadDisc(int slot);
-  int ChangeDisc(int direction);
+  DeviceResult SelectDisc(int slot);
+  DeviceResult ReloadDisc(int slot);
+  DeviceResult ChangeDisc(int direction);
   bool DoorIsOpen();
   // The image goes into the current drive: door opened, [Drives] line written, and the door
   // closed when closeDoor says so. 0 when it went in.
@@ -191,7 +198,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void RefreshIndicators();
   void DrawVolumeMeter(unsigned volume, unsigned balance);
   void LcdWipeIn();
-  void LcdWipeOut(int kind);
+  void LcdWipeOut(WipeKind kind);
   void UpdateCaption();
   void OpenImageFile();
   void LetGoOfKey();

@@ -8,7 +8,7 @@
 namespace tarvik {
 
 void PlayerWindow::SetRepeatMode(RepeatMode mode) {
-  State().repeatMode = static_cast<int>(mode);
+  State().repeatMode = mode;
   buttons.repeatOn = mode != RepeatMode::Off;
 }
 
@@ -16,31 +16,31 @@ void PlayerWindow::SetRepeatMode(RepeatMode mode) {
 // off before that tick, it leaves the list at its first entry rather than before it.
 void PlayerWindow::SetProgramMode(ProgramMode mode) {
   PlayerState& state = State();
-  state.programMode = static_cast<int>(mode);
+  state.programMode = mode;
   buttons.programOn = mode != ProgramMode::Off;
   if (mode == ProgramMode::Off && state.playIndex < 0) state.playIndex = 0;
 }
 
 void PlayerWindow::SetShuffleMode(ShuffleMode mode) {
-  State().shuffleMode = static_cast<int>(mode);
+  State().shuffleMode = mode;
   buttons.shuffleOn = mode != ShuffleMode::Off;
 }
 
 void PlayerWindow::SetDiscScope(DiscScope scope) {
-  State().discScope = static_cast<int>(scope);
+  State().discScope = scope;
   buttons.allDiscOn = scope == DiscScope::AllDiscs;
 }
 
 // The lists stay: PLAY goes on with the program, and shuffles afresh only after a stop.
 void PlayerWindow::PauseRunningModes() {
   PlayerState& state = State();
-  if (state.programMode == static_cast<int>(ProgramMode::Playing)) SetProgramMode(ProgramMode::Idle);
-  if (state.shuffleMode == static_cast<int>(ShuffleMode::Playing)) SetShuffleMode(ShuffleMode::Selected);
+  if (state.programMode == ProgramMode::Playing) SetProgramMode(ProgramMode::Idle);
+  if (state.shuffleMode == ShuffleMode::Playing) SetShuffleMode(ShuffleMode::Selected);
 }
 
 // A list that ends while REPEAT is held down starts again. The lamp keeps its state until
 // the release, which reads it to know which way the button toggles, and then sets lamp and
 // mode together.
-void PlayerWindow::PreviewRepeat() { State().repeatMode = static_cast<int>(RepeatMode::Playing); }
+void PlayerWindow::PreviewRepeat() { State().repeatMode = RepeatMode::Playing; }
 
 }  // namespace tarvik

@@ -6,12 +6,6 @@
 #include "platform/mci/Mci.h"
 
 namespace tarvik {
-namespace {
-
-constexpr int kSlotUnusable = -1;
-constexpr int kSlotEmpty = -2;
-
-}  // namespace
 
 void PlayerWindow::SelectEntry(int index, int quiet) {
   PlayerState& state = State();
@@ -19,7 +13,7 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   buttons.ffEnabled = false;
   // A resumed entry is still in the device; a step back from a playing entry selects
   // its target on the sequencer's next round.
-  if (engine.resumeRequest == 1 || (engine.skipRequest < 0 && engine.indexAdvanced == 1)) return;
+  if (engine.resumeRequest == 1 || (IsStepBack(engine.skipRequest) && engine.indexAdvanced == 1)) return;
   if (index < 0 || index >= state.playCount) return;
 
   state.engineBusy = 1;
@@ -34,16 +28,16 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   if (slot != state.currentDisc) {
     SetWaitCursor();
     const bool paused = state.transportState == Paused;
-    int result = SelectDisc(slot);
+    DeviceResult result = SelectDisc(slot);
     state.currentTrack = track;
     SetArrowCursor();
-    if (result == kSlotUnusable || result == kSlotEmpty) return;  // the start will fail quietly
+    if (result == DeviceResult::Unusable || result == DeviceResult::NoDisc) return;  // the start will fail quietly
     // A skip while paused that reaches another disc holds that disc paused at the entry, so
     // that PLAY resumes the entry shown instead of starting the list afresh.
     if (paused && state.transportState == Stopped) state.transportState = Paused;
   }
 
-  if (engine.skipRequest == 0) {
+  if (engine.skipRequest == SkipRequest::None) {
     if (settings.totalDspTime != 0) {
       MeasureTrack(track);
       unsigned minutes = static_cast<unsigned>(state.trackLenMin);

@@ -43,7 +43,7 @@ int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 
 
 void PlayerWindow::SkipNext() {
   PlayerState& state = State();
-  engine.skipRequest = 1;
+  engine.skipRequest = SkipRequest::Next;
   if (state.transportState != Paused) StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
@@ -53,7 +53,8 @@ void PlayerWindow::SkipNext() {
 void PlayerWindow::SkipPrevious() {
   PlayerState& state = State();
   // At the very start of a track the step goes to the previous entry, not to this one's start.
-  engine.skipRequest = (state.trackMin == 0 && state.trackSec == 0) ? -2 : -1;
+  engine.skipRequest =
+      (state.trackMin == 0 && state.trackSec == 0) ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
   StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
@@ -85,7 +86,7 @@ void PlayerWindow::SearchForwardStep() {
   }
   SetTrackTime(state, position);
   if (state.transportState != Paused && state.autoPlay == 1)
-    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
 }
 
 void PlayerWindow::SearchBackStep() {
@@ -105,7 +106,7 @@ void PlayerWindow::SearchBackStep() {
       break;
     }
     SkipPrevious();
-    engine.skipRequest = -2;
+    engine.skipRequest = SkipRequest::BackFromTrackStart;
     RunSequencer();  // makes the previous entry current, and starts it while playing
     MeasureTrack(state.currentTrack);
     int length = TrackLengthSeconds(state);
@@ -115,7 +116,7 @@ void PlayerWindow::SearchBackStep() {
   }
   SetTrackTime(state, position);
   if (state.transportState != Paused && state.autoPlay == 1)
-    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
 }
 
 }  // namespace tarvik

@@ -40,7 +40,7 @@ void RepeatHeldButtons(PlayerWindow& window) {
 // While a track number is typed, the Play button blinks to ask for PLAY.
 void BlinkPlayButton(PlayerWindow& window) {
   PlayerState& state = State();
-  if (window.engine.trackEntryState >= 1) {
+  if (window.engine.trackEntryState != TrackEntryState::None) {
     state.playBlink ^= kBlinkPhase;
     window.DrawBitmapAt(window.layout.playButton, (state.playBlink & kBlinkPhase) ? bitmap::kPlayUp : bitmap::kPlayBlink);
     state.playBlink |= kBlinkDrawn;
@@ -113,13 +113,13 @@ void TakeStartupInventory(PlayerWindow& window) {
 void CoverForDiscGone(PlayerWindow& window) {
   window.engine.lcdCovered = 1;
   window.EnableControls(0);
-  window.LcdWipeOut(0);
+  window.LcdWipeOut(WipeKind::ToNotice);
   window.ModeReset();
   window.ReloadDisc(State().currentDisc);
   window.RefreshIndicators();
   window.DrawBitmapAt(window.layout.lcd, bitmap::kNoCdFace);
   window.ShowLcd(0);
-  window.engine.trackEntryState = 0;
+  window.engine.trackEntryState = TrackEntryState::None;
   window.UpdateCaption();
 }
 
@@ -139,7 +139,7 @@ void UncoverForDiscBack(PlayerWindow& window) {
   window.ReadMode();
   window.ModeReset();
   window.RefreshIndicators();
-  window.engine.trackEntryState = 0;
+  window.engine.trackEntryState = TrackEntryState::None;
   window.ReloadDisc(state.currentDisc);
   window.StopPlay();
   state.currentDisc = remembered;
@@ -149,7 +149,7 @@ void UncoverForDiscBack(PlayerWindow& window) {
 
 void NormalTick(PlayerWindow& window) {
   PlayerState& state = State();
-  if (window.engine.trackEntryState == 0) window.EnableControls(1);
+  if (window.engine.trackEntryState == TrackEntryState::None) window.EnableControls(1);
   window.UpdateCaption();
   bool moving = state.transportState != Stopped && state.transportState != Paused &&
                 state.transportState != NotReady;
@@ -157,7 +157,7 @@ void NormalTick(PlayerWindow& window) {
   window.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   if (state.startupDiscRequest != 0) {
     // "/play" named a drive: play its slot as if its first track had been typed.
-    window.engine.trackEntryState = 1;
+    window.engine.trackEntryState = TrackEntryState::OneDigit;
     window.engine.enteredTrack = static_cast<int>(state.startupDiscRequest);
     window.PressPlay();
   }
@@ -171,7 +171,7 @@ void PlayerWindow::OnTimer(unsigned) {
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);
 
-  if (state.playIndex == -1 && state.programMode == 1) {
+  if (state.playIndex == -1 && state.programMode == ProgramMode::Idle) {
     // A program was just loaded: show its first entry.
     state.playIndex = 0;
     SelectEntry(0, 1);
@@ -193,12 +193,12 @@ void PlayerWindow::OnTimer(unsigned) {
 
   ReadMode();
   if (state.transportState == NotReady) {
-    if (engine.lcdCovered == 0 && state.programMode == 0) {
+    if (engine.lcdCovered == 0 && state.programMode == ProgramMode::Off) {
       CoverForDiscGone(*this);
       return;
     }
     if (engine.lcdCovered == 1) {
-      LcdWipeOut(2);
+      LcdWipeOut(WipeKind::NoticeOnly);
       UpdateCaption();  // the LCD was already covered (a disc change, an eject): name the disc
       return;
     }

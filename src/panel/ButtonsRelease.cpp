@@ -89,7 +89,7 @@ void ReleaseDiscChange(PlayerWindow& player) {
   player.EnableControls(0);
   player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerUp);
   player.engine.lcdCovered = 1;  // the tick that finds the new disc ready uncovers the LCD
-  player.LcdWipeOut(1);
+  player.LcdWipeOut(WipeKind::ChangingDisc);
   player.ChangeDisc(direction);
   player.RefreshIndicators();
   b.discUpHeld = false;

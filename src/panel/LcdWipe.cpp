@@ -27,19 +27,17 @@ void PlayerWindow::LcdWipeIn() {
   SetArrowCursor();
 }
 
-void PlayerWindow::LcdWipeOut(int kind) {
+void PlayerWindow::LcdWipeOut(WipeKind kind) {
   if (IsMinimized()) return;
   if (shell.iconState != 1) SetWaitCursor();
-  constexpr int kChangingDisc = 1;
-  constexpr int kNoticeOnly = 2;  // the notice stays: redraw it without the wipe
-  if (kind != kNoticeOnly) {
+  if (kind != WipeKind::NoticeOnly) {
     for (uint16_t frame : bitmap::kWipeFrames) {
       DrawBitmapAt(layout.lcd, frame);
       DisplayPause(settings.totalDspTime);
     }
   }
   const PlayerState& state = State();
-  if (kind == kChangingDisc) {
+  if (kind == WipeKind::ChangingDisc) {
     DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
   } else if (state.discsPresent == 0) {
     DrawBitmapAt(layout.lcd, bitmap::kNoDiscNotice);

@@ -53,8 +53,8 @@ uint32_t PlayerWindow::ReadAuxVolume() {
   }
   // The boxes of "/audio" belong to the first read only; a box's own message loop may paint
   // the panel, which reads again, so the mark goes before the first box comes up.
-  bool firstAudioRead = state.modeLetter[0] == 'a';
-  if (firstAudioRead) state.modeLetter[0] = '\0';
+  bool firstAudioRead = RunModeOf(state) == RunMode::Audio;
+  if (firstAudioRead) SetRunMode(state, RunMode::AudioRead);
   // An auxiliary input chosen in an earlier run, on a sound card that has none now, gives way
   // to the CD input rather than leave the panel without a volume control.
   if (settings.auxInSelected == 1 && !panel::AuxInputAvailable()) settings.auxInSelected = 0;

@@ -208,10 +208,10 @@ class SoakTest : public ::testing::Test {
   void CheckModes() {
     const PlayerState& s = tarvik::State();
     const Lamps lamps = LampsOf(player_->buttons);
-    ASSERT_EQ(lamps.repeat, s.repeatMode != 0) << "repeatMode " << s.repeatMode;
-    ASSERT_EQ(lamps.program, s.programMode != 0) << "programMode " << s.programMode;
-    ASSERT_EQ(lamps.shuffle, s.shuffleMode != 0) << "shuffleMode " << s.shuffleMode;
-    ASSERT_EQ(lamps.allDisc, s.discScope == 2) << "discScope " << s.discScope;
+    ASSERT_EQ(lamps.repeat, s.repeatMode != tarvik::RepeatMode::Off) << "repeatMode " << static_cast<int>(s.repeatMode);
+    ASSERT_EQ(lamps.program, s.programMode != tarvik::ProgramMode::Off) << "programMode " << static_cast<int>(s.programMode);
+    ASSERT_EQ(lamps.shuffle, s.shuffleMode != tarvik::ShuffleMode::Off) << "shuffleMode " << static_cast<int>(s.shuffleMode);
+    ASSERT_EQ(lamps.allDisc, s.discScope == tarvik::DiscScope::AllDiscs) << "discScope " << static_cast<int>(s.discScope);
     ASSERT_FALSE(lamps.program && (lamps.shuffle || lamps.allDisc)) << lamps;
   }
 
@@ -222,7 +222,7 @@ class SoakTest : public ::testing::Test {
     ASSERT_GE(s.playCount, 0);
     ASSERT_LE(s.playCount, tarvik::kPlayListCapacity);
     // A program just loaded waits at -1 for the tick to select its first entry.
-    ASSERT_GE(s.playIndex, s.programMode == 1 ? -1 : 0) << "programMode " << s.programMode << " transport " << s.transportState << " playCount " << s.playCount;
+    ASSERT_GE(s.playIndex, s.programMode == tarvik::ProgramMode::Idle ? -1 : 0) << "programMode " << static_cast<int>(s.programMode) << " transport " << s.transportState << " playCount " << s.playCount;
     ASSERT_LE(s.playIndex, s.playCount) << "the next entry lies inside the list, or just past its end";
     for (int i = 0; i < s.playCount; ++i) {
       ASSERT_GE(s.playDiscs[i], 0) << "entry " << i;
