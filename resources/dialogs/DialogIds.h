@@ -1,11 +1,10 @@
 #pragma once
-// The ids of the dialog templates and of the controls that the dialogs' logic addresses.
+// The ids of the controls that the dialogs' logic addresses (the templates' own ids are with
+// the other resource ids).
+
+#include "resources/ResourceIds.h"
 
 namespace tarvik::resources {
-
-inline constexpr int kAboutDialogId = 100;
-inline constexpr int kProgramDialogId = 246;
-inline constexpr int kDiscInfoDialogId = 249;
 
 // The About box.
 namespace about {

@@ -64,7 +64,7 @@ Image DiscIcon(int size) {
 }  // namespace
 
 void DrawAppIcon(ArtSet& art) {
-  for (int size : kSizes) art.AddIcon(2, DiscIcon(size));
+  for (int size : kSizes) art.AddIcon(tarvik::resources::kAppIconId, DiscIcon(size));
 }
 
 }  // namespace art

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "Image.h"
+#include "resources/ResourceIds.h"
 
 namespace art {
+
+namespace bitmap = tarvik::bitmap;
+namespace cursor = tarvik::cursor;
 
 inline constexpr int kMaxColours = 16;  // the pictures are 16-colour bitmaps
 inline constexpr int kCursorSize = 32;

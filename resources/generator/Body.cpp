@@ -100,7 +100,7 @@ void DrawBody(ArtSet& art) {
   LeftColumn(body);
   CentreGroups(body);
   RightColumn(body);
-  art.AddBitmap(369, body);
+  art.AddBitmap(bitmap::kPanelBody, body);
 }
 
 }  // namespace art

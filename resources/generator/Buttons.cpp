@@ -39,25 +39,25 @@ void Transport(ArtSet& art) {
   const PanelLayout& L = Layout();
   constexpr int kW = 34, kH = 24;
   constexpr int kTop = (kH - 1 - kTriangle) / 2;
-  AddPair(art, 125, 126, L.rewButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kRewUp, bitmap::kRewDown, L.rewButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
     TriangleLeft(im, 11 + s, kTop + s, kTriangle, c);
     TriangleLeft(im, 16 + s, kTop + s, kTriangle, c);
   });
-  AddPair(art, 118, 117, L.ffButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kFfUp, bitmap::kFfDown, L.ffButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
     TriangleRight(im, 12 + s, kTop + s, kTriangle, c);
     TriangleRight(im, 17 + s, kTop + s, kTriangle, c);
   });
-  AddPair(art, 133, 131, L.prevButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kPrevUp, bitmap::kPrevDown, L.prevButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
     im.Fill({10 + s, kTop + s, 2, kTriangle}, c);
     TriangleLeft(im, 12 + s, kTop + s, kTriangle, c);
     TriangleLeft(im, 17 + s, kTop + s, kTriangle, c);
   });
-  AddPair(art, 129, 128, L.nextButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kNextUp, bitmap::kNextDown, L.nextButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
     TriangleRight(im, 11 + s, kTop + s, kTriangle, c);
     TriangleRight(im, 16 + s, kTop + s, kTriangle, c);
     im.Fill({21 + s, kTop + s, 2, kTriangle}, c);
   });
-  AddPair(art, 137, 138, L.stopButton, 24, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kStopUp, bitmap::kStopDown, L.stopButton, 24, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
     im.Fill({8 + s, 8 + s, 7, 7}, c);
   });
 }
@@ -73,20 +73,20 @@ void PlayPause(ArtSet& art) {
     };
   };
   Point at = Layout().playButton;
-  art.AddBitmap(248, CapButton(at, kW, kH, Cap::Raised, kLargeRadius, mark(0)));
-  art.AddBitmap(376, CapButton(at, kW, kH, Cap::Pressed, kLargeRadius, mark(0)));
+  art.AddBitmap(bitmap::kPlayUp, CapButton(at, kW, kH, Cap::Raised, kLargeRadius, mark(0)));
+  art.AddBitmap(bitmap::kPlayDown, CapButton(at, kW, kH, Cap::Pressed, kLargeRadius, mark(0)));
   // While a track number is typed the play triangle flashes green: press PLAY to start it.
-  art.AddBitmap(414, CapButton(at, kW, kH, Cap::Raised, kLargeRadius, mark(colour::kGreenLit)));
+  art.AddBitmap(bitmap::kPlayBlink, CapButton(at, kW, kH, Cap::Raised, kLargeRadius, mark(colour::kGreenLit)));
 }
 
 void EjectAndIcon(ArtSet& art) {
   const PanelLayout& L = Layout();
   constexpr int kW = 25, kH = 21;
-  AddPair(art, 113, 114, L.ejectButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kEjectUp, bitmap::kEjectDown, L.ejectButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
     TriangleUp(im, 6 + s, 5 + s, 11, c);
     im.Fill({6 + s, 12 + s, 11, 2}, c);
   });
-  AddPair(art, 144, 145, L.iconButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kIconUp, bitmap::kIconDown, L.iconButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
     im.Fill({7 + s, 12 + s, 9, 2}, c);
   });
 }
@@ -100,8 +100,8 @@ void Power(ArtSet& art) {
     };
   };
   Point at = Layout().powerButton;
-  art.AddBitmap(143, CapButton(at, kW, kH, Cap::Raised, kSmallRadius, mark(true)));
-  art.AddBitmap(141, CapButton(at, kW, kH, Cap::Pressed, kSmallRadius, mark(false)));
+  art.AddBitmap(bitmap::kPowerUp, CapButton(at, kW, kH, Cap::Raised, kSmallRadius, mark(true)));
+  art.AddBitmap(bitmap::kPowerDown, CapButton(at, kW, kH, Cap::Pressed, kSmallRadius, mark(false)));
 }
 
 // The small flat buttons with an LED in the middle of the cap.
@@ -113,15 +113,15 @@ void LedButtons(ArtSet& art) {
   };
   const PanelLayout& L = Layout();
   Point mode = L.repeatButton;
-  art.AddBitmap(158, CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, false)));
-  art.AddBitmap(161, CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, true)));
-  art.AddBitmap(159, CapButton(mode, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Green, false)));
+  art.AddBitmap(bitmap::kModeLedOff, CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, false)));
+  art.AddBitmap(bitmap::kModeLedOn, CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, true)));
+  art.AddBitmap(bitmap::kModeButtonDown, CapButton(mode, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Green, false)));
   Point mute = L.muteButton;
-  art.AddBitmap(282, CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, false)));
-  art.AddBitmap(365, CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, true)));
-  art.AddBitmap(279, CapButton(mute, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Red, false)));
+  art.AddBitmap(bitmap::kMuteLedOff, CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, false)));
+  art.AddBitmap(bitmap::kMuteLedOn, CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, true)));
+  art.AddBitmap(bitmap::kMuteDown, CapButton(mute, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Red, false)));
   // TIME FMT.: two small arrows swap the two time readings.
-  AddPair(art, 367, 368, L.timeButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
+  AddPair(art, bitmap::kTimeUp, bitmap::kTimeDown, L.timeButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
     TriangleLeft(im, 11 + s, 4 + s, 5, c);
     im.HLine(14 + s, 18 + s, 6 + s, c);
     TriangleRight(im, 19 + s, 4 + s, 5, c);
@@ -137,8 +137,8 @@ void TrackButtons(ArtSet& art) {
       DrawTextCentred(im, FontSize::Small, {s, 0, kW - 1, kH}, 4 + s, label, c);
     };
     Point at = Layout().trackButtons[i];
-    art.AddBitmap(static_cast<uint16_t>(300 + i), CapButton(at, kW, kH, Cap::Raised, kOval, mark));
-    art.AddBitmap(static_cast<uint16_t>(310 + i), CapButton(at, kW, kH, Cap::Pressed, kOval, mark));
+    art.AddBitmap(static_cast<uint16_t>(bitmap::kTrackUpFirst + i), CapButton(at, kW, kH, Cap::Raised, kOval, mark));
+    art.AddBitmap(static_cast<uint16_t>(bitmap::kTrackDownFirst + i), CapButton(at, kW, kH, Cap::Pressed, kOval, mark));
   }
 }
 

@@ -59,9 +59,9 @@ Image Lamp(Lens lens) {
 }  // namespace
 
 void DrawLamps(ArtSet& art) {
-  art.AddBitmap(163, Lamp(Lens::Dark));
-  art.AddBitmap(164, Lamp(Lens::Lit));
-  art.AddBitmap(321, Lamp(Lens::Blank));
+  art.AddBitmap(bitmap::kLampUnlit, Lamp(Lens::Dark));
+  art.AddBitmap(bitmap::kLampLit, Lamp(Lens::Lit));
+  art.AddBitmap(bitmap::kLampBlank, Lamp(Lens::Blank));
 }
 
 }  // namespace art

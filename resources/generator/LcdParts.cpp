@@ -63,30 +63,30 @@ Image TimeLabel(const char* text, int width, bool lit) {
 void DrawLcdParts(ArtSet& art) {
   using namespace colour;
   for (int digit = 0; digit < 10; ++digit)
-    art.AddBitmap(static_cast<uint16_t>(200 + digit), Figure(DigitSegments(digit)));
-  art.AddBitmap(413, Figure(kDashSegments));
+    art.AddBitmap(static_cast<uint16_t>(bitmap::kFirstDigit + digit), Figure(DigitSegments(digit)));
+  art.AddBitmap(bitmap::kDash, Figure(kDashSegments));
 
-  art.AddBitmap(244, PlayTriangle(kLcdGreenDim));
-  art.AddBitmap(372, PlayTriangle(kLcdGreenBright));
-  art.AddBitmap(245, PauseBars(kLcdGhost));
-  art.AddBitmap(371, PauseBars(kLcdRed));
+  art.AddBitmap(bitmap::kPlayDim, PlayTriangle(kLcdGreenDim));
+  art.AddBitmap(bitmap::kPlayBright, PlayTriangle(kLcdGreenBright));
+  art.AddBitmap(bitmap::kPauseUnlit, PauseBars(kLcdGhost));
+  art.AddBitmap(bitmap::kPauseLit, PauseBars(kLcdRed));
 
-  art.AddBitmap(230, TimeLabel("TOTAL TIME", 49, true));
-  art.AddBitmap(233, TimeLabel("TOTAL TIME", 49, false));
-  art.AddBitmap(222, TimeLabel("SINGLE TIME", 55, true));
-  art.AddBitmap(221, TimeLabel("SINGLE TIME", 55, false));
+  art.AddBitmap(bitmap::kTotalTimeLit, TimeLabel("TOTAL TIME", 49, true));
+  art.AddBitmap(bitmap::kTotalTimeUnlit, TimeLabel("TOTAL TIME", 49, false));
+  art.AddBitmap(bitmap::kSingleTimeLit, TimeLabel("SINGLE TIME", 55, true));
+  art.AddBitmap(bitmap::kSingleTimeUnlit, TimeLabel("SINGLE TIME", 55, false));
 
-  AddModeLabels(art, 198, 199, "REPEAT DISC", 54);
-  AddModeLabels(art, 210, 216, "SHUFFLE", 40);
-  AddModeLabels(art, 218, 217, "ALLDISC", 30);
-  AddModeLabels(art, 220, 219, "PROGRAM", 43);
+  AddModeLabels(art, bitmap::kRepeatLabelLit, bitmap::kRepeatLabelBlank, "REPEAT DISC", 54);
+  AddModeLabels(art, bitmap::kShuffleLabelLit, bitmap::kShuffleLabelBlank, "SHUFFLE", 40);
+  AddModeLabels(art, bitmap::kAllDiscLabelLit, bitmap::kAllDiscLabelBlank, "ALLDISC", 30);
+  AddModeLabels(art, bitmap::kProgramLabelLit, bitmap::kProgramLabelBlank, "PROGRAM", 43);
 
   for (int bars = 1; bars <= kBars; ++bars) {
-    art.AddBitmap(static_cast<uint16_t>(392 + bars - 1), MeterColumn(bars, false));
-    art.AddBitmap(static_cast<uint16_t>(402 + bars - 1), MeterColumn(bars, true));
+    art.AddBitmap(static_cast<uint16_t>(bitmap::kRightColumnOneBar + bars - 1), MeterColumn(bars, false));
+    art.AddBitmap(static_cast<uint16_t>(bitmap::kLeftColumnOneBar + bars - 1), MeterColumn(bars, true));
   }
-  art.AddBitmap(410, MeterColumn(0, false));
-  art.AddBitmap(411, MeterColumn(0, true));
+  art.AddBitmap(bitmap::kRightColumnBlank, MeterColumn(0, false));
+  art.AddBitmap(bitmap::kLeftColumnBlank, MeterColumn(0, true));
 }
 
 }  // namespace art

@@ -85,15 +85,15 @@ Image NoCdFace() {
 void DrawLcdScreens(ArtSet& art) {
   Image startup = StartupScreen();
   Image face = EmptyFace();
-  art.AddBitmap(234, startup);
-  // 353 shows a thin strip of face, 352 a third, 351 half, 350 all but the title strip.
-  art.AddBitmap(353, WipeFrame(startup, face, kLcdHeight - 7));
-  art.AddBitmap(352, WipeFrame(startup, face, kLcdHeight - 18));
-  art.AddBitmap(351, WipeFrame(startup, face, kLcdHeight - 27));
-  art.AddBitmap(350, WipeFrame(startup, face, kTitleStrip));
-  art.AddBitmap(378, NoMusicCdNotice());
-  art.AddBitmap(379, face);
-  art.AddBitmap(380, NoCdFace());
+  art.AddBitmap(bitmap::kStartupScreen, startup);
+  // The wipe frames, from the last: a thin strip of face, a third, half, all but the title strip.
+  art.AddBitmap(bitmap::kWipeFrames[3], WipeFrame(startup, face, kLcdHeight - 7));
+  art.AddBitmap(bitmap::kWipeFrames[2], WipeFrame(startup, face, kLcdHeight - 18));
+  art.AddBitmap(bitmap::kWipeFrames[1], WipeFrame(startup, face, kLcdHeight - 27));
+  art.AddBitmap(bitmap::kWipeFrames[0], WipeFrame(startup, face, kTitleStrip));
+  art.AddBitmap(bitmap::kNoDiscNotice, NoMusicCdNotice());
+  art.AddBitmap(bitmap::kEmptyFace, face);
+  art.AddBitmap(bitmap::kNoCdFace, NoCdFace());
 }
 
 }  // namespace art

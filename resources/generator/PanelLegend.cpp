@@ -42,35 +42,35 @@ Box At(tarvik::Point p, const Image& image) { return {p.x, p.y, image.Width(), i
 // Every control the user presses, with the picture it is drawn with (its size is the control's).
 std::vector<Control> Controls(const ArtSet& art) {
   const PanelLayout& L = Layout();
-  auto bitmap = [&](uint16_t id) -> const Image& { return art.Bitmap(id); };
-  const Box firstTrack = At(L.trackButtons.front(), bitmap(300));
-  const Box lastTrack = At(L.trackButtons.back(), bitmap(309));
+  auto image = [&](uint16_t id) -> const Image& { return art.Bitmap(id); };
+  const Box firstTrack = At(L.trackButtons.front(), image(bitmap::kTrackUpFirst));
+  const Box lastTrack = At(L.trackButtons.back(), image(static_cast<uint16_t>(bitmap::kTrackUpFirst + 9)));
   const Box tracks{firstTrack.x, firstTrack.y, lastTrack.Right() - firstTrack.x, firstTrack.h};
   constexpr int kAboutMarkWidth = 10, kAboutMarkHeight = 13;  // the printed "?" has no bitmap of its own
   return {
-      {"POWER", At(L.powerButton, bitmap(143)), Corner::TopLeft},
-      {"REPEAT", At(L.repeatButton, bitmap(158)), Corner::TopLeft},
-      {"PROGRAM", At(L.programButton, bitmap(158)), Corner::TopLeft},
-      {"SHUFFLE", At(L.shuffleButton, bitmap(158)), Corner::TopLeft},
-      {"ALLDISC", At(L.allDiscButton, bitmap(158)), Corner::TopLeft},
-      {"DISPLAY", At(L.lcd, bitmap(379)), Corner::TopLeft},
-      {"MUTE", At(L.muteButton, bitmap(282)), Corner::TopLeft},
-      {"CD IN", At(L.cdInLamp, bitmap(164)), Corner::TopLeft},
-      {"AUX IN", At(L.auxInLamp, bitmap(164)), Corner::TopLeft},
-      {"REW", At(L.rewButton, bitmap(125)), Corner::TopLeft},
-      {"FF", At(L.ffButton, bitmap(118)), Corner::TopLeft},
-      {"PLAY / PAUSE", At(L.playButton, bitmap(248)), Corner::TopLeft},
-      {"STOP", At(L.stopButton, bitmap(137)), Corner::TopLeft},
-      {"TRACK DOWN", At(L.prevButton, bitmap(133)), Corner::TopLeft},
-      {"TRACK UP", At(L.nextButton, bitmap(129)), Corner::TopLeft},
+      {"POWER", At(L.powerButton, image(bitmap::kPowerUp)), Corner::TopLeft},
+      {"REPEAT", At(L.repeatButton, image(bitmap::kModeLedOff)), Corner::TopLeft},
+      {"PROGRAM", At(L.programButton, image(bitmap::kModeLedOff)), Corner::TopLeft},
+      {"SHUFFLE", At(L.shuffleButton, image(bitmap::kModeLedOff)), Corner::TopLeft},
+      {"ALLDISC", At(L.allDiscButton, image(bitmap::kModeLedOff)), Corner::TopLeft},
+      {"DISPLAY", At(L.lcd, image(bitmap::kEmptyFace)), Corner::TopLeft},
+      {"MUTE", At(L.muteButton, image(bitmap::kMuteLedOff)), Corner::TopLeft},
+      {"CD IN", At(L.cdInLamp, image(bitmap::kLampLit)), Corner::TopLeft},
+      {"AUX IN", At(L.auxInLamp, image(bitmap::kLampLit)), Corner::TopLeft},
+      {"REW", At(L.rewButton, image(bitmap::kRewUp)), Corner::TopLeft},
+      {"FF", At(L.ffButton, image(bitmap::kFfUp)), Corner::TopLeft},
+      {"PLAY / PAUSE", At(L.playButton, image(bitmap::kPlayUp)), Corner::TopLeft},
+      {"STOP", At(L.stopButton, image(bitmap::kStopUp)), Corner::TopLeft},
+      {"TRACK DOWN", At(L.prevButton, image(bitmap::kPrevUp)), Corner::TopLeft},
+      {"TRACK UP", At(L.nextButton, image(bitmap::kNextUp)), Corner::TopLeft},
       {"TRACK 1 ... 0", tracks, Corner::TopLeft},
-      {"EJECT", At(L.ejectButton, bitmap(113)), Corner::TopLeft},
-      {"ICON", At(L.iconButton, bitmap(144)), Corner::TopLeft},
-      {"TIME FMT.", At(L.timeButton, bitmap(367)), Corner::TopLeft},
+      {"EJECT", At(L.ejectButton, image(bitmap::kEjectUp)), Corner::TopLeft},
+      {"ICON", At(L.iconButton, image(bitmap::kIconUp)), Corner::TopLeft},
+      {"TIME FMT.", At(L.timeButton, image(bitmap::kTimeUp)), Corner::TopLeft},
       {"? ABOUT", {L.aboutMark.x, L.aboutMark.y, kAboutMarkWidth, kAboutMarkHeight}, Corner::BottomRight},
-      {"VOLUME", At(L.volumeRocker, bitmap(147)), Corner::TopLeft},
-      {"DISC CHANGE", At(L.discRocker, bitmap(412)), Corner::TopLeft},
-      {"BALANCE", At(L.balanceButton, bitmap(153)), Corner::TopLeft},
+      {"VOLUME", At(L.volumeRocker, image(bitmap::kRockerUp)), Corner::TopLeft},
+      {"DISC CHANGE", At(L.discRocker, image(bitmap::kDiscRockerBlank)), Corner::TopLeft},
+      {"BALANCE", At(L.balanceButton, image(bitmap::kBalanceUp)), Corner::TopLeft},
   };
 }
 

@@ -85,20 +85,20 @@ Image BalanceBar(int pressedPart) {
 
 void DrawRockers(ArtSet& art) {
   const PanelLayout& L = Layout();
-  art.AddBitmap(147, Rocker(L.volumeRocker, -1));
-  art.AddBitmap(148, Rocker(L.volumeRocker, 0));
-  art.AddBitmap(146, Rocker(L.volumeRocker, 1));
+  art.AddBitmap(bitmap::kRockerUp, Rocker(L.volumeRocker, -1));
+  art.AddBitmap(bitmap::kRockerPlusDown, Rocker(L.volumeRocker, 0));
+  art.AddBitmap(bitmap::kRockerMinusDown, Rocker(L.volumeRocker, 1));
   // Without a usable volume control, or with a single drive, the rocker shows no marks.
-  art.AddBitmap(299, SplitCap(L.volumeRocker, kRockerW, kRockerH, kRockerSplit, -1, true));
-  art.AddBitmap(412, SplitCap(L.discRocker, kRockerW, kRockerH, kRockerSplit, -1, true));
+  art.AddBitmap(bitmap::kVolumeRockerBlank, SplitCap(L.volumeRocker, kRockerW, kRockerH, kRockerSplit, -1, true));
+  art.AddBitmap(bitmap::kDiscRockerBlank, SplitCap(L.discRocker, kRockerW, kRockerH, kRockerSplit, -1, true));
 
-  art.AddBitmap(153, BalanceBar(-1));
-  art.AddBitmap(149, BalanceBar(0));
-  art.AddBitmap(290, BalanceBar(1));
-  art.AddBitmap(150, BalanceBar(2));
+  art.AddBitmap(bitmap::kBalanceUp, BalanceBar(-1));
+  art.AddBitmap(bitmap::kBalanceLeftDown, BalanceBar(0));
+  art.AddBitmap(bitmap::kBalanceCentreDown, BalanceBar(1));
+  art.AddBitmap(bitmap::kBalanceRightDown, BalanceBar(2));
   Image blank = PanelPatch(L.balanceButton, kBarW, kBarH);
   DrawCap(blank, {0, 0, kBarW - 1, kBarH - 1}, Cap::Disabled, kRadius);
-  art.AddBitmap(320, blank);
+  art.AddBitmap(bitmap::kWideButtonBlank, blank);
 }
 
 }  // namespace art

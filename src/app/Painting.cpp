@@ -7,9 +7,6 @@
 namespace tarvik {
 namespace {
 
-constexpr uint16_t kBodyBitmap = 369;
-constexpr uint16_t kLoadingScreen = 234;
-constexpr uint16_t kFirstTrackButton = 300;  // the track buttons are 300 to 309
 constexpr int kIconSize = 32;                // the desktop's standard icon size
 constexpr const char* kPanelCaption = "TARVIK";
 constexpr const char* kBodyMissing = "Load Bitmap BODY is failure !..";
@@ -21,15 +18,15 @@ struct RestingImage {
 
 // In the order they are drawn; the track buttons follow the DISC CHANGE rocker.
 constexpr RestingImage kBeforeTrackButtons[] = {
-    {&PanelLayout::volumeRocker, 147}, {&PanelLayout::balanceButton, 153}, {&PanelLayout::rewButton, 125},
-    {&PanelLayout::ffButton, 118},     {&PanelLayout::prevButton, 133},    {&PanelLayout::nextButton, 129},
-    {&PanelLayout::playButton, 248},   {&PanelLayout::stopButton, 137},    {&PanelLayout::powerButton, 143},
-    {&PanelLayout::cdInLamp, 164},     {&PanelLayout::auxInLamp, 164},     {&PanelLayout::iconButton, 144},
-    {&PanelLayout::ejectButton, 113},  {&PanelLayout::discRocker, 412},
+    {&PanelLayout::volumeRocker, bitmap::kRockerUp}, {&PanelLayout::balanceButton, bitmap::kBalanceUp}, {&PanelLayout::rewButton, bitmap::kRewUp},
+    {&PanelLayout::ffButton, bitmap::kFfUp},     {&PanelLayout::prevButton, bitmap::kPrevUp},    {&PanelLayout::nextButton, bitmap::kNextUp},
+    {&PanelLayout::playButton, bitmap::kPlayUp},   {&PanelLayout::stopButton, bitmap::kStopUp},    {&PanelLayout::powerButton, bitmap::kPowerUp},
+    {&PanelLayout::cdInLamp, bitmap::kLampLit},     {&PanelLayout::auxInLamp, bitmap::kLampLit},     {&PanelLayout::iconButton, bitmap::kIconUp},
+    {&PanelLayout::ejectButton, bitmap::kEjectUp},  {&PanelLayout::discRocker, bitmap::kDiscRockerBlank},
 };
 constexpr RestingImage kAfterTrackButtons[] = {
-    {&PanelLayout::muteButton, 282},
-    {&PanelLayout::timeButton, 367},
+    {&PanelLayout::muteButton, bitmap::kMuteLedOff},
+    {&PanelLayout::timeButton, bitmap::kTimeUp},
 };
 
 }  // namespace
@@ -54,14 +51,14 @@ void PlayerWindow::OnPaint() {
     shell.iconState = -1;
   }
 
-  if (DrawBitmapAt(0, 0, kBodyBitmap) != 0) ShowMessage(kBodyMissing);
+  if (DrawBitmapAt(0, 0, bitmap::kPanelBody) != 0) ShowMessage(kBodyMissing);
   if (shell.startupPending == 1) {
-    DrawBitmapAt(layout.lcd, kLoadingScreen);
+    DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
     engine.lcdCovered = 1;
   }
   for (const RestingImage& image : kBeforeTrackButtons) DrawBitmapAt(layout.*image.place, image.bitmap);
   for (int i = 0; i < kTrackButtonCount; ++i)
-    DrawBitmapAt(layout.trackButtons[i], static_cast<uint16_t>(kFirstTrackButton + i));
+    DrawBitmapAt(layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackUpFirst + i));
   for (const RestingImage& image : kAfterTrackButtons) DrawBitmapAt(layout.*image.place, image.bitmap);
   RefreshIndicators();
 }

@@ -1,6 +1,7 @@
 #include "app/PlayerApp.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/PlayerWindow.h"
@@ -24,12 +25,12 @@ std::string_view NextWord(std::string_view text, size_t& pos) {
 
 struct ModeOption {
   std::string_view word;
-  char letter;  // 0: accepted, no effect
+  std::optional<RunMode> mode;  // none: accepted, no effect
 };
 
 constexpr ModeOption kModeOptions[] = {
-    {"/stop", 0},  {"/intro", 'i'}, {"/super", 's'}, {"/mute", 0},
-    {"/mouse", 'm'}, {"/debug", 'd'}, {"/audio", 'a'},
+    {"/stop", std::nullopt},    {"/intro", RunMode::Intro}, {"/super", RunMode::Super}, {"/mute", std::nullopt},
+    {"/mouse", RunMode::Mouse}, {"/debug", RunMode::Debug}, {"/audio", RunMode::Audio},
 };
 
 }  // namespace
@@ -53,7 +54,7 @@ void PlayerApp::ReadCommandLine(std::string_view commandLine) {
     }
   }
   for (const ModeOption& mode : kModeOptions) {
-    if (option == mode.word && mode.letter != 0) state.modeLetter[0] = mode.letter;
+    if (option == mode.word && mode.mode) SetRunMode(state, *mode.mode);
   }
 }
 
@@ -81,7 +82,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
 
   PlayerState& state = State();
   state.startupDiscRequest = 0;
-  state.modeLetter = {' ', '\0'};
+  SetRunMode(state, RunMode::Normal);
   ReadCommandLine(commandLine);
   state.playIndex = 0;
   state.playCount = 0;

@@ -14,7 +14,7 @@ namespace tarvik {
 using platform::ui::CurrentHost;
 
 PlayerWindow::PlayerWindow() {
-  shell.icon = kAppIconId;
+  shell.icon = resources::kAppIconId;
   engine.resumeRequest = 0;
   engine.indexAdvanced = 0;
   engine.lastStartedTrack = 255;
@@ -39,9 +39,9 @@ void PlayerWindow::OnCreate(platform::ui::Window& window) { window_ = &window; }
 
 bool PlayerWindow::OnInitDialog() {
   buttons = ButtonFields{};  // every held flag, lamp, hover and drag state cleared
-  engine.skipRequest = 0;
+  engine.skipRequest = SkipRequest::None;
   engine.enteredTrack = 0;
-  engine.trackEntryState = 0;
+  engine.trackEntryState = TrackEntryState::None;
   engine.playFromPosition = 0;
   State().playBlink = 0;
   shell.iconState = -1;
@@ -53,7 +53,7 @@ bool PlayerWindow::OnInitDialog() {
   StartTimer();
   shell.startupPending = 1;
   if (State().startupDiscRequest != 0) {
-    shell.icon = kAppIconId;
+    shell.icon = resources::kAppIconId;
     if (window_) {
       window_->SetIcon(shell.icon);
       window_->Minimize();
@@ -68,7 +68,7 @@ bool PlayerWindow::OnInitDialog() {
 }
 
 void PlayerWindow::FitWindowToPanel(int) {
-  shell.icon = kAppIconId;
+  shell.icon = resources::kAppIconId;
   if (!window_) return;
   window_->SetIcon(shell.icon);
   window_->ShowFramed(kPanelWidth, kPanelHeight);

@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "app/PanelLayout.h"
+#include "device/DeviceResult.h"
 #include "engine/PlayerState.h"
 #include "platform/ui/Window.h"
+#include "resources/ResourceIds.h"
 
 namespace tarvik {
 
 inline constexpr unsigned kTickTimerId = 1;
-inline constexpr uint16_t kAppIconId = 2;
-inline constexpr int kDialogTemplatePlayer = 102;
 
 // LCD parts for ShowLcd: a small bit set, or the whole value LcdDashes.
 enum LcdParts : int {
@@ -29,6 +29,13 @@ enum LcdParts : int {
   LcdMinutes = 2,
   LcdTrack = 4,
   LcdDashes = 8,
+};
+
+// How the LCD is covered (LcdWipeOut).
+enum class WipeKind : int {
+  ToNotice = 0,      // wiped, then the notice of the disc's state
+  ChangingDisc = 1,  // wiped, then the loading screen until the new disc is read
+  NoticeOnly = 2,    // the notice stays: redrawn without the wipe
 };
 
 // Fields of the window itself.
@@ -50,10 +57,10 @@ struct Settings {
 
 // The engine's per-window fields.
 struct EngineFields {
-  int trackEntryState = 0;
+  TrackEntryState trackEntryState = TrackEntryState::None;
   int enteredTrack = 0;
   int startDelay = 0;
-  int skipRequest = 0;
+  SkipRequest skipRequest = SkipRequest::None;
   int resumeRequest = 0;
   int playFromPosition = 0;
   int indexAdvanced = 0;
@@ -65,20 +72,21 @@ struct EngineFields {
 
 // Held, enable and lamp flags of the panel's buttons, and the pointer's state.
 struct ButtonFields {
-  int volUpHeld = 0, volDownHeld = 0, balanceHeld = 0;
-  int balanceCentreHeld = 0;  // the centre part holds no direction, so it has a flag of its own
-  int rewHeld = 0, ffHeld = 0, nextHeld = 0, prevHeld = 0, playHeld = 0, stopHeld = 0;
-  int powerHeld = 0, cdInHeld = 0, auxInHeld = 0, iconHeld = 0, ejectHeld = 0;
-  int repeatHeld = 0, programHeld = 0, shuffleHeld = 0, allDiscHeld = 0;
-  int discUpHeld = 0, discDownHeld = 0;
-  std::array<int, kTrackButtonCount> trackHeld{};
-  int muteHeld = 0, aboutHeld = 0, timeHeld = 0;
+  bool volUpHeld = false, volDownHeld = false;
+  int balanceHeld = 0;  // -1 held on its left part, +1 on its right part, 0 not held
+  bool balanceCentreHeld = false;  // the centre part holds no direction, so it has a flag of its own
+  bool rewHeld = false, ffHeld = false, nextHeld = false, prevHeld = false, playHeld = false, stopHeld = false;
+  bool powerHeld = false, cdInHeld = false, auxInHeld = false, iconHeld = false, ejectHeld = false;
+  bool repeatHeld = false, programHeld = false, shuffleHeld = false, allDiscHeld = false;
+  bool discUpHeld = false, discDownHeld = false;
+  std::array<bool, kTrackButtonCount> trackHeld{};
+  bool muteHeld = false, aboutHeld = false, timeHeld = false;
 
-  int volumeEnabled = 0, balanceEnabled = 0, rewEnabled = 0, ffEnabled = 0;
-  int nextEnabled = 0, prevEnabled = 0, playEnabled = 0, stopEnabled = 0;
-  int powerEnabled = 0, cdInEnabled = 0, auxInEnabled = 0, ejectEnabled = 0;
+  bool volumeEnabled = false, balanceEnabled = false, rewEnabled = false, ffEnabled = false;
+  bool nextEnabled = false, prevEnabled = false, playEnabled = false, stopEnabled = false;
+  bool powerEnabled = false, cdInEnabled = false, auxInEnabled = false, ejectEnabled = false;
 
-  int repeatOn = 0, programOn = 0, shuffleOn = 0, allDiscOn = 0;
+  bool repeatOn = false, programOn = false, shuffleOn = false, allDiscOn = false;
   int totalTimeMode = 0;  // 1 TOTAL TIME, 0 SINGLE TIME
 
   int dragging = 0;
@@ -146,19 +154,27 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int CloseSlot(int slot);
   static void CountCdDrives(int& count, int& firstIndex);
   void TakeInventory();
-  int OpenDisc();
+  DeviceResult OpenDisc();
   int MeasureTrack(unsigned track);
-  int SelectDisc(int slot);
-  int ReloadDisc(int slot);
-  int ChangeDisc(int direction);
+  DeviceResult SelectDisc(int slot);
+  DeviceResult ReloadDisc(int slot);
+  DeviceResult ChangeDisc(int direction);
   bool DoorIsOpen();
   // The image goes into the current drive: door opened, [Drives] line written, and the door
   // closed when closeDoor says so. 0 when it went in.
   int PutImageInDrive(const std::string& path, bool closeDoor);
 
   // --- Engine (engine/) ---
-  int EnableControls(int on);
+  bool EnableControls(bool on);
   void ModeReset();
+  // The only writers of the four play modes: each sets the mode and its lamp flag together,
+  // the lamp lit while the mode is on (engine/PlayModes.cpp).
+  void SetRepeatMode(RepeatMode mode);
+  void SetProgramMode(ProgramMode mode);
+  void SetShuffleMode(ShuffleMode mode);
+  void SetDiscScope(DiscScope scope);
+  void PauseRunningModes();  // Stop and Pause: a running program or shuffle becomes idle
+  void PreviewRepeat();      // REPEAT held down: the list repeats already, the lamp waits
   void RunSequencer();
   void PlayPause();
   void StopPlay();
@@ -190,7 +206,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void RefreshIndicators();
   void DrawVolumeMeter(unsigned volume, unsigned balance);
   void LcdWipeIn();
-  void LcdWipeOut(int kind);
+  void LcdWipeOut(WipeKind kind);
   void UpdateCaption();
   void OpenImageFile();
   void LetGoOfKey();

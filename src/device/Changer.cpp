@@ -14,18 +14,18 @@ constexpr int kPositionAttempts = 3;
 
 // Makes the slot current and reads its disc; a slot whose device cannot be used leaves the
 // previous slot current.
-int MakeSlotCurrent(PlayerWindow& window, int slot) {
+DeviceResult MakeSlotCurrent(PlayerWindow& window, int slot) {
   PlayerState& state = State();
-  if (slot < 0 || slot >= kSlotCount) return -1;
+  if (slot < 0 || slot >= kSlotCount) return DeviceResult::Unusable;
   const int previousDisc = state.currentDisc;
   const int previousDevice = state.currentDevice;
   state.currentDisc = slot;
   state.currentDevice = state.deviceId[slot];
-  int result = window.OpenDisc();
-  if (result == -1) {
+  DeviceResult result = window.OpenDisc();
+  if (result == DeviceResult::Unusable) {
     state.currentDisc = previousDisc;
     state.currentDevice = previousDevice;
-    return -1;
+    return result;
   }
   state.deviceOpen[slot] = 1;
   state.currentDevice = state.deviceId[slot];
@@ -36,38 +36,38 @@ int Wrap(int slot, int count) { return ((slot % count) + count) % count; }
 
 }  // namespace
 
-int PlayerWindow::SelectDisc(int slot) {
+DeviceResult PlayerWindow::SelectDisc(int slot) {
   if (State().transportState != NotReady) StopDevice();
   return MakeSlotCurrent(*this, slot);
 }
 
-int PlayerWindow::ReloadDisc(int slot) {
+DeviceResult PlayerWindow::ReloadDisc(int slot) {
   State().engineBusy = 1;
-  int result = MakeSlotCurrent(*this, slot);
+  DeviceResult result = MakeSlotCurrent(*this, slot);
   State().engineBusy = 0;
   return result;
 }
 
-int PlayerWindow::ChangeDisc(int direction) {
+DeviceResult PlayerWindow::ChangeDisc(int direction) {
   PlayerState& state = State();
-  if (state.driveCount < 2) return 0;
+  if (state.driveCount < 2) return DeviceResult::Ok;
   if (shell.iconState != 1) SetWaitCursor();
 
   const int step = direction == 0 ? -1 : 1;
   int slot = state.currentDisc;
   for (int tried = 0; tried < state.driveCount; ++tried) {
     slot = Wrap(slot + step, state.driveCount);
-    int result = SelectDisc(slot);
-    if (result == -2) return -2;  // an empty slot stays current, as the changer shows it
-    if (result == 0) break;       // unusable or not ready slots are passed over
+    DeviceResult result = SelectDisc(slot);
+    if (result == DeviceResult::NoDisc) return result;  // an empty slot stays current, as the changer shows it
+    if (result == DeviceResult::Ok) break;              // unusable or not ready slots are passed over
   }
 
   for (int attempt = 0; attempt < kPositionAttempts; ++attempt) {
     if (SeekToPosition() != 0) break;  // the drive refuses the disc: asking again will not help
-    if (RefreshPosition() == 0) return 0;
+    if (RefreshPosition() == 0) return DeviceResult::Ok;
   }
   state.transportState = NotReady;
-  return 0;
+  return DeviceResult::Ok;
 }
 
 }  // namespace tarvik

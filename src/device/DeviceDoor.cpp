@@ -24,7 +24,7 @@ void PlayerWindow::EjectOrLoad() {
   EnableControls(0);
   ReadMode();
   ModeReset();
-  engine.trackEntryState = 0;
+  engine.trackEntryState = TrackEntryState::None;
   ReloadDisc(state.currentDisc);
 }
 

@@ -8,10 +8,9 @@
 namespace tarvik::device {
 
 namespace {
-constexpr char kDebugModeLetter = 'd';  // "/debug" on the command line
 }
 
-bool IsDebugMode() { return State().modeLetter[0] == kDebugModeLetter; }
+bool IsDebugMode() { return RunModeOf(State()) == RunMode::Debug; }
 
 void ShowDriverFailure(PlayerWindow& window, platform::mci::MCIERROR error, std::string_view debugText) {
   PlayerState& state = State();

@@ -13,23 +13,12 @@ using device::MsfTime;
 
 namespace {
 
-// PlayRange flags: a start is given; the end is the end of the track (both bits together).
-constexpr int kPlayFromStart = 1;
-constexpr int kPlayToTrackEnd = 2 | 4;
 // A play starts on frame 1 of its second, as the drive has always been asked to.
 constexpr uint32_t kStartFrame = 1;
 // Intro play ("/intro") and super play ("/super") stop this many seconds into each track.
-constexpr char kIntroModeLetter = 'i';
-constexpr char kSuperModeLetter = 's';
 constexpr int kIntroSeconds = 10;
 constexpr int kSuperSeconds = 3;
 constexpr MsfTime kOneFrame{0, 0, 1};
-
-// The mode reached on Stop or Pause: a running shuffle or program goes back to idle.
-void LeaveRunningModes(PlayerState& state) {
-  if (state.programMode == 2) state.programMode = 1;
-  if (state.shuffleMode == 2) state.shuffleMode = 1;
-}
 
 }  // namespace
 
@@ -55,8 +44,8 @@ int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned sta
     MeasureTrack(endTrack);
     state.engineBusy = 0;
     MsfTime end{state.trackLenMin, state.trackLenSec, state.trackLenFrames};
-    if (state.modeLetter[0] == kSuperModeLetter) end = {0, kSuperSeconds, end.frames};
-    if (state.modeLetter[0] == kIntroModeLetter) end = {0, kIntroSeconds, end.frames};
+    if (RunModeOf(state) == RunMode::Super) end = {0, kSuperSeconds, end.frames};
+    if (RunModeOf(state) == RunMode::Intro) end = {0, kIntroSeconds, end.frames};
     // The last frame of the range, borrowed from the second before when the end falls on frame 0.
     std::optional<MsfTime> lastFrame = device::SubtractMsf(end, kOneFrame);
     if (!lastFrame) return -1;  // a track of no length cannot be played
@@ -101,7 +90,7 @@ void PlayerWindow::Pause() {
     return;
   }
   state.transportState = Paused;
-  LeaveRunningModes(state);
+  PauseRunningModes();
 }
 
 }  // namespace tarvik

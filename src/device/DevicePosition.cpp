@@ -20,7 +20,6 @@ constexpr char kReadMsfFailed[] = "Error ! Read Position MSF";
 constexpr char kReadTmsfFailed[] = "Error ! Read Position TMSF";
 constexpr char kReadTrackLengthFailed[] = "Error ! Read Current Track Length";
 
-constexpr int kByTrack = 1;
 
 // A position reading that failed half-way leaves the device unusable for now.
 int FailReading(PlayerWindow& window, std::string_view text) {

@@ -54,12 +54,12 @@ void PlayerWindow::TakeInventory() {
   for (int slot = 0; slot < state.driveCount; ++slot) {
     state.transportState = Checking;
     state.currentDisc = slot;
-    int result = OpenDisc();
-    if (result != -1) {
+    DeviceResult result = OpenDisc();
+    if (result != DeviceResult::Unusable) {
       state.deviceOpen[slot] = 1;
       firstOpened = std::min(firstOpened, slot);
     }
-    if (result == 0) {
+    if (result == DeviceResult::Ok) {
       firstPlayable = std::min(firstPlayable, slot);
       ++state.discsPresent;
     }

@@ -11,7 +11,6 @@ using device::MsfTime;
 
 namespace {
 
-constexpr int kByTrack = 1;
 
 MsfTime Unpack(int packed) { return device::UnpackMsf(static_cast<uint32_t>(packed)); }
 

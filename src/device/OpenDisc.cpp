@@ -17,21 +17,14 @@ using device::SetTimeFormat;
 
 namespace {
 
-// Result codes of OpenDisc.
-constexpr int kReady = 0;
-constexpr int kUnusable = -1;
-constexpr int kNoDisc = -2;
-constexpr int kNotReady = -3;
-constexpr int kQueryFailed = -4;
-
 // A query that failed: the driver's text always, the command's name for "/debug".
-int FailQuery(PlayerWindow& window, MCIERROR error, std::string_view debugText) {
+DeviceResult FailQuery(PlayerWindow& window, MCIERROR error, std::string_view debugText) {
   device::ShowDriverFailure(window, error, debugText);
-  return kQueryFailed;
+  return DeviceResult::QueryFailed;
 }
 
 // The drive gave a clear answer: a failure after it is news again.
-int Answered(int slot, int result) {
+DeviceResult Answered(int slot, DeviceResult result) {
   device::ForgetDriverFailure(slot);
   return result;
 }
@@ -73,36 +66,36 @@ void ShowFirstSoundTrack(PlayerWindow& window, int slot, unsigned trackCount) {
 
 }  // namespace
 
-int PlayerWindow::OpenDisc() {
+DeviceResult PlayerWindow::OpenDisc() {
   PlayerState& state = State();
   const int slot = state.currentDisc;
   if (state.transportState != Checking) state.transportState = NotReady;
-  if (slot < 0 || slot >= kSlotCount) return kUnusable;
+  if (slot < 0 || slot >= kSlotCount) return DeviceResult::Unusable;
 
-  if (!state.deviceOpen[slot] && !OpenSlotDevice(slot)) return kUnusable;
+  if (!state.deviceOpen[slot] && !OpenSlotDevice(slot)) return DeviceResult::Unusable;
   state.currentDevice = state.deviceId[slot];
   const int id = state.currentDevice;
 
   uint32_t present = 0;
   if (MCIERROR error = QueryStatus(id, 0, MCI_STATUS_MEDIA_PRESENT, 0, present)) {
     device::ShowDriverFailure(*this, error, "Can not read Media Present...");
-    return kNoDisc;  // a drive that cannot say whether it holds a disc is treated as empty
+    return DeviceResult::NoDisc;  // a drive that cannot say whether it holds a disc is treated as empty
   }
-  if (!present) return Answered(slot, kNoDisc);
+  if (!present) return Answered(slot, DeviceResult::NoDisc);
 
   ReadMode();
-  if (state.transportState == NotReady) return Answered(slot, kNotReady);
+  if (state.transportState == NotReady) return Answered(slot, DeviceResult::NotReady);
 
   uint32_t canPlay = 0;
   if (MCIERROR error = QueryCapability(id, MCI_GETDEVCAPS_CAN_PLAY, canPlay))
     return FailQuery(*this, error, "Capability:NOT CAN PLAY ...");
-  if (!canPlay) return kUnusable;
+  if (!canPlay) return DeviceResult::Unusable;
 
   if (MCIERROR error = SetTimeFormat(id, MCI_FORMAT_TMSF)) return FailQuery(*this, error, "Can not set TMSF");
 
   // A disc whose start or track count cannot be read cannot be played from either.
   int discStart = ReadStartPosition(slot);
-  if (discStart < 0) return kQueryFailed;
+  if (discStart < 0) return DeviceResult::QueryFailed;
   state.currentTrack = MCI_TMSF_TRACK(static_cast<uint32_t>(discStart));
   state.firstTrack = state.currentTrack;
   state.trackMin = MCI_TMSF_MINUTE(static_cast<uint32_t>(discStart));
@@ -110,10 +103,10 @@ int PlayerWindow::OpenDisc() {
   MeasureTrack(state.currentTrack);
   int trackCount = ReadTrackCount(slot);
   state.trackCount = trackCount < 0 ? 0u : static_cast<uint32_t>(trackCount);
-  if (trackCount < 0) return kQueryFailed;
+  if (trackCount < 0) return DeviceResult::QueryFailed;
   ShowFirstSoundTrack(*this, slot, static_cast<unsigned>(trackCount));
 
-  if (state.programMode == 0 && state.shuffleMode == 0 && state.discScope == 0) {
+  if (state.programMode == ProgramMode::Off && state.shuffleMode == ShuffleMode::Off && state.discScope == DiscScope::CurrentDisc) {
     state.playCount = BuildDiscOrder();
     // The next entry of the last disc's list may lie beyond this disc's: start at its top.
     if (state.playIndex > state.playCount) state.playIndex = 0;
@@ -128,13 +121,13 @@ int PlayerWindow::OpenDisc() {
   if (state.transportState == Stopped) {
     state.discMin = 0;
     state.discSec = 0;
-    return Answered(slot, kReady);
+    return Answered(slot, DeviceResult::Ok);
   }
   if (MCIERROR error = ReadElapsedDiscTime(id)) {
     state.transportState = NotReady;
     return FailQuery(*this, error, "Can not read elapsed tiem from top disc...");
   }
-  return Answered(slot, kReady);
+  return Answered(slot, DeviceResult::Ok);
 }
 
 }  // namespace tarvik

@@ -5,7 +5,7 @@
 
 namespace tarvik {
 
-int PlayerWindow::EnableControls(int on) {
+bool PlayerWindow::EnableControls(bool on) {
   buttons.volumeEnabled = on;
   buttons.balanceEnabled = on;
   buttons.rewEnabled = on;
@@ -14,10 +14,10 @@ int PlayerWindow::EnableControls(int on) {
   buttons.prevEnabled = on;
   buttons.playEnabled = on;
   buttons.stopEnabled = on;
-  buttons.powerEnabled = 1;
-  buttons.cdInEnabled = 1;
-  buttons.auxInEnabled = 1;
-  buttons.ejectEnabled = 1;
+  buttons.powerEnabled = true;
+  buttons.cdInEnabled = true;
+  buttons.auxInEnabled = true;
+  buttons.ejectEnabled = true;
   return on;
 }
 
@@ -25,14 +25,10 @@ int PlayerWindow::EnableControls(int on) {
 // new disc, an eject or a typed track ends them. Repeat is the listener's own choice and
 // applies to whatever list plays next: it stays on, with its lamp lit.
 void PlayerWindow::ModeReset() {
-  PlayerState& state = State();
-  state.programMode = 0;
-  state.shuffleMode = 0;
-  state.discScope = 0;
-  buttons.programOn = 0;
-  buttons.shuffleOn = 0;
-  buttons.allDiscOn = 0;
-  state.playIndex = 0;
+  SetProgramMode(ProgramMode::Off);
+  SetShuffleMode(ShuffleMode::Off);
+  SetDiscScope(DiscScope::CurrentDisc);
+  State().playIndex = 0;
   RefreshIndicators();
 }
 

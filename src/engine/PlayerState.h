@@ -29,6 +29,60 @@ enum VolumeState : int {
   VolumeUnavailable = 2,
 };
 
+// The play modes, with the values the engine has always given them. Each one also lights a
+// lamp on its button; PlayerWindow's play-mode writers (engine/PlayModes.cpp) set the two
+// together.
+enum class RepeatMode : int {
+  Off = 0,
+  Idle = 1,     // on, while stopped or paused
+  Playing = 2,  // on and playing: the list starts again at its end
+};
+
+enum class ProgramMode : int {
+  Off = 0,
+  Idle = 1,  // a program is loaded in the play list
+  Playing = 2,
+};
+
+enum class ShuffleMode : int {
+  Off = 0,
+  Selected = 1,  // the next PLAY builds a shuffled list
+  Playing = 2,   // the shuffled list is in use and PLAY keeps it
+};
+
+enum class DiscScope : int {
+  CurrentDisc = 0,
+  AllDiscs = 2,  // the list covers every ready slot
+};
+
+// Digit entry on the track buttons (EngineFields::trackEntryState).
+enum class TrackEntryState : int {
+  None = 0,
+  OneDigit = 1,
+  TwoDigits = 2,
+  Starting = 3,  // held only while the first digit stops the disc
+};
+
+// What TRACK UP and TRACK DOWN ask of the sequencer (EngineFields::skipRequest).
+enum class SkipRequest : int {
+  BackFromTrackStart = -2,  // back from the very start of the track: to the entry before
+  Back = -1,                // back: the entry starts again, or the one before does
+  None = 0,
+  Next = 1,
+};
+constexpr bool IsStepBack(SkipRequest request) { return static_cast<int>(request) < 0; }
+
+// The run mode chosen on the command line, kept as its letter in modeLetter.
+enum class RunMode : char {
+  Normal = ' ',
+  Intro = 'i',  // "/intro": every start plays the first 10 seconds of the track
+  Super = 's',  // "/super": every start stops 3 seconds into the track
+  Mouse = 'm',
+  Debug = 'd',  // device failures name the failing command
+  Audio = 'a',  // "/audio": the first volume reading is taken as it is
+  AudioRead = '\0',  // "/audio" after that first reading
+};
+
 inline constexpr uint16_t kNoAuxDevice = 0xFFFF;
 inline constexpr uint32_t kStartupRequestFlag = 0x80000000u;
 
@@ -72,10 +126,10 @@ struct PlayerState {
   std::array<int8_t, kPlayListCapacity> playTracks{};
   int32_t playCount = 0;
   int32_t playIndex = 0;
-  int32_t discScope = 0;    // 0 the current disc, 2 every ready slot
-  int32_t shuffleMode = 0;  // 0 off, 1 selected, 2 shuffled list in use
-  int32_t programMode = 0;  // 0 off, 1 loaded and idle, 2 playing
-  int32_t repeatMode = 0;   // 0 off, 1 on while stopped or paused, 2 on and playing
+  DiscScope discScope = DiscScope::CurrentDisc;
+  ShuffleMode shuffleMode = ShuffleMode::Off;
+  ProgramMode programMode = ProgramMode::Off;
+  RepeatMode repeatMode = RepeatMode::Off;
   uint32_t startupDiscRequest = 0;
 
   // Run options and texts.
@@ -90,6 +144,9 @@ struct PlayerState {
   uint16_t auxDevice = 0;
   int32_t savedVolumeWord = 0;
 };
+
+inline RunMode RunModeOf(const PlayerState& state) { return static_cast<RunMode>(state.modeLetter[0]); }
+inline void SetRunMode(PlayerState& state, RunMode mode) { state.modeLetter = {static_cast<char>(mode), '\0'}; }
 
 // The one instance; lives for the whole process.
 PlayerState& State();

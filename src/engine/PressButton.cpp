@@ -6,45 +6,45 @@
 namespace tarvik {
 
 void PlayerWindow::PressPlay() {
-  buttons.playHeld = 1;
+  buttons.playHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressStop() {
-  buttons.stopHeld = 1;
+  buttons.stopHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressNext() {
-  buttons.nextHeld = 1;
+  buttons.nextHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressPrevious() {
-  buttons.prevHeld = 1;
+  buttons.prevHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressMute() {
-  buttons.muteHeld = 1;
+  buttons.muteHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressEject() {
-  buttons.ejectHeld = 1;
+  buttons.ejectHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 // The DISC CHANGE rocker ignores presses without a changer; so do its shortcuts.
 void PlayerWindow::PressDiscUp() {
   if (engine.changerPresent != 1) return;
-  buttons.discUpHeld = 1;
+  buttons.discUpHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressDiscDown() {
   if (engine.changerPresent != 1) return;
-  buttons.discDownHeld = 1;
+  buttons.discDownHeld = true;
   OnLeftButtonUp(0, {});
 }
 

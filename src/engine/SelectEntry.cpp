@@ -1,30 +1,23 @@
 // Making a play-list entry current, with a preview of its length on the LCD.
 
 #include "app/PlayerWindow.h"
+#include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
 #include "platform/mci/Mci.h"
 
 namespace tarvik {
-namespace {
-
-constexpr int kSelecting = 1;  // startDelay while an entry is being selected
-constexpr int kReadFailed = -1;
-constexpr int kSlotUnusable = -1;
-constexpr int kSlotEmpty = -2;
-
-}  // namespace
 
 void PlayerWindow::SelectEntry(int index, int quiet) {
   PlayerState& state = State();
-  buttons.rewEnabled = 0;
-  buttons.ffEnabled = 0;
+  buttons.rewEnabled = false;
+  buttons.ffEnabled = false;
   // A resumed entry is still in the device; a step back from a playing entry selects
   // its target on the sequencer's next round.
-  if (engine.resumeRequest == 1 || (engine.skipRequest < 0 && engine.indexAdvanced == 1)) return;
+  if (engine.resumeRequest == 1 || (IsStepBack(engine.skipRequest) && engine.indexAdvanced == 1)) return;
   if (index < 0 || index >= state.playCount) return;
 
   state.engineBusy = 1;
-  engine.startDelay = kSelecting;
+  engine.startDelay = engine::kSelecting;
   unsigned rememberedMin = state.trackMin;
   unsigned rememberedSec = state.trackSec;
   unsigned track = static_cast<uint8_t>(state.playTracks[index]);
@@ -35,16 +28,16 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   if (slot != state.currentDisc) {
     SetWaitCursor();
     const bool paused = state.transportState == Paused;
-    int result = SelectDisc(slot);
+    DeviceResult result = SelectDisc(slot);
     state.currentTrack = track;
     SetArrowCursor();
-    if (result == kSlotUnusable || result == kSlotEmpty) return;  // the start will fail quietly
+    if (result == DeviceResult::Unusable || result == DeviceResult::NoDisc) return;  // the start will fail quietly
     // A skip while paused that reaches another disc holds that disc paused at the entry, so
     // that PLAY resumes the entry shown instead of starting the list afresh.
     if (paused && state.transportState == Stopped) state.transportState = Paused;
   }
 
-  if (engine.skipRequest == 0) {
+  if (engine.skipRequest == SkipRequest::None) {
     if (settings.totalDspTime != 0) {
       MeasureTrack(track);
       unsigned minutes = static_cast<unsigned>(state.trackLenMin);
@@ -52,7 +45,7 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
       bool known = true;
       if (buttons.totalTimeMode == 1) {
         // The LCD shows disc time: preview where the track ends on the disc.
-        int start = ReadTrackStartMsf(track, 1);
+        int start = ReadTrackStartMsf(track, kByTrack);
         if (start == kReadFailed) {
           known = false;
         } else {

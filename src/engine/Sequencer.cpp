@@ -2,17 +2,16 @@
 // carries out the skip requests of TRACK UP and TRACK DOWN.
 
 #include "app/PlayerWindow.h"
+#include "engine/StartDelay.h"
 
 namespace tarvik {
 namespace {
-
-constexpr int kSettleTicks = 3;  // ticks the drive gets to settle between two entries
 
 bool BetweenEntries(const PlayerState& state) {
   int transport = state.transportState;
   if (transport == Stopped || transport == Paused) return true;
   // A program may be between two discs, whose device is not ready yet.
-  return state.programMode != 0 && transport == NotReady;
+  return state.programMode != ProgramMode::Off && transport == NotReady;
 }
 
 void StepBack(PlayerState& state) {
@@ -36,10 +35,10 @@ void PassDataEntries(PlayerWindow& window, PlayerState& state, int step) {
 
 void PlayerWindow::RunSequencer() {
   PlayerState& state = State();
-  if (engine.skipRequest == 0) {
+  if (engine.skipRequest == SkipRequest::None) {
     if (!BetweenEntries(state)) return;
     if (state.autoPlay != 1) return;
-    if (engine.startDelay < kSettleTicks) {
+    if (engine.startDelay < engine::kSettleTicks) {
       state.engineBusy = 1;
       engine.startDelay += 1;
       return;
@@ -50,9 +49,9 @@ void PlayerWindow::RunSequencer() {
 
   // At most two rounds: one that carries out a skip, one that starts or ends the list.
   for (;;) {
-    PassDataEntries(*this, state, engine.skipRequest < 0 ? -1 : 1);
-    if (state.playIndex >= state.playCount && engine.skipRequest == 0 && engine.resumeRequest == 0) {
-      if (state.repeatMode == 2) {
+    PassDataEntries(*this, state, IsStepBack(engine.skipRequest) ? -1 : 1);
+    if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None && engine.resumeRequest == 0) {
+      if (state.repeatMode == RepeatMode::Playing) {
         state.playIndex = 0;
         state.autoPlay = 1;  // again from entry 0, after the usual delay
       } else {
@@ -63,31 +62,31 @@ void PlayerWindow::RunSequencer() {
       return;
     }
     if (state.playIndex < state.playCount) SelectEntry(state.playIndex, 0);
-    if (engine.skipRequest == 0) break;
-    if (engine.skipRequest == 1) {
+    if (engine.skipRequest == SkipRequest::None) break;
+    if (engine.skipRequest == SkipRequest::Next) {
       if (engine.indexAdvanced != 1) state.playIndex += 1;
       if (state.playIndex >= state.playCount) state.playIndex = 0;
     } else {
       StepBack(state);
       // While an entry plays the index already names the next one.
-      if (engine.skipRequest == -2 && engine.indexAdvanced == 1) StepBack(state);
+      if (engine.skipRequest == SkipRequest::BackFromTrackStart && engine.indexAdvanced == 1) StepBack(state);
       state.skippedBack = 1;
     }
-    engine.skipRequest = 0;
+    engine.skipRequest = SkipRequest::None;
     engine.indexAdvanced = 0;
   }
 
   if (state.autoPlay != 1) return;
-  if (state.modeLetter[0] == 'i') {
+  if (RunModeOf(state) == RunMode::Intro) {
     state.trackMin = 0;
     state.trackSec = 0;
   }
   // A refused start is not reported: the next entry follows after the usual delay.
   if (engine.playFromPosition == 1) {
     engine.playFromPosition = 0;
-    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
   } else {
-    PlayRange(state.currentTrack, 0, 0, 0, 0, 0, 7);
+    PlayRange(state.currentTrack, 0, 0, 0, 0, 0, kPlayWholeTrack);
   }
 
   if (state.skippedBack == 1) {

@@ -4,37 +4,36 @@
 #include <algorithm>
 
 #include "app/PlayerWindow.h"
+#include "device/MsfTime.h"
+#include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
 
 namespace tarvik {
 namespace {
 
-constexpr int kStartAtNextTick = 3;
-constexpr int kSelecting = 1;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kLargestMinutes = 99;  // the LCD's minute field
-constexpr int kLargestSeconds = kLargestMinutes * kSecondsPerMinute + kSecondsPerMinute - 1;
+constexpr int kLargestSeconds = kLargestMinutes * device::kSecondsPerMinute + device::kSecondsPerMinute - 1;
 
 int TrackSeconds(const PlayerState& state) {
-  return static_cast<int>(state.trackMin) * kSecondsPerMinute + static_cast<int>(state.trackSec);
+  return static_cast<int>(state.trackMin) * device::kSecondsPerMinute + static_cast<int>(state.trackSec);
 }
 
 int TrackLengthSeconds(const PlayerState& state) {
-  return state.trackLenMin * kSecondsPerMinute + state.trackLenSec;
+  return state.trackLenMin * device::kSecondsPerMinute + state.trackLenSec;
 }
 
 void SetTrackTime(PlayerState& state, int seconds) {
   seconds = std::clamp(seconds, 0, kLargestSeconds);
-  state.trackMin = static_cast<unsigned>(seconds / kSecondsPerMinute);
-  state.trackSec = static_cast<unsigned>(seconds % kSecondsPerMinute);
+  state.trackMin = static_cast<unsigned>(seconds / device::kSecondsPerMinute);
+  state.trackSec = static_cast<unsigned>(seconds % device::kSecondsPerMinute);
 }
 
 // Moves the disc time by whole seconds, carrying into the minutes both ways.
 void MoveDiscTime(PlayerState& state, int seconds) {
-  int elapsed = static_cast<int>(state.discMin) * kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
+  int elapsed = static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
   elapsed = std::clamp(elapsed, 0, kLargestSeconds);
-  state.discMin = static_cast<unsigned>(elapsed / kSecondsPerMinute);
-  state.discSec = static_cast<unsigned>(elapsed % kSecondsPerMinute);
+  state.discMin = static_cast<unsigned>(elapsed / device::kSecondsPerMinute);
+  state.discSec = static_cast<unsigned>(elapsed % device::kSecondsPerMinute);
 }
 
 // Where a search leaves the position, play goes on from there; while the disc is still, the
@@ -42,7 +41,7 @@ void MoveDiscTime(PlayerState& state, int seconds) {
 void PlayOnFromTrackTime(PlayerWindow& window) {
   PlayerState& state = State();
   if (state.transportState != Paused && state.autoPlay == 1)
-    window.PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, 7);
+    window.PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
 }
 
 // A list of short entries is crossed at most once per step, so no step can hang.
@@ -52,26 +51,27 @@ int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 
 
 void PlayerWindow::SkipNext() {
   PlayerState& state = State();
-  engine.skipRequest = 1;
+  engine.skipRequest = SkipRequest::Next;
   if (state.transportState != Paused) StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
-  engine.startDelay = kStartAtNextTick;
+  engine.startDelay = engine::kStartAtNextTick;
 }
 
 void PlayerWindow::SkipPrevious() {
   PlayerState& state = State();
   // At the very start of a track the step goes to the previous entry, not to this one's start.
-  engine.skipRequest = (state.trackMin == 0 && state.trackSec == 0) ? -2 : -1;
+  engine.skipRequest =
+      (state.trackMin == 0 && state.trackSec == 0) ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
   StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
-  engine.startDelay = kStartAtNextTick;
+  engine.startDelay = engine::kStartAtNextTick;
 }
 
 void PlayerWindow::SearchForwardStep() {
   PlayerState& state = State();
-  if (engine.startDelay == kSelecting) return;
+  if (engine.startDelay == engine::kSelecting) return;
   state.engineBusy = 1;
   const int step = settings.skipTime;
 
@@ -98,7 +98,7 @@ void PlayerWindow::SearchForwardStep() {
 
 void PlayerWindow::SearchBackStep() {
   PlayerState& state = State();
-  if (engine.startDelay == kSelecting) return;
+  if (engine.startDelay == engine::kSelecting) return;
   state.engineBusy = 1;
   const int step = settings.skipTime;
 
@@ -113,7 +113,7 @@ void PlayerWindow::SearchBackStep() {
       break;
     }
     SkipPrevious();
-    engine.skipRequest = -2;
+    engine.skipRequest = SkipRequest::BackFromTrackStart;
     RunSequencer();  // makes the previous entry current, and starts it while playing
     MeasureTrack(state.currentTrack);
     int length = TrackLengthSeconds(state);
@@ -127,7 +127,7 @@ void PlayerWindow::SearchBackStep() {
 
 void PlayerWindow::SearchTo(int seconds) {
   PlayerState& state = State();
-  if (engine.startDelay == kSelecting) return;
+  if (engine.startDelay == engine::kSelecting) return;
   state.engineBusy = 1;
   MeasureTrack(state.currentTrack);
   seconds = std::clamp(seconds, 0, std::max(TrackLengthSeconds(state), 0));

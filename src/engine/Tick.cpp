@@ -9,12 +9,8 @@
 namespace tarvik {
 namespace {
 
-constexpr uint16_t kPlayButtonUp = 248;
-constexpr uint16_t kPlayButtonBlink = 414;
 constexpr int kBlinkPhase = 0x1;
 constexpr int kBlinkDrawn = 0x8000;
-constexpr uint16_t kNoDiscNotice = 378;
-constexpr uint16_t kNoCdFace = 380;
 constexpr uint32_t kStartupSlotMask = 0xFF;  // the slot in startupDiscRequest's low byte
 
 void RepeatHeldButtons(PlayerWindow& window) {
@@ -24,19 +20,19 @@ void RepeatHeldButtons(PlayerWindow& window) {
     // The next PLAY starts where the search left the position.
     if (state.transportState == Stopped || state.transportState == Paused) window.engine.playFromPosition = 1;
   };
-  if (buttons.rewHeld == 1) {
+  if (buttons.rewHeld) {
     window.SearchBackStep();
     searchedWhileStill();
   }
-  if (buttons.ffHeld == 1) {
+  if (buttons.ffHeld) {
     window.SearchForwardStep();
     searchedWhileStill();
   }
-  if (buttons.volumeEnabled == 1 && state.volumeState == VolumeNormal) {
-    if (buttons.volUpHeld == 1) window.VolumeStep(+1);
-    if (buttons.volDownHeld == 1) window.VolumeStep(-1);
+  if (buttons.volumeEnabled && state.volumeState == VolumeNormal) {
+    if (buttons.volUpHeld) window.VolumeStep(+1);
+    if (buttons.volDownHeld) window.VolumeStep(-1);
   }
-  if (buttons.balanceEnabled == 1 && state.volumeState == VolumeNormal) {
+  if (buttons.balanceEnabled && state.volumeState == VolumeNormal) {
     if (buttons.balanceHeld == -1) window.BalanceStep(-1);
     if (buttons.balanceHeld == +1) window.BalanceStep(+1);
   }
@@ -45,12 +41,12 @@ void RepeatHeldButtons(PlayerWindow& window) {
 // While a track number is typed, the Play button blinks to ask for PLAY.
 void BlinkPlayButton(PlayerWindow& window) {
   PlayerState& state = State();
-  if (window.engine.trackEntryState >= 1) {
+  if (window.engine.trackEntryState != TrackEntryState::None) {
     state.playBlink ^= kBlinkPhase;
-    window.DrawBitmapAt(window.layout.playButton, (state.playBlink & kBlinkPhase) ? kPlayButtonUp : kPlayButtonBlink);
+    window.DrawBitmapAt(window.layout.playButton, (state.playBlink & kBlinkPhase) ? bitmap::kPlayUp : bitmap::kPlayBlink);
     state.playBlink |= kBlinkDrawn;
   } else if (state.playBlink & kBlinkDrawn) {
-    window.DrawBitmapAt(window.layout.playButton, kPlayButtonUp);
+    window.DrawBitmapAt(window.layout.playButton, bitmap::kPlayUp);
     state.playBlink = 0;
   }
 }
@@ -106,10 +102,10 @@ void TakeStartupInventory(PlayerWindow& window) {
     if (CurrentDriveFailed()) {
       // The drive was told to have failed: its No Cd face, with its number, not the request
       // for a disc that the drive could not read.
-      window.DrawBitmapAt(window.layout.lcd, kNoCdFace);
+      window.DrawBitmapAt(window.layout.lcd, bitmap::kNoCdFace);
       window.ShowLcd(0);
     } else {
-      window.DrawBitmapAt(window.layout.lcd, kNoDiscNotice);
+      window.DrawBitmapAt(window.layout.lcd, bitmap::kNoDiscNotice);
     }
   }
 }
@@ -118,13 +114,13 @@ void TakeStartupInventory(PlayerWindow& window) {
 void CoverForDiscGone(PlayerWindow& window) {
   window.engine.lcdCovered = 1;
   window.EnableControls(0);
-  window.LcdWipeOut(0);
+  window.LcdWipeOut(WipeKind::ToNotice);
   window.ModeReset();
   window.ReloadDisc(State().currentDisc);
   window.RefreshIndicators();
-  window.DrawBitmapAt(window.layout.lcd, kNoCdFace);
+  window.DrawBitmapAt(window.layout.lcd, bitmap::kNoCdFace);
   window.ShowLcd(0);
-  window.engine.trackEntryState = 0;
+  window.engine.trackEntryState = TrackEntryState::None;
   window.UpdateCaption();
 }
 
@@ -144,7 +140,7 @@ void UncoverForDiscBack(PlayerWindow& window) {
   window.ReadMode();
   window.ModeReset();
   window.RefreshIndicators();
-  window.engine.trackEntryState = 0;
+  window.engine.trackEntryState = TrackEntryState::None;
   window.ReloadDisc(state.currentDisc);
   window.StopPlay();
   state.currentDisc = remembered;
@@ -154,7 +150,7 @@ void UncoverForDiscBack(PlayerWindow& window) {
 
 void NormalTick(PlayerWindow& window) {
   PlayerState& state = State();
-  if (window.engine.trackEntryState == 0) window.EnableControls(1);
+  if (window.engine.trackEntryState == TrackEntryState::None) window.EnableControls(1);
   window.UpdateCaption();
   bool moving = state.transportState != Stopped && state.transportState != Paused &&
                 state.transportState != NotReady;
@@ -162,7 +158,7 @@ void NormalTick(PlayerWindow& window) {
   window.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   if (state.startupDiscRequest != 0) {
     // "/play" named a drive: play its slot as if its first track had been typed.
-    window.engine.trackEntryState = 1;
+    window.engine.trackEntryState = TrackEntryState::OneDigit;
     window.engine.enteredTrack = static_cast<int>(state.startupDiscRequest);
     window.PressPlay();
   }
@@ -178,7 +174,7 @@ void PlayerWindow::OnTimer(unsigned) {
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);
 
-  if (state.playIndex == -1 && state.programMode == 1) {
+  if (state.playIndex == -1 && state.programMode == ProgramMode::Idle) {
     // A program was just loaded: show its first entry.
     state.playIndex = 0;
     SelectEntry(0, 1);
@@ -200,12 +196,12 @@ void PlayerWindow::OnTimer(unsigned) {
 
   ReadMode();
   if (state.transportState == NotReady) {
-    if (engine.lcdCovered == 0 && state.programMode == 0) {
+    if (engine.lcdCovered == 0 && state.programMode == ProgramMode::Off) {
       CoverForDiscGone(*this);
       return;
     }
     if (engine.lcdCovered == 1) {
-      LcdWipeOut(2);
+      LcdWipeOut(WipeKind::NoticeOnly);
       UpdateCaption();  // the LCD was already covered (a disc change, an eject): name the disc
       return;
     }

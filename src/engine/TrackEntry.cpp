@@ -3,38 +3,29 @@
 #include "app/PlayerWindow.h"
 
 namespace tarvik {
-namespace {
-enum TrackEntry : int {
-  NoEntry = 0,
-  OneDigit = 1,
-  TwoDigits = 2,
-  EntryStarting = 3,  // the first digit is stopping the disc
-};
-}  // namespace
-
 int PlayerWindow::EnterDigit(int buttonIndex) {
   PlayerState& state = State();
   if (state.transportState == NotReady) return -1;
   int digit = (buttonIndex + 1) % 10;  // the buttons read 1 to 9, then 0
   EnableControls(0);
-  buttons.playEnabled = 1;
-  buttons.stopEnabled = 1;
+  buttons.playEnabled = true;
+  buttons.stopEnabled = true;
   state.engineBusy = 1;
 
   switch (engine.trackEntryState) {
-    case NoEntry:
-      engine.trackEntryState = EntryStarting;
+    case TrackEntryState::None:
+      engine.trackEntryState = TrackEntryState::Starting;
       StopPlay();
       engine.enteredTrack = digit;
-      engine.trackEntryState = OneDigit;
+      engine.trackEntryState = TrackEntryState::OneDigit;
       break;
-    case OneDigit:
-      engine.trackEntryState = TwoDigits;
+    case TrackEntryState::OneDigit:
+      engine.trackEntryState = TrackEntryState::TwoDigits;
       engine.enteredTrack = engine.enteredTrack * 10 + digit;
       break;
     default:  // a third digit begins a new number
       engine.enteredTrack = digit;
-      engine.trackEntryState = OneDigit;
+      engine.trackEntryState = TrackEntryState::OneDigit;
       break;
   }
 

@@ -1,31 +1,27 @@
 #include "engine/TrackStart.h"
 
+#include "device/MsfTime.h"
 #include "platform/mci/Mci.h"
 
 namespace tarvik::engine {
 
 using namespace platform::mci;
 
-namespace {
-constexpr int kReadFailed = -1;
-constexpr unsigned kSecondsPerMinute = 60;
-}  // namespace
-
 void MoveDiscTimeToTrackStart(PlayerWindow& window, unsigned track, unsigned extraSeconds) {
   PlayerState& state = State();
-  int start = window.ReadTrackStartMsf(track, 1);
+  int start = window.ReadTrackStartMsf(track, kByTrack);
   unsigned seconds = extraSeconds;
   if (start != kReadFailed) {
     auto msf = static_cast<uint32_t>(start);
-    seconds += MCI_MSF_MINUTE(msf) * kSecondsPerMinute + MCI_MSF_SECOND(msf);
+    seconds += MCI_MSF_MINUTE(msf) * device::kSecondsPerMinute + MCI_MSF_SECOND(msf);
   }
-  state.discMin = seconds / kSecondsPerMinute;
-  state.discSec = seconds % kSecondsPerMinute;
+  state.discMin = seconds / device::kSecondsPerMinute;
+  state.discSec = seconds % device::kSecondsPerMinute;
 }
 
 void MoveTrackTimeToTrackStart(PlayerWindow& window, unsigned track, unsigned fallbackTrack) {
   PlayerState& state = State();
-  int start = window.ReadTrackStartTmsf(track, 1);
+  int start = window.ReadTrackStartTmsf(track, kByTrack);
   if (start == kReadFailed) {
     state.currentTrack = fallbackTrack;
     state.trackMin = 0;

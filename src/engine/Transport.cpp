@@ -1,6 +1,7 @@
 // The two transport buttons that start and end playback: PLAY/PAUSE and STOP.
 
 #include "app/PlayerWindow.h"
+#include "engine/StartDelay.h"
 #include "engine/DiscTracks.h"
 #include "engine/TrackStart.h"
 #include "platform/mci/Mci.h"
@@ -8,9 +9,6 @@
 namespace tarvik {
 namespace {
 
-constexpr int kStartAtNextTick = 3;  // startDelay at which the sequencer starts at once
-constexpr int kEntryStarting = 3;    // trackEntryState while the first digit stops the disc
-constexpr int kScopeAllDiscs = 2;
 constexpr unsigned kLowByte = 0xFF;  // the track (or, at start-up, the slot) in enteredTrack
 
 // The entry that plays the typed track, or the end of the list when no entry does.
@@ -30,7 +28,7 @@ void PlayerWindow::PlayPause() {
   }
   if (state.transportState == Paused) {
     // The sequencer resumes the entry the device holds, from where it paused.
-    engine.startDelay = kStartAtNextTick;
+    engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = 1;
     engine.playFromPosition = 1;
     engine.resumeRequest = 1;
@@ -38,8 +36,8 @@ void PlayerWindow::PlayPause() {
   }
 
   // Play starts here: the list repeats while the REPEAT lamp is lit, also from a typed number.
-  if (state.repeatMode == 1) state.repeatMode = 2;
-  if (engine.trackEntryState > 0) {
+  if (state.repeatMode == RepeatMode::Idle) SetRepeatMode(RepeatMode::Playing);
+  if (engine.trackEntryState != TrackEntryState::None) {
     if (state.startupDiscRequest != 0) {
       // The slot named on the command line plays from its first track.
       int remembered = state.currentDisc;
@@ -56,27 +54,27 @@ void PlayerWindow::PlayPause() {
     }
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
     EnableControls(1);
-    engine.startDelay = kStartAtNextTick;
+    engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = 1;
-    engine.trackEntryState = 0;
+    engine.trackEntryState = TrackEntryState::None;
     return;
   }
 
-  engine.trackEntryState = 0;
-  if (state.programMode == 1 || state.programMode == 2) {
-    state.programMode = 2;
+  engine.trackEntryState = TrackEntryState::None;
+  if (state.programMode != ProgramMode::Off) {
+    SetProgramMode(ProgramMode::Playing);
     // PLAY before the tick has taken up a program just chosen: it plays from its first entry.
     if (state.playIndex < 0) state.playIndex = 0;
-  } else if (state.shuffleMode == 1) {
-    state.playCount = state.discScope == kScopeAllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
-    state.shuffleMode = 2;
-  } else if (state.shuffleMode != 2) {
-    state.playCount = state.discScope == kScopeAllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  } else if (state.shuffleMode == ShuffleMode::Selected) {
+    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
+    SetShuffleMode(ShuffleMode::Playing);
+  } else if (state.shuffleMode != ShuffleMode::Playing) {
+    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
   }
   // playIndex stays: play goes on from the entry it names (0 after a stop). A list that came
   // out shorter than that (a disc that could not be read) starts again from its top.
   if (state.playIndex > state.playCount) state.playIndex = 0;
-  engine.startDelay = kStartAtNextTick;
+  engine.startDelay = engine::kStartAtNextTick;
   state.autoPlay = 1;
 }
 
@@ -84,18 +82,17 @@ void PlayerWindow::StopPlay() {
   PlayerState& state = State();
   state.autoPlay = 0;
   state.playIndex = 0;
-  if (engine.trackEntryState != kEntryStarting) engine.trackEntryState = 0;
+  if (engine.trackEntryState != TrackEntryState::Starting) engine.trackEntryState = TrackEntryState::None;
   engine.enteredTrack = 0;
   engine.indexAdvanced = 0;
-  if (state.shuffleMode == 2) state.shuffleMode = 1;
-  if (state.programMode == 2) state.programMode = 1;
-  if (state.repeatMode == 2) state.repeatMode = 1;
+  PauseRunningModes();
+  if (state.repeatMode == RepeatMode::Playing) SetRepeatMode(RepeatMode::Idle);
 
   platform::mci::MCI_GENERIC_PARMS params;
   platform::mci::MCIERROR error = platform::mci::mciSendCommand(
       static_cast<platform::mci::MCIDEVICEID>(state.currentDevice), platform::mci::MCI_STOP, 0, &params);
   if (error != 0) {
-    if (state.modeLetter[0] == 'd') ShowMessage("STOP error !");
+    if (RunModeOf(state) == RunMode::Debug) ShowMessage("STOP error !");
   } else {
     state.transportState = Stopped;
     // A typed number the disc lacks is no place to hold; the list's first entry follows below.
@@ -103,13 +100,13 @@ void PlayerWindow::StopPlay() {
   }
 
   // A selected shuffle or a loaded program keeps its list; every other stop starts afresh.
-  if (state.programMode != 1 && state.shuffleMode != 1)
-    state.playCount = state.discScope == kScopeAllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  if (state.programMode != ProgramMode::Idle && state.shuffleMode != ShuffleMode::Selected)
+    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
   if (state.playCount == 0) return;  // nothing to return to
 
   // While a typed number starts, the current slot stays.
-  if (engine.trackEntryState != kEntryStarting && state.playDiscs[0] != state.currentDisc) {
-    if (SelectDisc(state.playDiscs[0]) == -1) return;
+  if (engine.trackEntryState != TrackEntryState::Starting && state.playDiscs[0] != state.currentDisc) {
+    if (SelectDisc(state.playDiscs[0]) == DeviceResult::Unusable) return;
   }
   unsigned first = static_cast<uint8_t>(state.playTracks[0]);
   state.currentTrack = first;

@@ -2,6 +2,7 @@
 // holds the point reacts, so a press where two areas overlap goes down on both.
 
 #include "panel/Buttons.h"
+#include "panel/ModeLamps.h"
 #include "panel/PressRectangles.h"
 #include "panel/VolumeButtons.h"
 
@@ -9,42 +10,42 @@ namespace tarvik::panel {
 namespace {
 
 void PressPower(PlayerWindow& player) {
-  if (player.buttons.powerEnabled != 1) return;
-  player.DrawBitmapAt(player.layout.powerButton, kPowerDown);
-  player.buttons.powerHeld = 1;
+  if (!player.buttons.powerEnabled) return;
+  player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerDown);
+  player.buttons.powerHeld = true;
 }
 
 void PressIcon(PlayerWindow& player) {
   if (player.IsMinimized()) return;
-  player.DrawBitmapAt(player.layout.iconButton, kIconDown);
-  player.buttons.iconHeld = 1;
+  player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconDown);
+  player.buttons.iconHeld = true;
 }
 
 void PressEject(PlayerWindow& player) {
-  if (player.buttons.ejectEnabled != 1) return;
-  player.DrawBitmapAt(player.layout.ejectButton, kEjectDown);
-  player.buttons.ejectHeld = 1;
+  if (!player.buttons.ejectEnabled) return;
+  player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectDown);
+  player.buttons.ejectHeld = true;
 }
 
-void PressAbout(PlayerWindow& player) { player.buttons.aboutHeld = 1; }
+void PressAbout(PlayerWindow& player) { player.buttons.aboutHeld = true; }
 
 // The display mode changes at once; the labels follow at the release.
 void PressTime(PlayerWindow& player) {
-  player.DrawBitmapAt(player.layout.timeButton, kTimeDown);
-  player.buttons.timeHeld = 1;
+  player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeDown);
+  player.buttons.timeHeld = true;
   player.buttons.totalTimeMode = player.buttons.totalTimeMode == 1 ? 0 : 1;
 }
 
 void PressDiscUp(PlayerWindow& player) {
   if (player.engine.changerPresent != 1) return;
-  player.DrawBitmapAt(player.layout.discRocker, kRockerPlusDown);
-  player.buttons.discUpHeld = 1;
+  player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerPlusDown);
+  player.buttons.discUpHeld = true;
 }
 
 void PressDiscDown(PlayerWindow& player) {
   if (player.engine.changerPresent != 1) return;
-  player.DrawBitmapAt(player.layout.discRocker, kRockerMinusDown);
-  player.buttons.discDownHeld = 1;
+  player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerMinusDown);
+  player.buttons.discDownHeld = true;
 }
 
 struct PanelButton {
@@ -66,38 +67,37 @@ constexpr PanelButton kPanelButtons[] = {
 
 struct TransportButton {
   PressArea area;
-  int ButtonFields::*enabled;
-  int ButtonFields::*held;
+  bool ButtonFields::*enabled;
+  bool ButtonFields::*held;
   uint16_t pressedFace;
 };
 
 constexpr TransportButton kTransportButtons[] = {
-    {kRewArea, &ButtonFields::rewEnabled, &ButtonFields::rewHeld, kRewDown},
-    {kFfArea, &ButtonFields::ffEnabled, &ButtonFields::ffHeld, kFfDown},
-    {kNextArea, &ButtonFields::nextEnabled, &ButtonFields::nextHeld, kNextDown},
-    {kPrevArea, &ButtonFields::prevEnabled, &ButtonFields::prevHeld, kPrevDown},
-    {kPlayArea, &ButtonFields::playEnabled, &ButtonFields::playHeld, kPlayDown},
-    {kStopArea, &ButtonFields::stopEnabled, &ButtonFields::stopHeld, kStopDown},
+    {kRewArea, &ButtonFields::rewEnabled, &ButtonFields::rewHeld, bitmap::kRewDown},
+    {kFfArea, &ButtonFields::ffEnabled, &ButtonFields::ffHeld, bitmap::kFfDown},
+    {kNextArea, &ButtonFields::nextEnabled, &ButtonFields::nextHeld, bitmap::kNextDown},
+    {kPrevArea, &ButtonFields::prevEnabled, &ButtonFields::prevHeld, bitmap::kPrevDown},
+    {kPlayArea, &ButtonFields::playEnabled, &ButtonFields::playHeld, bitmap::kPlayDown},
+    {kStopArea, &ButtonFields::stopEnabled, &ButtonFields::stopHeld, bitmap::kStopDown},
 };
 
 struct ModeButton {
   PressArea area;
-  int ButtonFields::*held;
-  Point PanelLayout::*label;
-  uint16_t litLabel;  // shown while the button is down, as a preview
+  bool ButtonFields::*held;
+  const ModeLamp& lamp;  // its label shows lit while the button is down, as a preview
 };
 
 constexpr ModeButton kModeButtons[] = {
-    {kRepeatArea, &ButtonFields::repeatHeld, &PanelLayout::repeatLabel, kRepeatLabelLit},
-    {kProgramArea, &ButtonFields::programHeld, &PanelLayout::programLabel, kProgramLabelLit},
-    {kShuffleArea, &ButtonFields::shuffleHeld, &PanelLayout::shuffleLabel, kShuffleLabelLit},
-    {kAllDiscArea, &ButtonFields::allDiscHeld, &PanelLayout::allDiscLabel, kAllDiscLabelLit},
+    {kRepeatArea, &ButtonFields::repeatHeld, kRepeatLamp},
+    {kProgramArea, &ButtonFields::programHeld, kProgramLamp},
+    {kShuffleArea, &ButtonFields::shuffleHeld, kShuffleLamp},
+    {kAllDiscArea, &ButtonFields::allDiscHeld, kAllDiscLamp},
 };
 
 // The play modes stay as they are while a track number is typed, a skip is pending or the
 // disc is paused.
 bool ModesMayChange(const PlayerWindow& player) {
-  return player.engine.trackEntryState == 0 && player.engine.skipRequest == 0 &&
+  return player.engine.trackEntryState == TrackEntryState::None && player.engine.skipRequest == SkipRequest::None &&
          State().transportState != Paused;
 }
 
@@ -113,7 +113,7 @@ bool DiscGroupReady(PlayerWindow& player) {
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount) return false;
   if (state.deviceOpen[state.currentDisc] != 1) return false;
   player.ReadMode();
-  return state.transportState != NotReady || state.programMode != 0;
+  return state.transportState != NotReady || state.programMode != ProgramMode::Off;
 }
 
 void PressDiscGroup(PlayerWindow& player, Point p) {
@@ -126,8 +126,8 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
 
   for (int i = 0; i < kTrackButtonCount; ++i) {
     if (!TrackButtonArea(player.layout, i).Contains(p)) continue;
-    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(kTrackDownFirst + i));
-    b.trackHeld[i] = 1;
+    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackDownFirst + i));
+    b.trackHeld[i] = true;
     player.EnterDigit(i);
   }
 
@@ -137,10 +137,10 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
       player.Beep();
       continue;
     }
-    player.DrawBitmapAt(player.layout.*button.area.position, kModeButtonDown);
+    player.DrawBitmapAt(player.layout.*button.area.position, bitmap::kModeButtonDown);
     b.*button.held = 1;
-    player.DrawBitmapAt(player.layout.*button.label, button.litLabel);
-    if (button.held == &ButtonFields::repeatHeld) State().repeatMode = kRepeatOnPlaying;
+    player.DrawBitmapAt(player.layout.*button.lamp.label, button.lamp.litLabel);
+    if (button.held == &ButtonFields::repeatHeld) player.PreviewRepeat();
   }
 }
 

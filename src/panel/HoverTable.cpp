@@ -1,6 +1,7 @@
 #include "panel/HoverTable.h"
 
 #include "panel/PressRectangles.h"
+#include "resources/ResourceIds.h"
 
 namespace tarvik::panel {
 namespace {
@@ -14,32 +15,31 @@ struct HoverElement {
 // In the order they are tested. The rocker halves and the three balance parts lie side by
 // side, so each element's parts make one rectangle.
 constexpr HoverElement kHoverElements[] = {
-    {17, 243, {&PanelLayout::volumeRocker, {0, 0, 15, 30}}},   // VOLUME
-    {18, 257, {&PanelLayout::balanceButton, {0, 0, 40, 15}}},  // BALANCE, over all its press parts
-    {5, 246, {&PanelLayout::rewButton, {0, 0, 32, 22}}},       // REW 10
-    {4, 245, {&PanelLayout::ffButton, {0, 0, 32, 22}}},        // FF 10
-    {6, 247, {&PanelLayout::nextButton, {0, 0, 32, 22}}},      // TRACK UP
-    {7, 248, {&PanelLayout::prevButton, {0, 0, 32, 22}}},      // TRACK DOWN
-    {1, 239, {&PanelLayout::playButton, {0, 0, 39, 24}}},      // PLAY
-    {2, 240, {&PanelLayout::stopButton, {0, 0, 22, 23}}},      // STOP
-    {9, 250, {&PanelLayout::repeatButton, {0, 0, 31, 19}}},    // REPEAT
-    {11, 252, {&PanelLayout::programButton, {0, 0, 31, 19}}},  // PROGRAM
-    {10, 251, {&PanelLayout::shuffleButton, {0, 0, 31, 19}}},  // SHUFFLE
-    {13, 253, {&PanelLayout::allDiscButton, {0, 0, 31, 19}}},  // ALLDISC
-    {14, 241, {&PanelLayout::powerButton, {0, 0, 43, 18}}},    // POWER
-    {21, 258, {&PanelLayout::cdInLamp, {0, 0, 17, 17}}},       // CD IN
-    {22, 259, {&PanelLayout::auxInLamp, {0, 0, 17, 17}}},      // AUX IN
-    {15, 254, {&PanelLayout::iconButton, {0, 0, 24, 19}}},     // ICON
-    {8, 262, {&PanelLayout::ejectButton, {0, 0, 31, 19}}},     // EJECT
-    {20, 242, {&PanelLayout::discRocker, {0, 0, 15, 30}}},     // DISC CHANGE
-    {19, 256, {&PanelLayout::muteButton, {0, 0, 31, 19}}},     // MUTE
-    {24, 255, {&PanelLayout::aboutMark, {0, 0, 10, 10}}},      // ABOUT
-    {23, 261, {&PanelLayout::timeButton, {0, 0, 31, 19}}},     // TIME FMT.
+    {17, cursor::kVolume, {&PanelLayout::volumeRocker, {0, 0, 15, 30}}},   // VOLUME
+    {18, cursor::kBalance, {&PanelLayout::balanceButton, {0, 0, 40, 15}}},  // BALANCE, over all its press parts
+    {5, cursor::kRew, {&PanelLayout::rewButton, {0, 0, 32, 22}}},       // REW 10
+    {4, cursor::kFf, {&PanelLayout::ffButton, {0, 0, 32, 22}}},        // FF 10
+    {6, cursor::kTrackUp, {&PanelLayout::nextButton, {0, 0, 32, 22}}},      // TRACK UP
+    {7, cursor::kTrackDown, {&PanelLayout::prevButton, {0, 0, 32, 22}}},      // TRACK DOWN
+    {1, cursor::kPlay, {&PanelLayout::playButton, {0, 0, 39, 24}}},      // PLAY
+    {2, cursor::kStop, {&PanelLayout::stopButton, {0, 0, 22, 23}}},      // STOP
+    {9, cursor::kRepeat, {&PanelLayout::repeatButton, {0, 0, 31, 19}}},    // REPEAT
+    {11, cursor::kProgram, {&PanelLayout::programButton, {0, 0, 31, 19}}},  // PROGRAM
+    {10, cursor::kShuffle, {&PanelLayout::shuffleButton, {0, 0, 31, 19}}},  // SHUFFLE
+    {13, cursor::kAllDisc, {&PanelLayout::allDiscButton, {0, 0, 31, 19}}},  // ALLDISC
+    {14, cursor::kPower, {&PanelLayout::powerButton, {0, 0, 43, 18}}},    // POWER
+    {21, cursor::kCdIn, {&PanelLayout::cdInLamp, {0, 0, 17, 17}}},       // CD IN
+    {22, cursor::kAuxIn, {&PanelLayout::auxInLamp, {0, 0, 17, 17}}},      // AUX IN
+    {15, cursor::kIcon, {&PanelLayout::iconButton, {0, 0, 24, 19}}},     // ICON
+    {8, cursor::kEject, {&PanelLayout::ejectButton, {0, 0, 31, 19}}},     // EJECT
+    {20, cursor::kDiscChange, {&PanelLayout::discRocker, {0, 0, 15, 30}}},     // DISC CHANGE
+    {19, cursor::kMute, {&PanelLayout::muteButton, {0, 0, 31, 19}}},     // MUTE
+    {24, cursor::kAbout, {&PanelLayout::aboutMark, {0, 0, 10, 10}}},      // ABOUT
+    {23, cursor::kTimeFmt, {&PanelLayout::timeButton, {0, 0, 31, 19}}},     // TIME FMT.
 };
 
 // The ten track buttons, tested last, share one code and label.
 constexpr int kTrackSelectCode = 16;
-constexpr uint16_t kTrackSelectCursor = 260;
 
 Rect TrackRow(const PanelLayout& layout) {
   Rect first = TrackButtonArea(layout, 0);
@@ -58,7 +58,7 @@ int HoverCodeAt(const PanelLayout& layout, Point p) {
 }
 
 std::optional<uint16_t> LabelCursorOf(int code) {
-  if (code == kTrackSelectCode) return kTrackSelectCursor;
+  if (code == kTrackSelectCode) return cursor::kTrackSelect;
   for (const HoverElement& element : kHoverElements)
     if (element.code == code) return element.labelCursor;
   return std::nullopt;

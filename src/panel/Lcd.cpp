@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/PlayerWindow.h"
-#include "panel/LcdImages.h"
+#include "resources/ResourceIds.h"
 
 namespace tarvik {
 namespace {
@@ -14,21 +14,21 @@ constexpr unsigned kLargestTwoDigitValue = 99;
 
 void DrawTwoDigits(PlayerWindow& window, Point field, unsigned value) {
   value = std::min(value, kLargestTwoDigitValue);
-  window.DrawBitmapAt(field, static_cast<uint16_t>(lcd::kFirstDigit + value / 10));
-  window.DrawBitmapAt(field.x + lcd::kUnitsDigitOffset, field.y,
-                      static_cast<uint16_t>(lcd::kFirstDigit + value % 10));
+  window.DrawBitmapAt(field, static_cast<uint16_t>(bitmap::kFirstDigit + value / 10));
+  window.DrawBitmapAt(field.x + kUnitsDigitOffset, field.y,
+                      static_cast<uint16_t>(bitmap::kFirstDigit + value % 10));
 }
 
 void DrawDashes(PlayerWindow& window, Point field) {
-  window.DrawBitmapAt(field, lcd::kDash);
-  window.DrawBitmapAt(field.x + lcd::kUnitsDigitOffset, field.y, lcd::kDash);
+  window.DrawBitmapAt(field, bitmap::kDash);
+  window.DrawBitmapAt(field.x + kUnitsDigitOffset, field.y, bitmap::kDash);
 }
 
 // The disc digit, then the dashes when asked for; true when the caller is done.
 bool DrawDiscDigitOrDashes(PlayerWindow& window, int parts) {
   const PanelLayout& layout = window.layout;
   int slot = std::clamp(State().currentDisc, 0, kSlotCount - 1);
-  window.DrawBitmapAt(layout.discDigit, static_cast<uint16_t>(lcd::kFirstDigit + 1 + slot));
+  window.DrawBitmapAt(layout.discDigit, static_cast<uint16_t>(bitmap::kFirstDigit + 1 + slot));
   if (parts != LcdDashes) return false;
   DrawDashes(window, layout.minuteDigits);
   DrawDashes(window, layout.secondDigits);
@@ -38,13 +38,13 @@ bool DrawDiscDigitOrDashes(PlayerWindow& window, int parts) {
 void DrawTransportMarks(PlayerWindow& window) {
   const PlayerState& state = State();
   const PanelLayout& layout = window.layout;
-  uint16_t play = lcd::kPlayBright;
-  uint16_t pause = lcd::kPauseUnlit;
+  uint16_t play = bitmap::kPlayBright;
+  uint16_t pause = bitmap::kPauseUnlit;
   if (state.transportState == Playing) {
     // The triangle blinks once a second while the disc plays.
-    if (state.trackSec % 2 == 1) play = lcd::kPlayDim;
+    if (state.trackSec % 2 == 1) play = bitmap::kPlayDim;
   } else if (state.transportState == Paused) {
-    pause = lcd::kPauseLit;
+    pause = bitmap::kPauseLit;
   }
   window.DrawBitmapAt(layout.playIndicator, play);
   window.DrawBitmapAt(layout.pauseIndicator, pause);

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/PlayerWindow.h"
-#include "panel/LcdImages.h"
+#include "resources/ResourceIds.h"
 
 namespace tarvik {
 
@@ -11,43 +11,41 @@ void PlayerWindow::LcdWipeIn() {
   if (IsMinimized()) return;
   if (shell.iconState != 1) SetWaitCursor();
   const PlayerState& state = State();
-  uint16_t notice = lcd::kNoCdFace;
+  uint16_t notice = bitmap::kNoCdFace;
   if (shell.startupPending == 1) {
-    notice = lcd::kStartupScreen;
+    notice = bitmap::kStartupScreen;
   } else if (state.discsPresent == 0) {
-    notice = lcd::kNoDiscNotice;
+    notice = bitmap::kNoDiscNotice;
   }
   DrawBitmapAt(layout.lcd, notice);
   // The face rises from the bottom: the frames with the least face come first.
-  for (int frame = static_cast<int>(std::size(lcd::kWipeFrames)) - 1; frame >= 0; --frame) {
-    DrawBitmapAt(layout.lcd, lcd::kWipeFrames[frame]);
+  for (int frame = static_cast<int>(std::size(bitmap::kWipeFrames)) - 1; frame >= 0; --frame) {
+    DrawBitmapAt(layout.lcd, bitmap::kWipeFrames[frame]);
     DisplayPause(settings.totalDspTime);
   }
-  DrawBitmapAt(layout.lcd, lcd::kEmptyFace);
+  DrawBitmapAt(layout.lcd, bitmap::kEmptyFace);
   SetArrowCursor();
 }
 
-void PlayerWindow::LcdWipeOut(int kind) {
+void PlayerWindow::LcdWipeOut(WipeKind kind) {
   if (IsMinimized()) return;
   if (shell.iconState != 1) SetWaitCursor();
-  constexpr int kChangingDisc = 1;
-  constexpr int kNoticeOnly = 2;  // the notice stays: redraw it without the wipe
-  if (kind != kNoticeOnly) {
-    for (uint16_t frame : lcd::kWipeFrames) {
+  if (kind != WipeKind::NoticeOnly) {
+    for (uint16_t frame : bitmap::kWipeFrames) {
       DrawBitmapAt(layout.lcd, frame);
       DisplayPause(settings.totalDspTime);
     }
   }
   const PlayerState& state = State();
-  if (kind == kChangingDisc) {
-    DrawBitmapAt(layout.lcd, lcd::kStartupScreen);
+  if (kind == WipeKind::ChangingDisc) {
+    DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
   } else if (state.discsPresent == 0) {
-    DrawBitmapAt(layout.lcd, lcd::kNoDiscNotice);
+    DrawBitmapAt(layout.lcd, bitmap::kNoDiscNotice);
   } else if (state.transportState == NotReady) {
-    DrawBitmapAt(layout.lcd, lcd::kNoCdFace);
+    DrawBitmapAt(layout.lcd, bitmap::kNoCdFace);
     ShowLcd(0);  // the disc digit on the No Cd face
   } else {
-    DrawBitmapAt(layout.lcd, lcd::kStartupScreen);
+    DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
   }
   SetArrowCursor();
 }

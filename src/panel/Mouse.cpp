@@ -40,13 +40,13 @@ void PlayerWindow::OnMouseMove(unsigned, Point p) {
   buttons.pointer = p;
   // The pointer moved: the window's own cursor replaces any label.
   SetArrowCursor();
-  if (buttons.ffHeld == 1 && !panel::Contains(layout, panel::kFfLeaveArea, p)) {
-    DrawBitmapAt(layout.ffButton, panel::kFfUp);
-    buttons.ffHeld = 0;
+  if (buttons.ffHeld && !panel::Contains(layout, panel::kFfLeaveArea, p)) {
+    DrawBitmapAt(layout.ffButton, bitmap::kFfUp);
+    buttons.ffHeld = false;
   }
-  if (buttons.rewHeld == 1 && !panel::Contains(layout, panel::kRewLeaveArea, p)) {
-    DrawBitmapAt(layout.rewButton, panel::kRewUp);
-    buttons.rewHeld = 0;
+  if (buttons.rewHeld && !panel::Contains(layout, panel::kRewLeaveArea, p)) {
+    DrawBitmapAt(layout.rewButton, bitmap::kRewUp);
+    buttons.rewHeld = false;
   }
   HitTestHover(p);
 

@@ -53,8 +53,8 @@ uint32_t PlayerWindow::ReadAuxVolume() {
   }
   // The boxes of "/audio" belong to the first read only; a box's own message loop may paint
   // the panel, which reads again, so the mark goes before the first box comes up.
-  bool firstAudioRead = state.modeLetter[0] == 'a';
-  if (firstAudioRead) state.modeLetter[0] = '\0';
+  bool firstAudioRead = RunModeOf(state) == RunMode::Audio;
+  if (firstAudioRead) SetRunMode(state, RunMode::AudioRead);
   // An auxiliary input chosen in an earlier run, on a sound card that has none now, gives way
   // to the CD input rather than leave the panel without a volume control.
   if (settings.auxInSelected == 1 && !panel::AuxInputAvailable()) settings.auxInSelected = 0;
@@ -95,7 +95,7 @@ int PlayerWindow::SendVolumeWord(uint32_t word) {
 void PlayerWindow::VolumeStep(int direction) {
   if (!panel::VolumeAdjustable(*this)) return;
   PlayerState& state = State();
-  DrawBitmapAt(layout.volumeRocker, direction > 0 ? panel::kRockerPlusDown : panel::kRockerMinusDown);
+  DrawBitmapAt(layout.volumeRocker, direction > 0 ? bitmap::kRockerPlusDown : bitmap::kRockerMinusDown);
   state.volume = static_cast<uint8_t>(volume::NextVolume(state.volume, direction));
   SendVolume(state.balance);
   DrawVolumeMeter(state.volume, state.balance);
@@ -104,7 +104,7 @@ void PlayerWindow::VolumeStep(int direction) {
 void PlayerWindow::BalanceStep(int direction) {
   if (!panel::BalanceAdjustable(*this)) return;
   PlayerState& state = State();
-  DrawBitmapAt(layout.balanceButton, direction > 0 ? panel::kBalanceRightDown : panel::kBalanceLeftDown);
+  DrawBitmapAt(layout.balanceButton, direction > 0 ? bitmap::kBalanceRightDown : bitmap::kBalanceLeftDown);
   buttons.balanceHeld = direction > 0 ? 1 : -1;
   state.balance = static_cast<uint8_t>(volume::NextBalance(state.balance, direction));
   SendVolume(state.balance);

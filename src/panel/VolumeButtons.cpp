@@ -14,22 +14,22 @@ bool InputSwitchAllowed(int enabled) {
 }  // namespace
 
 bool VolumeAdjustable(const PlayerWindow& player) {
-  return player.buttons.volumeEnabled == 1 && State().volumeState == VolumeNormal;
+  return player.buttons.volumeEnabled && State().volumeState == VolumeNormal;
 }
 
 bool BalanceAdjustable(const PlayerWindow& player) {
-  return player.buttons.balanceEnabled == 1 && State().volumeState == VolumeNormal;
+  return player.buttons.balanceEnabled && State().volumeState == VolumeNormal;
 }
 
 void PressVolumeUp(PlayerWindow& player) {
   if (!VolumeAdjustable(player)) return player.Beep();
-  player.buttons.volUpHeld = 1;
+  player.buttons.volUpHeld = true;
   player.VolumeStep(+1);
 }
 
 void PressVolumeDown(PlayerWindow& player) {
   if (!VolumeAdjustable(player)) return player.Beep();
-  player.buttons.volDownHeld = 1;
+  player.buttons.volDownHeld = true;
   player.VolumeStep(-1);
 }
 
@@ -46,9 +46,9 @@ void PressBalanceRight(PlayerWindow& player) {
 void PressBalanceCentre(PlayerWindow& player) {
   if (!BalanceAdjustable(player)) return player.Beep();
   PlayerState& state = State();
-  player.DrawBitmapAt(player.layout.balanceButton, kBalanceCentreDown);
+  player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceCentreDown);
   player.buttons.balanceHeld = 0;  // the centre does not repeat
-  player.buttons.balanceCentreHeld = 1;
+  player.buttons.balanceCentreHeld = true;
   state.balance = volume::kBalanceCentre;
   player.SendVolume(volume::kBalanceCentre);
   player.DrawVolumeMeter(state.volume, state.balance);
@@ -56,51 +56,51 @@ void PressBalanceCentre(PlayerWindow& player) {
 
 void PressCdIn(PlayerWindow& player) {
   if (!InputSwitchAllowed(player.buttons.cdInEnabled)) return player.Beep();
-  player.DrawBitmapAt(player.layout.cdInLamp, kLampUnlit);
-  player.buttons.cdInHeld = 1;
+  player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampUnlit);
+  player.buttons.cdInHeld = true;
 }
 
 void PressAuxIn(PlayerWindow& player) {
   if (!InputSwitchAllowed(player.buttons.auxInEnabled)) return player.Beep();
-  player.DrawBitmapAt(player.layout.auxInLamp, kLampUnlit);
-  player.buttons.auxInHeld = 1;
+  player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampUnlit);
+  player.buttons.auxInHeld = true;
 }
 
 void PressMuteButton(PlayerWindow& player) {
   if (State().volumeState == VolumeUnavailable) return player.Beep();
-  player.DrawBitmapAt(player.layout.muteButton, kMuteDown);
-  player.buttons.muteHeld = 1;
+  player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteDown);
+  player.buttons.muteHeld = true;
 }
 
 void ReleaseVolumeAndBalance(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  if (b.volUpHeld == 1 || b.volDownHeld == 1) {
-    player.DrawBitmapAt(player.layout.volumeRocker, kRockerUp);
-    b.volUpHeld = 0;
-    b.volDownHeld = 0;
+  if (b.volUpHeld || b.volDownHeld) {
+    player.DrawBitmapAt(player.layout.volumeRocker, bitmap::kRockerUp);
+    b.volUpHeld = false;
+    b.volDownHeld = false;
   }
-  if (b.balanceHeld != 0 || b.balanceCentreHeld == 1) {
-    player.DrawBitmapAt(player.layout.balanceButton, kBalanceUp);
+  if (b.balanceHeld != 0 || b.balanceCentreHeld) {
+    player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceUp);
     b.balanceHeld = 0;
-    b.balanceCentreHeld = 0;
+    b.balanceCentreHeld = false;
   }
 }
 
 void ReleaseInputs(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
-  bool pressed = b.cdInHeld == 1 || b.auxInHeld == 1;
-  b.cdInHeld = 0;
-  b.auxInHeld = 0;
+  bool pressed = b.cdInHeld || b.auxInHeld;
+  b.cdInHeld = false;
+  b.auxInHeld = false;
   if (!pressed || State().volumeState == VolumeUnavailable || !AuxInputAvailable()) return;
   // Either lamp switches to the other input.
   int& auxInSelected = player.settings.auxInSelected;
   if (auxInSelected == 0) {
-    player.DrawBitmapAt(player.layout.auxInLamp, kLampLit);
-    player.DrawBitmapAt(player.layout.cdInLamp, kLampUnlit);
+    player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampLit);
+    player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampUnlit);
     auxInSelected = 1;
   } else {
-    player.DrawBitmapAt(player.layout.auxInLamp, kLampUnlit);
-    player.DrawBitmapAt(player.layout.cdInLamp, kLampLit);
+    player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampUnlit);
+    player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampLit);
     auxInSelected = 0;
   }
   player.ReadAuxVolume();
@@ -108,11 +108,11 @@ void ReleaseInputs(PlayerWindow& player) {
 }
 
 void ReleaseMute(PlayerWindow& player) {
-  if (player.buttons.muteHeld != 1) return;
-  player.buttons.muteHeld = 0;
+  if (!player.buttons.muteHeld) return;
+  player.buttons.muteHeld = false;
   PlayerState& state = State();
   if (state.volumeState == VolumeNormal) {
-    player.DrawBitmapAt(player.layout.muteButton, kMuteLedOn);
+    player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteLedOn);
     state.savedVolumeWord = static_cast<int32_t>(player.ReadAuxVolume());
     // A device that is gone cannot be muted; it stays unavailable.
     if (state.volumeState == VolumeUnavailable) return;
@@ -122,7 +122,7 @@ void ReleaseMute(PlayerWindow& player) {
     player.DrawVolumeMeter(0, volume::kBalanceCentre);
     state.volumeState = VolumeMuted;
   } else if (state.volumeState == VolumeMuted) {
-    player.DrawBitmapAt(player.layout.muteButton, kMuteLedOff);
+    player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteLedOff);
     state.volumeState = VolumeNormal;
     player.SendVolumeWord(static_cast<uint32_t>(state.savedVolumeWord));
     player.ReadAuxVolume();

@@ -133,17 +133,17 @@ void ProgramDialog::ChooseDiscInDialog(Dialog& dialog, int slot) {
   dialog.ResetRows(ids::kTrackList);
   dialog.SetCursor(StandardCursor::Wait);
   const int previous = State().currentDisc;
-  int result;
+  DeviceResult result;
   {
     PlayerWindow player;
     result = player.SelectDisc(slot);
     // A drive without a playable disc is kept current by the selection; the player goes back
     // to the disc it was on, or the program confirmed next would start from a drive that
     // cannot play it.
-    if (result < 0 && State().currentDisc != previous) player.SelectDisc(previous);
+    if (result != DeviceResult::Ok && State().currentDisc != previous) player.SelectDisc(previous);
   }
   dialog.SetCursor(StandardCursor::Arrow);
-  if (result < 0) {
+  if (result != DeviceResult::Ok) {
     dialog.SetChecked(DiscButton(slot), false);
     platform::ui::CurrentHost().Beep();
     return;
@@ -258,8 +258,8 @@ void ProgramDialog::Confirm(Dialog& dialog) {
   {
     PlayerWindow player;
     player.StopDevice();
+    player.SetProgramMode(ProgramMode::Idle);
   }
-  state.programMode = 1;
   state.playIndex = -1;  // the engine selects entry 0 at its next tick
   dialog.SetCursor(StandardCursor::Arrow);
 }

@@ -60,15 +60,18 @@ std::string_view TitleProblem(std::string_view title) {
 
 bool StoreDiscTitle(TitleRecord& record) {
   const std::string key = DiscKey(record);
-  record.outcome.clear();
   if (!StoredTitle(key).empty()) {
     if (CurrentHost().MessageBox(MessageInForce(MsgOverwriteTitle), MessageBoxButtons::OkCancel) !=
         platform::ui::IDOK) {
-      record.outcome = std::string(kOutcomeCancel);
+      record.outcome = TitleOutcome::Declined;
       return false;
     }
   }
-  if (WritePrivateProfileString(key, kTitleKey, record.title, ProfileFile())) return true;
+  if (WritePrivateProfileString(key, kTitleKey, record.title, ProfileFile())) {
+    record.outcome = TitleOutcome::Stored;
+    return true;
+  }
+  record.outcome = TitleOutcome::Failed;
   CurrentHost().MessageBox("The title was not saved. " + platform::profile::LastWriteError(),
                            MessageBoxButtons::Ok);
   return false;

@@ -15,8 +15,13 @@ inline constexpr size_t kTitleMaxChars = 39;
 inline constexpr std::string_view kTitleKey = "title";
 // What the title field shows for a disc that has no title yet.
 inline constexpr std::string_view kNoTitle = "no title";
-// The outcome of a store the user declined.
-inline constexpr std::string_view kOutcomeCancel = "CANCEL";
+// How the last store of a record ended.
+enum class TitleOutcome {
+  None,      // not stored yet
+  Stored,
+  Declined,  // the user kept the title stored before
+  Failed,    // the file could not be written
+};
 
 // Carries one title between the dialog and the store, for one call.
 struct TitleRecord {
@@ -24,7 +29,7 @@ struct TitleRecord {
   uint8_t trackCount = 0;
   uint8_t minutes = 0;
   uint8_t seconds = 0;
-  std::string outcome;  // kOutcomeCancel when the user kept the stored title, else empty
+  TitleOutcome outcome = TitleOutcome::None;
 };
 
 // "%2.2u:%2.2u:%2.2u" of the low 8 bits of each number.
@@ -42,9 +47,9 @@ void ReadDiscTitle(TitleRecord& record, const std::function<std::string()>& medi
 std::string_view TitleProblem(std::string_view title);
 
 // Stores record.title under the record's key. When a title is stored there already (also the
-// same text) the user is asked first (msg9); declining sets record.outcome to kOutcomeCancel
-// and writes nothing. A failed write is reported to the user with its reason. Returns true
-// when the title was written.
+// same text) the user is asked first (msg9); declining writes nothing. A failed write is
+// reported to the user with its reason. record.outcome tells which; returns true when the
+// title was written.
 bool StoreDiscTitle(TitleRecord& record);
 
 }  // namespace tarvik

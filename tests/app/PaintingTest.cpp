@@ -18,8 +18,6 @@ using platform::ui::HeadlessHost;
 using platform::ui::HeadlessWindow;
 using tarvik::PlayerWindow;
 
-constexpr uint16_t kBody = 369;
-constexpr uint16_t kLoadingScreen = 234;
 
 class PaintingTest : public ::testing::Test {
  protected:
@@ -53,8 +51,8 @@ class PaintingTest : public ::testing::Test {
   // What a full paint draws before the lamps and labels of the current state.
   std::vector<DrawRecord> ExpectedPanel(bool loading) const {
     const tarvik::PanelLayout& L = player_.layout;
-    std::vector<DrawRecord> draws = {{kBody, 0, 0}};
-    if (loading) draws.push_back({kLoadingScreen, L.lcd.x, L.lcd.y});
+    std::vector<DrawRecord> draws = {{tarvik::bitmap::kPanelBody, 0, 0}};
+    if (loading) draws.push_back({tarvik::bitmap::kStartupScreen, L.lcd.x, L.lcd.y});
     auto add = [&](tarvik::Point p, uint16_t id) { draws.push_back({id, p.x, p.y}); };
     add(L.volumeRocker, 147);
     add(L.balanceButton, 153);
@@ -95,7 +93,7 @@ TEST_F(PaintingTest, FirstPaintDrawsBodyLoadingScreenAndRestingImagesInOrder) {
   std::vector<DrawRecord> expected = ExpectedPanel(true);
   EXPECT_EQ(Prefix(window.Draws(), expected.size()), expected);
   EXPECT_EQ(player_.engine.lcdCovered, 1);
-  EXPECT_EQ(window.BitmapAt(player_.layout.lcd.x + 100, player_.layout.lcd.y + 30), kLoadingScreen);
+  EXPECT_EQ(window.BitmapAt(player_.layout.lcd.x + 100, player_.layout.lcd.y + 30), tarvik::bitmap::kStartupScreen);
   EXPECT_TRUE(host_.Messages().empty());
 }
 
@@ -115,7 +113,7 @@ TEST_F(PaintingTest, PaintSetsTheCaptionAndTheBigIcon) {
   window.SetIcon(0);
   Repaint(window);
   EXPECT_EQ(window.Caption(), "TARVIK");
-  EXPECT_EQ(window.Icon(), tarvik::kAppIconId);
+  EXPECT_EQ(window.Icon(), tarvik::resources::kAppIconId);
 }
 
 TEST_F(PaintingTest, PaintedPanelCoversTheWholeClientArea) {
@@ -135,11 +133,11 @@ TEST_F(PaintingTest, MissingElementBitmapIsSkippedSilently) {
 }
 
 TEST_F(PaintingTest, MissingBodyIsReportedAndTheElementsAreStillDrawn) {
-  Withhold(kBody);
+  Withhold(tarvik::bitmap::kPanelBody);
   HeadlessWindow& window = Open();
   ASSERT_EQ(host_.Messages().size(), 1u);
   EXPECT_EQ(host_.Messages()[0].text, "Load Bitmap BODY is failure !..");
-  EXPECT_FALSE(Drawn(window, kBody));
+  EXPECT_FALSE(Drawn(window, tarvik::bitmap::kPanelBody));
   std::vector<DrawRecord> expected = ExpectedPanel(true);
   expected.erase(expected.begin());
   EXPECT_EQ(Prefix(window.Draws(), expected.size()), expected);
@@ -155,7 +153,7 @@ TEST_F(PaintingTest, MinimisedPaintDrawsOnlyTheIconCentred) {
   Repaint(window);
   EXPECT_TRUE(window.Draws().empty());
   // (325 - 32 + 1) / 2 and (146 - 32 + 1) / 2.
-  EXPECT_EQ(window.IconDraws(), (std::vector<DrawRecord>{{tarvik::kAppIconId, 147, 57}}));
+  EXPECT_EQ(window.IconDraws(), (std::vector<DrawRecord>{{tarvik::resources::kAppIconId, 147, 57}}));
   EXPECT_FALSE(window.HasCapture());
   EXPECT_EQ(window.Cursor(), (platform::ui::CursorState{true, platform::ui::StandardCursor::Arrow, 0}));
 }

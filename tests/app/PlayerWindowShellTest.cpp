@@ -41,7 +41,7 @@ TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
   EXPECT_EQ(window.ClientHeight(), 146);
   EXPECT_EQ(window.WindowRect().Width(), 325 + 2 * window.BorderWidth());
   EXPECT_EQ(window.WindowRect().Height(), 146 + window.CaptionHeight());
-  EXPECT_EQ(window.Icon(), tarvik::kAppIconId);
+  EXPECT_EQ(window.Icon(), tarvik::resources::kAppIconId);
   // Disc-dependent buttons wait for a disc; power, inputs and eject work at once.
   EXPECT_EQ(player.buttons.playEnabled, 0);
   EXPECT_EQ(player.buttons.powerEnabled, 1);

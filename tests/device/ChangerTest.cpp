@@ -87,7 +87,7 @@ TEST_F(DeviceTest, SelectDiscStopsThePlayingDiscAndReadsTheNewOne) {
   ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
   Forget();
 
-  EXPECT_EQ(player.SelectDisc(1), 0);
+  EXPECT_EQ(player.SelectDisc(1), DeviceResult::Ok);
 
   ASSERT_FALSE(mcit::Traffic().empty());
   EXPECT_EQ(mcit::Traffic()[0].command, MCI_STOP);
@@ -101,7 +101,7 @@ TEST_F(DeviceTest, SelectingAnUnusableSlotKeepsThePreviousOne) {
   LoadChanger({Disc({60, 60}), Disc({60})});
   const int device = State().currentDevice;
 
-  EXPECT_EQ(player.SelectDisc(4), -1);  // no drive behind slot 4
+  EXPECT_EQ(player.SelectDisc(4), DeviceResult::Unusable);  // no drive behind slot 4
 
   EXPECT_EQ(State().currentDisc, 0);
   EXPECT_EQ(State().currentDevice, device);
@@ -112,7 +112,7 @@ TEST_F(DeviceTest, ReloadDiscReadsTheSlotWithoutStoppingIt) {
   LoadChanger({Disc({60, 60})});
   ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
   Forget();
-  EXPECT_EQ(player.ReloadDisc(0), 0);
+  EXPECT_EQ(player.ReloadDisc(0), DeviceResult::Ok);
   EXPECT_THAT(Sent(MCI_STOP), IsEmpty());
   EXPECT_EQ(State().transportState, Playing);
   EXPECT_EQ(State().engineBusy, 0);
@@ -130,7 +130,7 @@ TEST_P(ChangeDiscStepTest, StepsToTheNeighbourWrappingAround) {
   const StepCase& c = GetParam();
   LoadChanger({Disc({60}), Disc({60, 60}), Disc({60, 60, 60})}, c.from);
 
-  EXPECT_EQ(player.ChangeDisc(c.direction), 0);
+  EXPECT_EQ(player.ChangeDisc(c.direction), DeviceResult::Ok);
 
   EXPECT_EQ(State().currentDisc, c.to);
   EXPECT_EQ(State().trackCount, static_cast<unsigned>(c.to + 1));
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, ChangeDiscStepTest,
 TEST_F(DeviceTest, SteppingOntoAnEmptySlotStopsThere) {
   LoadChanger({Disc({60}), std::nullopt, Disc({60})});
 
-  EXPECT_EQ(player.ChangeDisc(1), -2);
+  EXPECT_EQ(player.ChangeDisc(1), DeviceResult::NoDisc);
 
   EXPECT_EQ(State().currentDisc, 1);
   EXPECT_EQ(State().currentDevice, State().deviceId[1]);
@@ -156,7 +156,7 @@ TEST_F(DeviceTest, SteppingPassesOverASlotThatCannotBeRead) {
   LoadChanger({Disc({60}), Disc({60}), Disc({60, 60})});
   mcit::FailCommand(1, MCI_GETDEVCAPS, MCIERR_HARDWARE);
 
-  EXPECT_EQ(player.ChangeDisc(1), 0);
+  EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
 
   EXPECT_EQ(State().currentDisc, 2);
   EXPECT_EQ(State().transportState, Stopped);
@@ -164,7 +164,7 @@ TEST_F(DeviceTest, SteppingPassesOverASlotThatCannotBeRead) {
 
 TEST_F(DeviceTest, ASingleDriveIsNoChanger) {
   LoadChanger({Disc({60})});
-  EXPECT_EQ(player.ChangeDisc(1), 0);
+  EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
   EXPECT_THAT(mcit::Traffic(), IsEmpty());
   EXPECT_EQ(State().currentDisc, 0);
 }
@@ -175,7 +175,7 @@ TEST_F(DeviceTest, ADriveThatNeverReportsItsPositionIsGivenUpOn) {
   mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE);
   mcit::FailCommand(1, MCI_SET, MCIERR_HARDWARE);
 
-  EXPECT_EQ(player.ChangeDisc(1), 0);
+  EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
 
   EXPECT_EQ(Sent(MCI_SEEK).size(), 3u);
   EXPECT_EQ(State().transportState, NotReady);
@@ -185,7 +185,7 @@ TEST_F(DeviceTest, ADiscThatRefusesTheSeekIsNotAskedAgain) {
   LoadChanger({Disc({60}), Disc({60})});
   mcit::FailCommand(1, MCI_SEEK, MCIERR_HARDWARE);
 
-  EXPECT_EQ(player.ChangeDisc(1), 0);
+  EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
 
   EXPECT_EQ(Sent(MCI_SEEK).size(), 1u);
   EXPECT_THAT(MessagesShown(), ElementsAre(CheckDiscText()));

@@ -11,7 +11,6 @@ using namespace platform::mci;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int kPlayWholeTrack = 7;  // the flags every caller passes
 
 struct PlayEndCase {
   const char* name;
@@ -116,16 +115,16 @@ TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
   LoadChanger({Disc({100})});
   ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
   State().autoPlay = 1;
-  State().programMode = 2;
-  State().shuffleMode = 2;
+  State().programMode = ProgramMode::Playing;
+  State().shuffleMode = ShuffleMode::Playing;
   Forget();
 
   player.Pause();
 
   EXPECT_EQ(Sent(MCI_PAUSE).size(), 1u);
   EXPECT_EQ(State().transportState, Paused);
-  EXPECT_EQ(State().programMode, 1);
-  EXPECT_EQ(State().shuffleMode, 1);
+  EXPECT_EQ(State().programMode, ProgramMode::Idle);
+  EXPECT_EQ(State().shuffleMode, ShuffleMode::Selected);
   EXPECT_EQ(State().autoPlay, 0);
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PAUSE));
   EXPECT_EQ(State().transportState, Paused);
@@ -190,7 +189,7 @@ TEST_F(DeviceTest, SeekGoesToTheTrackPositionAndLeavesTheDeviceStopped) {
 
 TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
   LoadChanger({Disc({100})});
-  State().programMode = 1;
+  State().programMode = ProgramMode::Idle;
   mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE);
 
   player.EjectOrLoad();
@@ -198,16 +197,16 @@ TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_THAT(MessagesShown(), IsEmpty());
   EXPECT_EQ(State().transportState, NotReady);
-  EXPECT_EQ(State().programMode, 1);  // nothing else changes
+  EXPECT_EQ(State().programMode, ProgramMode::Idle);  // nothing else changes
 }
 
 TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   LoadChanger({Disc({100, 200, 300})});
   State().autoPlay = 1;
-  State().programMode = 1;
-  State().discScope = 2;
+  State().programMode = ProgramMode::Idle;
+  State().discScope = DiscScope::AllDiscs;
   player.buttons.programOn = 1;
-  player.engine.trackEntryState = 2;
+  player.engine.trackEntryState = TrackEntryState::TwoDigits;
   player.buttons.playEnabled = 1;
 
   player.EjectOrLoad();
@@ -216,10 +215,10 @@ TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   ASSERT_FALSE(sets.empty());
   EXPECT_EQ(sets[0].flags, MCI_SET_DOOR_OPEN);
   EXPECT_EQ(State().autoPlay, 0);
-  EXPECT_EQ(State().programMode, 0);
-  EXPECT_EQ(State().discScope, 0);
+  EXPECT_EQ(State().programMode, ProgramMode::Off);
+  EXPECT_EQ(State().discScope, DiscScope::CurrentDisc);
   EXPECT_EQ(player.buttons.programOn, 0);
-  EXPECT_EQ(player.engine.trackEntryState, 0);
+  EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::None);
   EXPECT_EQ(player.buttons.playEnabled, 0);
   EXPECT_EQ(State().transportState, NotReady);
   EXPECT_EQ(host.Beeps(), 0);

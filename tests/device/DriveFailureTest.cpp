@@ -12,7 +12,6 @@ namespace {
 namespace mci = platform::mci;
 
 constexpr Point kPower{20, 20};
-constexpr uint16_t kNoCdFace = 380;
 constexpr int kManyTicks = 40;  // twenty looks of the inventory at the drive
 
 class DriveFailureTest : public PlayerScenario, public ::testing::WithParamInterface<mci::MCIERROR> {};
@@ -25,7 +24,7 @@ TEST_P(DriveFailureTest, IsToldOnceThenTheLcdSaysNoCdAndPowerWorks) {
   host.Tick(kManyTicks);
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, mci::mciGetErrorString(error));
-  EXPECT_EQ(At(player.layout.lcd), kNoCdFace);
+  EXPECT_EQ(At(player.layout.lcd), bitmap::kNoCdFace);
   host.Click(kPower);
   EXPECT_TRUE(window->Ended());
 }

@@ -15,7 +15,7 @@ TEST_F(DeviceTest, OpenDiscReadsTheDiscAndBuildsItsOrder) {
   DefineSlots({Disc({100, 200, 300, 400})});
   State().currentDisc = 0;
 
-  EXPECT_EQ(player.OpenDisc(), 0);
+  EXPECT_EQ(player.OpenDisc(), DeviceResult::Ok);
 
   std::vector<mcit::TrafficEntry> opens = Sent(MCI_OPEN);
   ASSERT_EQ(opens.size(), 1u);
@@ -36,9 +36,9 @@ TEST_F(DeviceTest, OpenDiscReadsTheDiscAndBuildsItsOrder) {
 
 TEST_F(DeviceTest, OpenDiscKeepsALoadedProgram) {
   DefineSlots({Disc({100, 200, 300, 400})});
-  State().programMode = 1;
+  State().programMode = ProgramMode::Idle;
   State().playCount = 9;
-  EXPECT_EQ(player.OpenDisc(), 0);
+  EXPECT_EQ(player.OpenDisc(), DeviceResult::Ok);
   EXPECT_EQ(State().playCount, 9);
 }
 
@@ -47,7 +47,7 @@ TEST_F(DeviceTest, OpenDiscOfAPlayingDiscReadsTheElapsedTime) {
   ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
   host.AdvanceMs(65'000);
 
-  EXPECT_EQ(player.OpenDisc(), 0);
+  EXPECT_EQ(player.OpenDisc(), DeviceResult::Ok);
   EXPECT_EQ(State().transportState, Playing);
   EXPECT_EQ(State().discMin, 1u);  // 0:02 lead-in + 1:05
   EXPECT_EQ(State().discSec, 7u);
@@ -71,7 +71,7 @@ TEST_P(OpenDiscFailureTest, TellsWhichCheckFailed) {
   if (debug) SetModeLetter('d');
   if (c.command != 0) mcit::FailCommand(0, c.command, MCIERR_HARDWARE, 1);
 
-  EXPECT_EQ(player.OpenDisc(), c.result);
+  EXPECT_EQ(static_cast<int>(player.OpenDisc()), c.result);  // the codes callers have always tested
 
   std::vector<std::string> expected;
   if (c.debugText) {
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeviceTest, OpenDiscOfASlotWithoutADeviceFailsQuietly) {
   DefineSlots({Disc({100})});
   State().currentDisc = 3;
-  EXPECT_EQ(player.OpenDisc(), -1);
+  EXPECT_EQ(player.OpenDisc(), DeviceResult::Unusable);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 

@@ -50,7 +50,7 @@ class PlayerScenario : public ::testing::Test {
       state.playTracks[i] = static_cast<int8_t>(tracks[i]);
     }
     state.playCount = static_cast<int32_t>(tracks.size());
-    state.programMode = 1;
+    state.programMode = ProgramMode::Idle;
     state.playIndex = -1;
   }
   bool Plays(unsigned track) const { return state.transportState == Playing && state.currentTrack == track; }

@@ -31,10 +31,10 @@ class ShuffleTest : public PlayerScenario {
 
 TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
   StartWithDisc(std::vector<double>(20, 30.0));
-  state.shuffleMode = 1;
+  state.shuffleMode = ShuffleMode::Selected;
   player.buttons.shuffleOn = 1;
   host.AltKey('p');
-  EXPECT_EQ(state.shuffleMode, 2);
+  EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);
   std::vector<int> first = Tracks();
   std::vector<int> sorted = first;
   std::sort(sorted.begin(), sorted.end());
@@ -44,7 +44,7 @@ TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
   EXPECT_NE(first, inOrder);
 
   host.AltKey('s');
-  EXPECT_EQ(state.shuffleMode, 1);
+  EXPECT_EQ(state.shuffleMode, ShuffleMode::Selected);
   EXPECT_EQ(Tracks(), first);  // stop keeps the shuffled list
   host.AltKey('p');
   EXPECT_EQ(Tracks(), first);  // shuffled again, in the same second
@@ -57,13 +57,13 @@ TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
 
 TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
   StartWithDisc(std::vector<double>(10, 30.0));
-  state.shuffleMode = 1;
+  state.shuffleMode = ShuffleMode::Selected;
   host.AltKey('p');
   host.Tick();
   std::vector<int> list = Tracks();
   unsigned playing = state.currentTrack;
   host.AltKey('p');
-  EXPECT_EQ(state.shuffleMode, 1);
+  EXPECT_EQ(state.shuffleMode, ShuffleMode::Selected);
   wallSeconds = 2000;
   host.AltKey('p');
   host.Tick();
@@ -76,8 +76,8 @@ TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
 TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
   Start({{'D', mcit::TocFromLengths({30, 30, 30, 30})}, {'E', mcit::TocFromLengths({30, 30, 30, 30})}});
   host.Tick();
-  state.shuffleMode = 1;
-  state.discScope = 2;
+  state.shuffleMode = ShuffleMode::Selected;
+  state.discScope = DiscScope::AllDiscs;
   host.AltKey('p');
   host.Tick();
   ASSERT_EQ(state.transportState, Playing);
@@ -104,7 +104,7 @@ TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
 
 TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
   Start({{'D', mcit::TocFromLengths({30, 30, 30})}, {'E', std::nullopt}, {'F', mcit::TocFromLengths({30, 30})}});
-  state.discScope = 2;
+  state.discScope = DiscScope::AllDiscs;
   state.playCount = player.BuildShuffledAllDiscs();
   ASSERT_EQ(state.playCount, 5);
   std::vector<std::pair<int, int>> entries;

@@ -17,7 +17,7 @@ TEST_F(TrackEntryTest, DigitsOneTwoAndPlayPlayTrackTwelve) {
   EXPECT_EQ(At(player.layout.trackDigits), 201);
   EXPECT_EQ(window->BitmapAt(player.layout.trackDigits.x + 20, player.layout.trackDigits.y), 202);
   host.AltKey('p');
-  EXPECT_EQ(player.engine.trackEntryState, 0);
+  EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::None);
   host.Tick();
   EXPECT_TRUE(Plays(12));
   EXPECT_EQ(host.Beeps(), 0);
@@ -98,7 +98,7 @@ TEST_F(TrackEntryTest, AThirdDigitBeginsANewNumber) {
   player.EnterDigit(1);
   player.EnterDigit(2);
   EXPECT_EQ(player.engine.enteredTrack, 3);
-  EXPECT_EQ(player.engine.trackEntryState, 1);
+  EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::OneDigit);
 }
 
 TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat) {
@@ -106,16 +106,16 @@ TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat)
   host.AltKey('p');
   host.Tick();
   player.buttons.shuffleOn = 1;
-  state.shuffleMode = 2;
+  state.shuffleMode = ShuffleMode::Playing;
   player.buttons.repeatOn = 1;
-  state.repeatMode = 2;
+  state.repeatMode = RepeatMode::Playing;
   player.EnterDigit(9);  // the button labelled 0
   EXPECT_EQ(player.engine.enteredTrack, 0);
   EXPECT_EQ(state.transportState, Stopped);
-  EXPECT_EQ(state.shuffleMode, 0);
+  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
   EXPECT_EQ(player.buttons.shuffleOn, 0);
   EXPECT_EQ(player.buttons.repeatOn, 1);
-  EXPECT_NE(state.repeatMode, 0);
+  EXPECT_NE(state.repeatMode, RepeatMode::Off);
   EXPECT_EQ(player.buttons.playEnabled, 1);
   EXPECT_EQ(player.buttons.nextEnabled, 0);
 }
@@ -128,10 +128,11 @@ TEST_F(TrackEntryTest, ThePlayButtonBlinksWhileANumberIsTyped) {
   host.Tick();
   uint16_t second = At(player.layout.playButton);
   EXPECT_NE(first, second);
-  EXPECT_TRUE((first == 248 && second == 414) || (first == 414 && second == 248));
+  EXPECT_TRUE((first == bitmap::kPlayUp && second == bitmap::kPlayBlink) ||
+              (first == bitmap::kPlayBlink && second == bitmap::kPlayUp));
   host.AltKey('p');
   host.Tick();
-  EXPECT_EQ(At(player.layout.playButton), 248);
+  EXPECT_EQ(At(player.layout.playButton), bitmap::kPlayUp);
   EXPECT_EQ(state.playBlink, 0);
 }
 

@@ -34,7 +34,7 @@ TEST_F(TransportTest, AfterATrackEndsTheNextEntryStartsOnTheFourthTick) {
 TEST_F(TransportTest, RepeatStartsTheListAgainAtEntryZero) {
   StartWithDisc({2, 2});
   player.buttons.repeatOn = 1;
-  state.repeatMode = 2;
+  state.repeatMode = RepeatMode::Playing;
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return Plays(2); }));
@@ -50,12 +50,12 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 3u);
   host.AltKey('p');
-  EXPECT_EQ(state.programMode, 2);
+  EXPECT_EQ(state.programMode, ProgramMode::Playing);
   host.Tick();
   EXPECT_TRUE(Plays(3));
   ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
   ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; }));
-  EXPECT_EQ(state.programMode, 1);
+  EXPECT_EQ(state.programMode, ProgramMode::Idle);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);  // the program stays loaded
   EXPECT_EQ(state.playTracks[0], 3);
@@ -161,7 +161,7 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
 TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBackStopped) {
   StartWithDisc({60, 60, 60});
   player.buttons.repeatOn = 1;  // repeat was chosen and is playing
-  state.repeatMode = 2;
+  state.repeatMode = RepeatMode::Playing;
   player.buttons.shuffleOn = 1;
   host.AltKey('p');
   host.Tick(5);
@@ -186,7 +186,7 @@ TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBa
   EXPECT_EQ(state.currentTrack, 1u);
   // Repeat survives the disc change, and its lamp says so.
   EXPECT_EQ(player.buttons.repeatOn, 1);
-  EXPECT_EQ(state.repeatMode, 1);
+  EXPECT_EQ(state.repeatMode, RepeatMode::Idle);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Tick();
   EXPECT_EQ(window->Caption(), "TARVIK [D1 T01 00:00]");

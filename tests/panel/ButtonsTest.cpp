@@ -6,6 +6,7 @@
 #include "engine/PlayerScenario.h"
 #include "panel/PanelPoints.h"
 #include "platform/auxaudio/AuxAudio.h"
+#include "resources/dialogs/DialogIds.h"
 
 namespace tarvik::testing {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
     host.Press(p);
   EXPECT_TRUE(window->Draws().empty());
   EXPECT_EQ(host.Beeps(), 0);
-  EXPECT_EQ(player.engine.trackEntryState, 0);
+  EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::None);
   const ButtonFields& b = player.buttons;
   EXPECT_EQ(b.playHeld + b.stopHeld + b.nextHeld + b.prevHeld + b.rewHeld + b.ffHeld + b.repeatHeld +
                 b.programHeld + b.shuffleHeld + b.allDiscHeld + b.trackHeld[3],
@@ -111,7 +112,7 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
 
   host.Click(kStop);
   host.Click(TrackButton(1));
-  ASSERT_NE(player.engine.trackEntryState, 0);
+  ASSERT_NE(player.engine.trackEntryState, TrackEntryState::None);
   host.ClearBeeps();
   host.Click(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
@@ -122,14 +123,14 @@ TEST_F(ButtonsTest, RepeatLightsAtOnceAndTogglesAtTheRelease) {
   StartWithDisc({60});
   host.Tick();
   host.Press(kRepeat);
-  EXPECT_EQ(state.repeatMode, 2);
+  EXPECT_EQ(state.repeatMode, RepeatMode::Playing);
   EXPECT_EQ(At(player.layout.repeatLabel), 198);  // the preview
   host.Release(kRepeat);
   EXPECT_EQ(player.buttons.repeatOn, 1);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Click(kRepeat);
   EXPECT_EQ(player.buttons.repeatOn, 0);
-  EXPECT_EQ(state.repeatMode, 0);
+  EXPECT_EQ(state.repeatMode, RepeatMode::Off);
   EXPECT_EQ(At(player.layout.repeatLabel), 199);
 }
 
@@ -141,10 +142,54 @@ TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
   EXPECT_EQ(At(player.layout.programLabel), 220);  // the preview
   host.Release(kProgram);
   EXPECT_EQ(player.buttons.programOn, 0);
-  EXPECT_EQ(state.programMode, 0);
+  EXPECT_EQ(state.programMode, ProgramMode::Off);
   EXPECT_EQ(state.playCount, 3);
   EXPECT_EQ(At(player.layout.programLabel), 219);
   EXPECT_EQ(At(player.layout.programButton), 158);
+}
+
+// A program plays in its own order: choosing one turns shuffle and all-disc play off, lamps
+// and modes alike.
+TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
+  Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
+  host.Tick();
+  host.Click(kShuffle);
+  host.Click(kAllDisc);
+  ASSERT_EQ(player.buttons.shuffleOn, 1);
+  ASSERT_EQ(player.buttons.allDiscOn, 1);
+  host.QueueDialogScript([](platform::ui::HeadlessDialog& d) {
+    d.Click(resources::program::kAddAll);
+    d.Click(platform::ui::IDOK);
+  });
+  host.Click(kProgram);
+  EXPECT_EQ(player.buttons.programOn, 1);
+  EXPECT_EQ(state.programMode, ProgramMode::Idle);
+  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
+  EXPECT_EQ(player.buttons.allDiscOn, 0);
+  EXPECT_EQ(state.discScope, DiscScope::CurrentDisc);
+  EXPECT_EQ(At(player.layout.shuffleButton), 158);
+  EXPECT_EQ(At(player.layout.allDiscButton), 158);
+}
+
+// The program is switched off again before the tick took up its first entry (a quick second
+// click): PLAY then plays the disc from its top, and no entry before the first is selected.
+TEST_F(ButtonsTest, ProgramSwitchedOffBeforeTheNextTickPlaysTheDiscFromItsTop) {
+  StartWithDisc({60, 60, 60});
+  host.Tick();
+  host.QueueDialogScript([](platform::ui::HeadlessDialog& d) {
+    d.Click(resources::program::kAddAll);
+    d.Click(platform::ui::IDOK);
+  });
+  host.Click(kProgram);
+  ASSERT_EQ(player.buttons.programOn, 1);
+  host.Click(kProgram);
+  EXPECT_EQ(player.buttons.programOn, 0);
+  EXPECT_EQ(state.programMode, ProgramMode::Off);
+  EXPECT_EQ(state.playIndex, 0);
+  host.Click(kPlay);
+  host.Tick();
+  EXPECT_TRUE(Plays(1));
 }
 
 TEST_F(ButtonsTest, ShuffleWhilePlayingStopsAndPlaysInTheNewOrder) {
@@ -155,11 +200,11 @@ TEST_F(ButtonsTest, ShuffleWhilePlayingStopsAndPlaysInTheNewOrder) {
   ASSERT_TRUE(Plays(1));
   host.Click(kShuffle);
   EXPECT_EQ(player.buttons.shuffleOn, 1);
-  EXPECT_EQ(state.shuffleMode, 2);  // the imitated PLAY took the shuffled list into use
+  EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);  // the imitated PLAY took the shuffled list into use
   EXPECT_EQ(state.autoPlay, 1);
   host.Click(kShuffle);
   EXPECT_EQ(player.buttons.shuffleOn, 0);
-  EXPECT_EQ(state.shuffleMode, 0);
+  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
 }
 
 TEST_F(ButtonsTest, AllDiscWhileStoppedOnlyChoosesTheScope) {
@@ -167,7 +212,7 @@ TEST_F(ButtonsTest, AllDiscWhileStoppedOnlyChoosesTheScope) {
   host.Tick();
   host.Click(kAllDisc);
   EXPECT_EQ(player.buttons.allDiscOn, 1);
-  EXPECT_EQ(state.discScope, 2);
+  EXPECT_EQ(state.discScope, DiscScope::AllDiscs);
   EXPECT_EQ(state.autoPlay, 0);
   EXPECT_EQ(At(player.layout.allDiscButton), 161);
 }
@@ -350,7 +395,7 @@ TEST_F(ButtonsTest, TrackButtonsEnterTheirDigitAtThePress) {
   host.Tick();
   host.Press(TrackButton(1));
   EXPECT_EQ(At(player.layout.trackButtons[1]), 311);
-  EXPECT_EQ(player.engine.trackEntryState, 1);
+  EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::OneDigit);
   host.Release(TrackButton(1));
   EXPECT_EQ(At(player.layout.trackButtons[1]), 301);
   host.Click(kPlay);

@@ -69,11 +69,11 @@ Outcome RunPlayer(const std::function<void(HeadlessHost&)>& act) {
     outcome.state = {s.transportState, static_cast<int>(s.currentTrack),
                      s.currentDisc,    s.volume,
                      s.balance,        s.volumeState,
-                     s.repeatMode,     s.shuffleMode,
-                     s.discScope,      s.programMode,
+                     static_cast<int>(s.repeatMode), static_cast<int>(s.shuffleMode),
+                     static_cast<int>(s.discScope),  static_cast<int>(s.programMode),
                      b.repeatOn,       b.shuffleOn,
                      b.allDiscOn,      b.programOn,
-                     b.totalTimeMode,  player.engine.trackEntryState};
+                     b.totalTimeMode,  static_cast<int>(player.engine.trackEntryState)};
     host.Destroy();
   }
   mcit::Reset();

@@ -38,17 +38,17 @@ TEST_F(LcdWipeTest, WipeInRaisesTheFaceOverTheNotice) {
 TEST_F(LcdWipeTest, WipeOutEndsOnTheNoticeThatFitsTheDisc) {
   State().transportState = NotReady;
   State().currentDisc = 2;
-  player.LcdWipeOut(0);
+  player.LcdWipeOut(WipeKind::ToNotice);
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{350, 351, 352, 353, 380}));
   EXPECT_EQ(At(layout.discDigit), 203);  // the disc digit on the No Cd face
 
   window.ClearDraws();
-  player.LcdWipeOut(1);  // changing discs
+  player.LcdWipeOut(WipeKind::ChangingDisc);  // changing discs
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{350, 351, 352, 353, 234}));
 
   window.ClearDraws();
   State().discsPresent = 0;
-  player.LcdWipeOut(2);  // the notice stays: no frames
+  player.LcdWipeOut(WipeKind::NoticeOnly);  // the notice stays: no frames
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{378}));
 }
 
@@ -63,7 +63,7 @@ TEST_F(LcdWipeTest, NothingIsDrawnWhileMinimisedButTheCaptionStillChanges) {
   player.RefreshIndicators();
   player.DrawVolumeMeter(255, 50);
   player.LcdWipeIn();
-  player.LcdWipeOut(0);
+  player.LcdWipeOut(WipeKind::ToNotice);
   EXPECT_TRUE(window.Draws().empty());
   player.UpdateCaption();
   EXPECT_EQ(window.Caption(), "TARVIK [D1 T07 03:05]");

@@ -283,22 +283,20 @@ class NoAuxInputTest : public VolumeTest, public ::testing::WithParamInterface<N
   uint16_t At(Point p) { return host.MainWindow()->BitmapAt(p.x, p.y); }
 };
 
-constexpr uint16_t kLampBlank = 321;
-constexpr uint16_t kLampLit = 164;
 
 TEST_P(NoAuxInputTest, AuxInIsBlankAndRefusedWhileTheCdVolumeWorks) {
   GetParam().spoil(mixer);
   Open();
   player.RefreshIndicators();
-  EXPECT_EQ(At(kAuxIn), kLampBlank);
-  EXPECT_EQ(At(kCdIn), kLampLit);
+  EXPECT_EQ(At(kAuxIn), tarvik::bitmap::kLampBlank);
+  EXPECT_EQ(At(kCdIn), tarvik::bitmap::kLampLit);
   for (Point p : {kAuxIn, kCdIn}) {
     host.ClearBeeps();
     host.Click(p);
     EXPECT_EQ(host.Beeps(), 1) << p.x;
     EXPECT_EQ(player.settings.auxInSelected, 0);
     EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
-    EXPECT_EQ(At(kAuxIn), kLampBlank);
+    EXPECT_EQ(At(kAuxIn), tarvik::bitmap::kLampBlank);
   }
   SetDeviceWord(tarvik::volume::WordOf(100, 50));
   host.Click(kVolumeUp);

@@ -1,7 +1,9 @@
 // Long sessions of random use on the headless host and virtual time: presses, shortcuts,
 // digit entry, disc changes and ejects, discs swapped and taken out behind the player's
-// back, doors opened from outside, and device commands failing at random, with the player's
-// record checked after every tick. TARVIK_SOAK_TICKS and TARVIK_SOAK_SEED make it any size.
+// back, doors opened from outside, device commands failing at random, and clicks on the four
+// play-mode buttons (programs confirmed and cancelled), with the player's record and the
+// mode lamps checked after every action and tick. TARVIK_SOAK_TICKS and TARVIK_SOAK_SEED make
+// it any size.
 
 #include <gtest/gtest.h>
 
@@ -18,14 +20,18 @@
 #include "platform/mci/Mci.h"
 #include "platform/mci/MciTesting.h"
 #include "platform/system/Clock.h"
+#include "panel/PanelPoints.h"
 #include "platform/ui/headless/HeadlessHost.h"
+#include "resources/dialogs/DialogIds.h"
 
 namespace {
 
 namespace mci = platform::mci;
 namespace mcit = platform::mci::testing;
+using tarvik::ButtonFields;
 using tarvik::PlayerState;
 using tarvik::PlayerWindow;
+namespace program = tarvik::resources::program;
 
 constexpr long kCiTicks = 6000;  // twenty minutes of virtual play, a few seconds of real time
 constexpr unsigned kCiSeed = 1996;
@@ -41,6 +47,24 @@ long FromEnvironment(const char* name, long fallback) {
   return text && *text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
+// The four play-mode lamps, as the panel shows them.
+struct Lamps {
+  bool repeat = false;
+  bool program = false;
+  bool shuffle = false;
+  bool allDisc = false;
+  bool operator==(const Lamps&) const = default;
+};
+
+Lamps LampsOf(const ButtonFields& b) { return {b.repeatOn, b.programOn, b.shuffleOn, b.allDiscOn}; }
+
+std::ostream& operator<<(std::ostream& out, const Lamps& l) {
+  return out << "REPEAT " << l.repeat << ", PROGRAM " << l.program << ", SHUFFLE " << l.shuffle << ", ALLDISC "
+             << l.allDisc;
+}
+
+enum class ModeButton { Repeat, Program, Shuffle, AllDisc };
+
 struct Counts {
   long ticks = 0;
   long actions = 0;
@@ -49,6 +73,8 @@ struct Counts {
   long mediaChanges = 0;
   long messages = 0;
   long restarts = 0;
+  long modeClicks = 0;
+  long programsConfirmed = 0;
 };
 
 class SoakTest : public ::testing::Test {
@@ -108,6 +134,12 @@ class SoakTest : public ::testing::Test {
            ++counts_.faultsArmed;
          }},
         {"answer chosen", [&] { host_.AnswerNextMessageBox(OneIn(2) ? platform::ui::IDOK : platform::ui::IDCANCEL); }},
+        {"mode buttons",
+         [&] {
+           for (int clicks = Uniform(1, 4); clicks > 0 && !HasFatalFailure(); --clicks)
+             ClickModeButton(static_cast<ModeButton>(Uniform(0, 3)));
+         }},
+        {"program", [&] { ClickModeButton(ModeButton::Program); }},  // the editor, more often
     };
     const auto& [name, action] = actions[static_cast<size_t>(Uniform(0, static_cast<int>(actions.size()) - 1))];
     lastAction_ = name;
@@ -115,12 +147,82 @@ class SoakTest : public ::testing::Test {
     ++counts_.actions;
   }
 
+  // A click on a mode button, as the user makes it: press, and the release, which for PROGRAM
+  // runs the editor: the whole of the first disc is added and confirmed, or the editor is
+  // cancelled. What the click did to the lamps is checked against what the button means.
+  void ClickModeButton(ModeButton button) {
+    PlayerWindow& p = *player_;
+    const Lamps before = LampsOf(p.buttons);
+    struct Target {
+      tarvik::Point point;
+      bool ButtonFields::*held;
+    };
+    const Target targets[] = {{tarvik::testing::kRepeat, &ButtonFields::repeatHeld},
+                              {tarvik::testing::kProgram, &ButtonFields::programHeld},
+                              {tarvik::testing::kShuffle, &ButtonFields::shuffleHeld},
+                              {tarvik::testing::kAllDisc, &ButtonFields::allDiscHeld}};
+    const Target& target = targets[static_cast<int>(button)];
+    host_.Press(target.point);
+    const bool pressed = p.buttons.*target.held;  // else refused: beeped, or no disc to play
+    int confirmedRows = -1;  // -1: cancelled, or the editor never opened
+    const bool opensEditor = pressed && button == ModeButton::Program && !before.program;
+    if (opensEditor) {
+      const bool confirm = OneIn(2);
+      host_.QueueDialogScript([confirm, &confirmedRows](platform::ui::HeadlessDialog& d) {
+        if (!confirm) {
+          d.Click(platform::ui::IDCANCEL);
+          return;
+        }
+        d.Click(program::kAddAll);
+        confirmedRows = d.RowCount(program::kProgramList);
+        d.Click(platform::ui::IDOK);
+      });
+    }
+    host_.Release(target.point);
+    ++counts_.modeClicks;
+    if (confirmedRows > 0) ++counts_.programsConfirmed;
+    ASSERT_EQ(host_.Dialogs().PendingScripts(), 0u) << "PROGRAM lit by the click opens the editor";
+
+    Lamps expected = before;
+    if (pressed) {
+      switch (button) {
+        case ModeButton::Repeat: expected.repeat = !before.repeat; break;
+        case ModeButton::Program:
+          expected.program = !before.program && confirmedRows > 0;
+          if (expected.program) expected.shuffle = expected.allDisc = false;
+          break;
+        case ModeButton::Shuffle:
+          expected.shuffle = !before.shuffle;
+          if (expected.shuffle) expected.program = false;
+          break;
+        case ModeButton::AllDisc:
+          expected.allDisc = !before.allDisc;
+          if (expected.allDisc) expected.program = false;
+          break;
+      }
+    }
+    ASSERT_EQ(LampsOf(p.buttons), expected) << "lamps before the click: " << before;
+  }
+
+  // Each lamp is lit exactly while its mode is on, and a program plays in its own order only.
+  void CheckModes() {
+    const PlayerState& s = tarvik::State();
+    const Lamps lamps = LampsOf(player_->buttons);
+    ASSERT_EQ(lamps.repeat, s.repeatMode != tarvik::RepeatMode::Off) << "repeatMode " << static_cast<int>(s.repeatMode);
+    ASSERT_EQ(lamps.program, s.programMode != tarvik::ProgramMode::Off) << "programMode " << static_cast<int>(s.programMode);
+    ASSERT_EQ(lamps.shuffle, s.shuffleMode != tarvik::ShuffleMode::Off) << "shuffleMode " << static_cast<int>(s.shuffleMode);
+    ASSERT_EQ(lamps.allDisc, s.discScope == tarvik::DiscScope::AllDiscs) << "discScope " << static_cast<int>(s.discScope);
+    ASSERT_FALSE(lamps.program && (lamps.shuffle || lamps.allDisc)) << lamps;
+  }
+
   // What must hold after every tick, whatever happened.
   void CheckRecord() {
+    ASSERT_NO_FATAL_FAILURE(CheckModes());
     const PlayerState& s = tarvik::State();
     ASSERT_GE(s.playCount, 0);
     ASSERT_LE(s.playCount, tarvik::kPlayListCapacity);
-    ASSERT_GE(s.playIndex, 0);
+    // A program just loaded waits at -1 for the tick to select its first entry.
+    ASSERT_GE(s.playIndex, s.programMode == tarvik::ProgramMode::Idle ? -1 : 0) << "programMode " << static_cast<int>(s.programMode) << " transport " << s.transportState << " playCount " << s.playCount;
     ASSERT_LE(s.playIndex, s.playCount) << "the next entry lies inside the list, or just past its end";
     for (int i = 0; i < s.playCount; ++i) {
       ASSERT_GE(s.playDiscs[i], 0) << "entry " << i;
@@ -186,7 +288,7 @@ TEST_F(SoakTest, RandomUseWithFailingDevicesKeepsThePlayerSound) {
     // A few things at once now and then, else a quiet tick or two while something plays.
     int burst = OneIn(3) ? Uniform(1, 3) : 0;
     for (int i = 0; i < burst; ++i) {
-      Act();
+      ASSERT_NO_FATAL_FAILURE(Act()) << "action " << counts_.actions << " (" << lastAction_ << "), tick " << tick;
       ASSERT_NO_FATAL_FAILURE(CheckRecord()) << "after action " << counts_.actions << " (" << lastAction_ << "), tick " << tick;
     }
     host_.Tick();
@@ -205,10 +307,12 @@ TEST_F(SoakTest, RandomUseWithFailingDevicesKeepsThePlayerSound) {
   }
   std::cout << "soak: " << counts_.ticks << " ticks, " << counts_.actions << " actions, " << counts_.faultsArmed
             << " faults armed, " << counts_.faultsHit << " commands failed by them, " << counts_.mediaChanges
-            << " media changes, " << counts_.messages << " message boxes, " << counts_.restarts << " restarts\n";
+            << " media changes, " << counts_.messages << " message boxes, " << counts_.restarts << " restarts, "
+            << counts_.modeClicks << " mode clicks, " << counts_.programsConfirmed << " programs confirmed\n";
   RecordProperty("ticks", std::to_string(counts_.ticks));
   RecordProperty("faultsHit", std::to_string(counts_.faultsHit));
   EXPECT_GT(counts_.faultsHit, 0) << "the session injected no fault at all";
+  EXPECT_GT(counts_.programsConfirmed, 0) << "no program was ever confirmed";
 }
 
 }  // namespace

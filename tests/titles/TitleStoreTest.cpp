@@ -58,7 +58,7 @@ class TitleStoreTest : public ::testing::Test {
 TEST_F(TitleStoreTest, ATitleIsKeptUnderTheDiscKeyAndReadBack) {
   TitleRecord record = Disc(12, 45, 3, "Kind of Blue");
   EXPECT_TRUE(StoreDiscTitle(record));
-  EXPECT_EQ(record.outcome, "");
+  EXPECT_EQ(record.outcome, tarvik::TitleOutcome::Stored);
   EXPECT_NE(ProfileText().find("\n[12:45:03]\ntitle=Kind of Blue\n"), std::string::npos);
   EXPECT_TRUE(host.Messages().empty());
 
@@ -117,7 +117,7 @@ TEST_F(TitleStoreTest, ASecondStoreAsksEvenForTheSameTextAndCancelKeepsTheOldTit
 
   host.AnswerNextMessageBox(IDCANCEL);
   EXPECT_FALSE(StoreDiscTitle(record));
-  EXPECT_EQ(record.outcome, "CANCEL");
+  EXPECT_EQ(record.outcome, tarvik::TitleOutcome::Declined);
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, "Found a same time. Over write ? ");
   EXPECT_EQ(host.Messages()[0].buttons, MessageBoxButtons::OkCancel);
@@ -125,7 +125,7 @@ TEST_F(TitleStoreTest, ASecondStoreAsksEvenForTheSameTextAndCancelKeepsTheOldTit
 
   record.title = "Blue Train";
   EXPECT_TRUE(StoreDiscTitle(record));  // answered OK
-  EXPECT_EQ(record.outcome, "");
+  EXPECT_EQ(record.outcome, tarvik::TitleOutcome::Stored);
   EXPECT_EQ(host.Messages().size(), 2u);
   TitleRecord read = Disc(12, 45, 3);
   ReadDiscTitle(read);
@@ -147,6 +147,7 @@ TEST_F(TitleStoreTest, AFailedWriteTellsTheUserWhyAndReportsFailure) {
       });
   TitleRecord record = Disc(12, 45, 3, "Lost?");
   EXPECT_FALSE(StoreDiscTitle(record));
+  EXPECT_EQ(record.outcome, tarvik::TitleOutcome::Failed);  // not taken for a declined overwrite
   ASSERT_EQ(host.Messages().size(), 1u);
   const std::string& text = host.Messages()[0].text;
   EXPECT_EQ(text.rfind("The title was not saved.", 0), 0u) << text;
