@@ -8,6 +8,7 @@
 
 #include "app/PlayerApp.h"
 #include "app/PlayerWindow.h"
+#include "device/MsfTime.h"
 #include "platform/ui/Host.h"
 
 namespace tarvik {
@@ -17,7 +18,6 @@ using platform::desktop::LoopStatus;
 using platform::desktop::PlaybackStatus;
 using platform::desktop::Refusal;
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr double kFullVolume = 255.0;  // the volume byte of the CD audio
 
@@ -42,7 +42,7 @@ void MediaControls::OnTick() {
 
 int64_t MediaControls::PositionUs() const {
   const PlayerState& state = State();
-  return (static_cast<int64_t>(state.trackMin) * kSecondsPerMinute + state.trackSec) * kMicrosecondsPerSecond;
+  return (static_cast<int64_t>(state.trackMin) * device::kSecondsPerMinute + state.trackSec) * kMicrosecondsPerSecond;
 }
 
 platform::desktop::PlayerProperties MediaControls::Properties() {

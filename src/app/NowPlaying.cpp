@@ -4,12 +4,12 @@
 #include "app/NowPlaying.h"
 
 #include "app/PlayerWindow.h"
+#include "device/MsfTime.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 
 // The drive letter of a changer slot.
@@ -57,7 +57,7 @@ int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
   // Measuring writes the engine's "last measured" length, which a search relies on.
   int savedMin = state.trackLenMin, savedSec = state.trackLenSec, savedFrames = state.trackLenFrames;
   player.MeasureTrack(state.currentTrack);
-  int seconds = state.trackLenMin * kSecondsPerMinute + state.trackLenSec;
+  int seconds = state.trackLenMin * device::kSecondsPerMinute + state.trackLenSec;
   state.trackLenMin = savedMin;
   state.trackLenSec = savedSec;
   state.trackLenFrames = savedFrames;
