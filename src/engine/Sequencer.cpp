@@ -8,10 +8,10 @@ namespace tarvik {
 namespace {
 
 bool BetweenEntries(const PlayerState& state) {
-  int transport = state.transportState;
-  if (transport == Stopped || transport == Paused) return true;
+  TransportState transport = state.transportState;
+  if (transport == TransportState::Stopped || transport == TransportState::Paused) return true;
   // A program may be between two discs, whose device is not ready yet.
-  return state.programMode != ProgramMode::Off && transport == NotReady;
+  return state.programMode != ProgramMode::Off && transport == TransportState::NotReady;
 }
 
 void StepBack(PlayerState& state) {
@@ -37,7 +37,8 @@ void PlayerWindow::RunSequencer() {
 
   // At most two rounds: one that carries out a skip, one that starts or ends the list.
   for (;;) {
-    if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None && engine.resumeRequest == 0) {
+    if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None &&
+        engine.resumeRequest == 0) {
       if (state.repeatMode == RepeatMode::Playing) {
         state.playIndex = 0;
         state.autoPlay = 1;  // again from entry 0, after the usual delay

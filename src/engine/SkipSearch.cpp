@@ -30,7 +30,8 @@ void SetTrackTime(PlayerState& state, int seconds) {
 
 // Moves the disc time by whole seconds, carrying into the minutes both ways.
 void MoveDiscTime(PlayerState& state, int seconds) {
-  int elapsed = static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
+  int elapsed =
+      static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
   elapsed = std::clamp(elapsed, 0, kLargestSeconds);
   state.discMin = static_cast<unsigned>(elapsed / device::kSecondsPerMinute);
   state.discSec = static_cast<unsigned>(elapsed % device::kSecondsPerMinute);
@@ -44,7 +45,7 @@ int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 
 void PlayerWindow::SkipNext() {
   PlayerState& state = State();
   engine.skipRequest = SkipRequest::Next;
-  if (state.transportState != Paused) StopDevice();
+  if (state.transportState != TransportState::Paused) StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
   engine.startDelay = engine::kStartAtNextTick;
@@ -85,7 +86,7 @@ void PlayerWindow::SearchForwardStep() {
     }
   }
   SetTrackTime(state, position);
-  if (state.transportState != Paused && state.autoPlay == 1)
+  if (state.transportState != TransportState::Paused && state.autoPlay == 1)
     PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
 }
 
@@ -115,7 +116,7 @@ void PlayerWindow::SearchBackStep() {
     MoveDiscTime(state, -step);
   }
   SetTrackTime(state, position);
-  if (state.transportState != Paused && state.autoPlay == 1)
+  if (state.transportState != TransportState::Paused && state.autoPlay == 1)
     PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
 }
 

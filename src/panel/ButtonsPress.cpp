@@ -97,8 +97,8 @@ constexpr ModeButton kModeButtons[] = {
 // The play modes stay as they are while a track number is typed, a skip is pending or the
 // disc is paused.
 bool ModesMayChange(const PlayerWindow& player) {
-  return player.engine.trackEntryState == TrackEntryState::None && player.engine.skipRequest == SkipRequest::None &&
-         State().transportState != Paused;
+  return player.engine.trackEntryState == TrackEntryState::None &&
+         player.engine.skipRequest == SkipRequest::None && State().transportState != TransportState::Paused;
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ bool DiscGroupReady(PlayerWindow& player) {
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount) return false;
   if (state.deviceOpen[state.currentDisc] != 1) return false;
   player.ReadMode();
-  return state.transportState != NotReady || state.programMode != ProgramMode::Off;
+  return state.transportState != TransportState::NotReady || state.programMode != ProgramMode::Off;
 }
 
 void PressDiscGroup(PlayerWindow& player, Point p) {

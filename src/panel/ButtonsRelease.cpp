@@ -126,7 +126,7 @@ void ReleaseRepeat(PlayerWindow& player) {
 // A new play mode takes over a disc that is not stopped: it stops and plays again in the new
 // order.
 void RestartInNewOrder(PlayerWindow& player) {
-  if (State().transportState == Stopped) return;
+  if (State().transportState == TransportState::Stopped) return;
   player.StopPlay();
   player.PressPlay();
 }
