@@ -41,8 +41,8 @@ RunningPlayer::~RunningPlayer() {
 
 void RunningPlayer::StartPlaying() {
   player.PressPlay();
-  for (int i = 0; i < kTicksToStart && State().transportState != Playing; ++i) host.Tick();
-  if (State().transportState != Playing) throw std::runtime_error("the simulated disc does not play");
+  for (int i = 0; i < kTicksToStart && State().transportState != TransportState::Playing; ++i) host.Tick();
+  if (State().transportState != TransportState::Playing) throw std::runtime_error("the simulated disc does not play");
 }
 
 void RunningPlayer::TrimLogs() {

@@ -39,27 +39,31 @@ void Transport(ArtSet& art) {
   const PanelLayout& L = Layout();
   constexpr int kW = 34, kH = 24;
   constexpr int kTop = (kH - 1 - kTriangle) / 2;
-  AddPair(art, bitmap::kRewUp, bitmap::kRewDown, L.rewButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
-    TriangleLeft(im, 11 + s, kTop + s, kTriangle, c);
-    TriangleLeft(im, 16 + s, kTop + s, kTriangle, c);
-  });
+  AddPair(art, bitmap::kRewUp, bitmap::kRewDown, L.rewButton, kW, kH, kLargeRadius,
+          [](Image& im, int s, Rgb c) {
+            TriangleLeft(im, 11 + s, kTop + s, kTriangle, c);
+            TriangleLeft(im, 16 + s, kTop + s, kTriangle, c);
+          });
   AddPair(art, bitmap::kFfUp, bitmap::kFfDown, L.ffButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
     TriangleRight(im, 12 + s, kTop + s, kTriangle, c);
     TriangleRight(im, 17 + s, kTop + s, kTriangle, c);
   });
-  AddPair(art, bitmap::kPrevUp, bitmap::kPrevDown, L.prevButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
-    im.Fill({10 + s, kTop + s, 2, kTriangle}, c);
-    TriangleLeft(im, 12 + s, kTop + s, kTriangle, c);
-    TriangleLeft(im, 17 + s, kTop + s, kTriangle, c);
-  });
-  AddPair(art, bitmap::kNextUp, bitmap::kNextDown, L.nextButton, kW, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
-    TriangleRight(im, 11 + s, kTop + s, kTriangle, c);
-    TriangleRight(im, 16 + s, kTop + s, kTriangle, c);
-    im.Fill({21 + s, kTop + s, 2, kTriangle}, c);
-  });
-  AddPair(art, bitmap::kStopUp, bitmap::kStopDown, L.stopButton, 24, kH, kLargeRadius, [](Image& im, int s, Rgb c) {
-    im.Fill({8 + s, 8 + s, 7, 7}, c);
-  });
+  AddPair(art, bitmap::kPrevUp, bitmap::kPrevDown, L.prevButton, kW, kH, kLargeRadius,
+          [](Image& im, int s, Rgb c) {
+            im.Fill({10 + s, kTop + s, 2, kTriangle}, c);
+            TriangleLeft(im, 12 + s, kTop + s, kTriangle, c);
+            TriangleLeft(im, 17 + s, kTop + s, kTriangle, c);
+          });
+  AddPair(art, bitmap::kNextUp, bitmap::kNextDown, L.nextButton, kW, kH, kLargeRadius,
+          [](Image& im, int s, Rgb c) {
+            TriangleRight(im, 11 + s, kTop + s, kTriangle, c);
+            TriangleRight(im, 16 + s, kTop + s, kTriangle, c);
+            im.Fill({21 + s, kTop + s, 2, kTriangle}, c);
+          });
+  AddPair(art, bitmap::kStopUp, bitmap::kStopDown, L.stopButton, 24, kH, kLargeRadius,
+          [](Image& im, int s, Rgb c) {
+            im.Fill({8 + s, 8 + s, 7, 7}, c);
+          });
 }
 
 void PlayPause(ArtSet& art) {
@@ -76,19 +80,22 @@ void PlayPause(ArtSet& art) {
   art.AddBitmap(bitmap::kPlayUp, CapButton(at, kW, kH, Cap::Raised, kLargeRadius, mark(0)));
   art.AddBitmap(bitmap::kPlayDown, CapButton(at, kW, kH, Cap::Pressed, kLargeRadius, mark(0)));
   // While a track number is typed the play triangle flashes green: press PLAY to start it.
-  art.AddBitmap(bitmap::kPlayBlink, CapButton(at, kW, kH, Cap::Raised, kLargeRadius, mark(colour::kGreenLit)));
+  art.AddBitmap(bitmap::kPlayBlink,
+                CapButton(at, kW, kH, Cap::Raised, kLargeRadius, mark(colour::kGreenLit)));
 }
 
 void EjectAndIcon(ArtSet& art) {
   const PanelLayout& L = Layout();
   constexpr int kW = 25, kH = 21;
-  AddPair(art, bitmap::kEjectUp, bitmap::kEjectDown, L.ejectButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
-    TriangleUp(im, 6 + s, 5 + s, 11, c);
-    im.Fill({6 + s, 12 + s, 11, 2}, c);
-  });
-  AddPair(art, bitmap::kIconUp, bitmap::kIconDown, L.iconButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
-    im.Fill({7 + s, 12 + s, 9, 2}, c);
-  });
+  AddPair(art, bitmap::kEjectUp, bitmap::kEjectDown, L.ejectButton, kW, kH, kSmallRadius,
+          [](Image& im, int s, Rgb c) {
+            TriangleUp(im, 6 + s, 5 + s, 11, c);
+            im.Fill({6 + s, 12 + s, 11, 2}, c);
+          });
+  AddPair(art, bitmap::kIconUp, bitmap::kIconDown, L.iconButton, kW, kH, kSmallRadius,
+          [](Image& im, int s, Rgb c) {
+            im.Fill({7 + s, 12 + s, 9, 2}, c);
+          });
 }
 
 void Power(ArtSet& art) {
@@ -113,19 +120,26 @@ void LedButtons(ArtSet& art) {
   };
   const PanelLayout& L = Layout();
   Point mode = L.repeatButton;
-  art.AddBitmap(bitmap::kModeLedOff, CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, false)));
-  art.AddBitmap(bitmap::kModeLedOn, CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, true)));
-  art.AddBitmap(bitmap::kModeButtonDown, CapButton(mode, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Green, false)));
+  art.AddBitmap(bitmap::kModeLedOff,
+                CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, false)));
+  art.AddBitmap(bitmap::kModeLedOn,
+                CapButton(mode, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Green, true)));
+  art.AddBitmap(bitmap::kModeButtonDown,
+                CapButton(mode, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Green, false)));
   Point mute = L.muteButton;
-  art.AddBitmap(bitmap::kMuteLedOff, CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, false)));
-  art.AddBitmap(bitmap::kMuteLedOn, CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, true)));
-  art.AddBitmap(bitmap::kMuteDown, CapButton(mute, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Red, false)));
+  art.AddBitmap(bitmap::kMuteLedOff,
+                CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, false)));
+  art.AddBitmap(bitmap::kMuteLedOn,
+                CapButton(mute, kW, kH, Cap::Raised, kSmallRadius, led(LedColour::Red, true)));
+  art.AddBitmap(bitmap::kMuteDown,
+                CapButton(mute, kW, kH, Cap::Pressed, kSmallRadius, led(LedColour::Red, false)));
   // TIME FMT.: two small arrows swap the two time readings.
-  AddPair(art, bitmap::kTimeUp, bitmap::kTimeDown, L.timeButton, kW, kH, kSmallRadius, [](Image& im, int s, Rgb c) {
-    TriangleLeft(im, 11 + s, 4 + s, 5, c);
-    im.HLine(14 + s, 18 + s, 6 + s, c);
-    TriangleRight(im, 19 + s, 4 + s, 5, c);
-  });
+  AddPair(art, bitmap::kTimeUp, bitmap::kTimeDown, L.timeButton, kW, kH, kSmallRadius,
+          [](Image& im, int s, Rgb c) {
+            TriangleLeft(im, 11 + s, 4 + s, 5, c);
+            im.HLine(14 + s, 18 + s, 6 + s, c);
+            TriangleRight(im, 19 + s, 4 + s, 5, c);
+          });
 }
 
 void TrackButtons(ArtSet& art) {
@@ -137,8 +151,10 @@ void TrackButtons(ArtSet& art) {
       DrawTextCentred(im, FontSize::Small, {s, 0, kW - 1, kH}, 4 + s, label, c);
     };
     Point at = Layout().trackButtons[i];
-    art.AddBitmap(static_cast<uint16_t>(bitmap::kTrackUpFirst + i), CapButton(at, kW, kH, Cap::Raised, kOval, mark));
-    art.AddBitmap(static_cast<uint16_t>(bitmap::kTrackDownFirst + i), CapButton(at, kW, kH, Cap::Pressed, kOval, mark));
+    art.AddBitmap(static_cast<uint16_t>(bitmap::kTrackUpFirst + i),
+                  CapButton(at, kW, kH, Cap::Raised, kOval, mark));
+    art.AddBitmap(static_cast<uint16_t>(bitmap::kTrackDownFirst + i),
+                  CapButton(at, kW, kH, Cap::Pressed, kOval, mark));
   }
 }
 

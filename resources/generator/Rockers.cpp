@@ -89,7 +89,8 @@ void DrawRockers(ArtSet& art) {
   art.AddBitmap(bitmap::kRockerPlusDown, Rocker(L.volumeRocker, 0));
   art.AddBitmap(bitmap::kRockerMinusDown, Rocker(L.volumeRocker, 1));
   // Without a usable volume control, or with a single drive, the rocker shows no marks.
-  art.AddBitmap(bitmap::kVolumeRockerBlank, SplitCap(L.volumeRocker, kRockerW, kRockerH, kRockerSplit, -1, true));
+  art.AddBitmap(bitmap::kVolumeRockerBlank,
+                SplitCap(L.volumeRocker, kRockerW, kRockerH, kRockerSplit, -1, true));
   art.AddBitmap(bitmap::kDiscRockerBlank, SplitCap(L.discRocker, kRockerW, kRockerH, kRockerSplit, -1, true));
 
   art.AddBitmap(bitmap::kBalanceUp, BalanceBar(-1));

@@ -49,11 +49,11 @@ platform::desktop::PlayerProperties MediaControls::Properties() {
   const PlayerState& state = State();
   const ButtonFields& b = player_.buttons;
   platform::desktop::PlayerProperties p;
-  p.status = state.transportState == Playing  ? PlaybackStatus::Playing
-             : state.transportState == Paused ? PlaybackStatus::Paused
+  p.status = state.transportState == TransportState::Playing  ? PlaybackStatus::Playing
+             : state.transportState == TransportState::Paused ? PlaybackStatus::Paused
                                               : PlaybackStatus::Stopped;
-  p.loop = b.repeatOn == 1 ? LoopStatus::Playlist : LoopStatus::None;
-  p.shuffle = b.shuffleOn == 1;
+  p.loop = b.repeatOn ? LoopStatus::Playlist : LoopStatus::None;
+  p.shuffle = b.shuffleOn;
   p.volume = state.volumeState == VolumeUnavailable ? 0.0 : state.volume / kFullVolume;
   p.metadata = nowPlaying_.Current(player_);
   p.positionUs = p.metadata.trackId.empty() ? 0 : PositionUs();
@@ -80,11 +80,11 @@ void MediaControls::Quit() { Click(panel::kPowerArea); }
 
 // PLAY/PAUSE is one button: Play leaves a playing disc alone, Pause a disc that is not playing.
 void MediaControls::Play() {
-  if (State().transportState != Playing) Click(panel::kPlayArea);
+  if (State().transportState != TransportState::Playing) Click(panel::kPlayArea);
 }
 
 void MediaControls::Pause() {
-  if (State().transportState == Playing) Click(panel::kPlayArea);
+  if (State().transportState == TransportState::Playing) Click(panel::kPlayArea);
 }
 
 void MediaControls::PlayPause() { Click(panel::kPlayArea); }

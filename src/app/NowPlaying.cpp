@@ -19,8 +19,8 @@ char DriveLetter(const PlayerState& state, int slot) {
 
 bool DiscReady(const PlayerWindow& player) {
   const PlayerState& state = State();
-  return state.discsPresent > 0 && player.engine.lcdCovered == 0 && state.transportState != NotReady &&
-         state.transportState != Checking && state.currentTrack >= 1 && state.currentDisc >= 0 &&
+  return state.discsPresent > 0 && player.engine.lcdCovered == 0 && state.transportState != TransportState::NotReady &&
+         state.transportState != TransportState::Checking && state.currentTrack >= 1 && state.currentDisc >= 0 &&
          state.currentDisc < kSlotCount;
 }
 

@@ -18,11 +18,13 @@ struct RestingImage {
 
 // In the order they are drawn; the track buttons follow the DISC CHANGE rocker.
 constexpr RestingImage kBeforeTrackButtons[] = {
-    {&PanelLayout::volumeRocker, bitmap::kRockerUp}, {&PanelLayout::balanceButton, bitmap::kBalanceUp}, {&PanelLayout::rewButton, bitmap::kRewUp},
-    {&PanelLayout::ffButton, bitmap::kFfUp},     {&PanelLayout::prevButton, bitmap::kPrevUp},    {&PanelLayout::nextButton, bitmap::kNextUp},
-    {&PanelLayout::playButton, bitmap::kPlayUp},   {&PanelLayout::stopButton, bitmap::kStopUp},    {&PanelLayout::powerButton, bitmap::kPowerUp},
-    {&PanelLayout::cdInLamp, bitmap::kLampLit},     {&PanelLayout::auxInLamp, bitmap::kLampLit},     {&PanelLayout::iconButton, bitmap::kIconUp},
-    {&PanelLayout::ejectButton, bitmap::kEjectUp},  {&PanelLayout::discRocker, bitmap::kDiscRockerBlank},
+    {&PanelLayout::volumeRocker, bitmap::kRockerUp}, {&PanelLayout::balanceButton, bitmap::kBalanceUp},
+    {&PanelLayout::rewButton, bitmap::kRewUp},       {&PanelLayout::ffButton, bitmap::kFfUp},
+    {&PanelLayout::prevButton, bitmap::kPrevUp},     {&PanelLayout::nextButton, bitmap::kNextUp},
+    {&PanelLayout::playButton, bitmap::kPlayUp},     {&PanelLayout::stopButton, bitmap::kStopUp},
+    {&PanelLayout::powerButton, bitmap::kPowerUp},   {&PanelLayout::cdInLamp, bitmap::kLampLit},
+    {&PanelLayout::auxInLamp, bitmap::kLampLit},     {&PanelLayout::iconButton, bitmap::kIconUp},
+    {&PanelLayout::ejectButton, bitmap::kEjectUp},   {&PanelLayout::discRocker, bitmap::kDiscRockerBlank},
 };
 constexpr RestingImage kAfterTrackButtons[] = {
     {&PanelLayout::muteButton, bitmap::kMuteLedOff},

@@ -29,8 +29,9 @@ struct ModeOption {
 };
 
 constexpr ModeOption kModeOptions[] = {
-    {"/stop", std::nullopt},    {"/intro", RunMode::Intro}, {"/super", RunMode::Super}, {"/mute", std::nullopt},
-    {"/mouse", RunMode::Mouse}, {"/debug", RunMode::Debug}, {"/audio", RunMode::Audio},
+    {"/stop", std::nullopt},    {"/intro", RunMode::Intro}, {"/super", RunMode::Super},
+    {"/mute", std::nullopt},    {"/mouse", RunMode::Mouse}, {"/debug", RunMode::Debug},
+    {"/audio", RunMode::Audio},
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ int Wrap(int slot, int count) { return ((slot % count) + count) % count; }
 }  // namespace
 
 DeviceResult PlayerWindow::SelectDisc(int slot) {
-  if (State().transportState != NotReady) StopDevice();
+  if (State().transportState != TransportState::NotReady) StopDevice();
   return MakeSlotCurrent(*this, slot);
 }
 
@@ -58,15 +58,16 @@ DeviceResult PlayerWindow::ChangeDisc(int direction) {
   for (int tried = 0; tried < state.driveCount; ++tried) {
     slot = Wrap(slot + step, state.driveCount);
     DeviceResult result = SelectDisc(slot);
-    if (result == DeviceResult::NoDisc) return result;  // an empty slot stays current, as the changer shows it
-    if (result == DeviceResult::Ok) break;              // unusable or not ready slots are passed over
+    if (result == DeviceResult::NoDisc)
+      return result;                        // an empty slot stays current, as the changer shows it
+    if (result == DeviceResult::Ok) break;  // unusable or not ready slots are passed over
   }
 
   for (int attempt = 0; attempt < kPositionAttempts; ++attempt) {
     if (SeekToPosition() != 0) break;  // the drive refuses the disc: asking again will not help
     if (RefreshPosition() == 0) return DeviceResult::Ok;
   }
-  state.transportState = NotReady;
+  state.transportState = TransportState::NotReady;
   return DeviceResult::Ok;
 }
 

@@ -12,7 +12,7 @@ void PlayerWindow::EjectOrLoad() {
   PlayerState& state = State();
   state.autoPlay = 0;
   int mode = ReadMode();
-  state.transportState = NotReady;
+  state.transportState = TransportState::NotReady;
 
   MCI_SET_PARMS params;
   uint32_t door = mode == static_cast<int>(MCI_MODE_OPEN) ? MCI_SET_DOOR_CLOSED : MCI_SET_DOOR_OPEN;

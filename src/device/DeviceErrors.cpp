@@ -7,8 +7,7 @@
 
 namespace tarvik::device {
 
-namespace {
-}
+namespace {}
 
 bool IsDebugMode() { return RunModeOf(State()) == RunMode::Debug; }
 

@@ -57,7 +57,7 @@ int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned sta
   }
 
   if (device::Send(state.currentDevice, MCI_PLAY, commandFlags, &params)) return -1;
-  state.transportState = Playing;
+  state.transportState = TransportState::Playing;
   return 0;
 }
 
@@ -69,7 +69,7 @@ int PlayerWindow::SeekToPosition() {
     device::ShowDebugOrUserText(*this, "SEEK error !");
     return -1;
   }
-  if (state.transportState != Paused) state.transportState = Stopped;
+  if (state.transportState != TransportState::Paused) state.transportState = TransportState::Stopped;
   return 0;
 }
 
@@ -84,12 +84,12 @@ int PlayerWindow::StopDevice() {
 void PlayerWindow::Pause() {
   PlayerState& state = State();
   state.autoPlay = 0;
-  if (state.transportState != Playing) return;
+  if (state.transportState != TransportState::Playing) return;
   if (device::SendPlain(state.currentDevice, MCI_PAUSE)) {
     device::ShowDebugOrUserText(*this, "PAUSE error !");
     return;
   }
-  state.transportState = Paused;
+  state.transportState = TransportState::Paused;
   PauseRunningModes();
 }
 

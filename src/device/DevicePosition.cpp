@@ -20,11 +20,10 @@ constexpr char kReadMsfFailed[] = "Error ! Read Position MSF";
 constexpr char kReadTmsfFailed[] = "Error ! Read Position TMSF";
 constexpr char kReadTrackLengthFailed[] = "Error ! Read Current Track Length";
 
-
 // A position reading that failed half-way leaves the device unusable for now.
 int FailReading(PlayerWindow& window, std::string_view text) {
   device::ShowDebugText(window, text);
-  State().transportState = NotReady;
+  State().transportState = TransportState::NotReady;
   return -1;
 }
 

@@ -18,12 +18,13 @@ namespace {
 
 constexpr uint32_t kLastTrackNumber = 99;  // track numbers are two decimal digits
 
-int TransportStateForMode(uint32_t mode, int previous) {
+TransportState TransportStateForMode(uint32_t mode, TransportState previous) {
   switch (mode) {
-    case MCI_MODE_STOP: return previous == Paused ? Paused : Stopped;  // a paused drive reports stop
-    case MCI_MODE_PLAY: return Playing;
-    case MCI_MODE_PAUSE: return Paused;
-    default: return NotReady;  // not ready, seeking, door open, recording
+    case MCI_MODE_STOP:  // a paused drive reports stop
+      return previous == TransportState::Paused ? TransportState::Paused : TransportState::Stopped;
+    case MCI_MODE_PLAY: return TransportState::Playing;
+    case MCI_MODE_PAUSE: return TransportState::Paused;
+    default: return TransportState::NotReady;  // not ready, seeking, door open, recording
   }
 }
 
@@ -83,7 +84,7 @@ int PlayerWindow::ReadDiscLength() {
   state.currentDevice = SlotDevice(state.currentDisc);
   if (SetTimeFormat(state.currentDevice, MCI_FORMAT_TMSF)) {
     ShowDebugText(*this, "Error ! Set TMSF");
-    state.transportState = NotReady;
+    state.transportState = TransportState::NotReady;
     return -1;
   }
   uint32_t length = 0;

@@ -28,7 +28,7 @@ void PlayerWindow::CountCdDrives(int& count, int& firstIndex) {
 int PlayerWindow::CloseSlot(int slot) {
   PlayerState& state = State();
   if (slot < 0 || slot >= kSlotCount || !state.deviceOpen[slot]) return 0;
-  state.transportState = NotReady;
+  state.transportState = TransportState::NotReady;
   state.currentDevice = state.deviceId[slot];
   if (device::SendPlain(state.currentDevice, platform::mci::MCI_CLOSE)) return -1;
   state.deviceOpen[slot] = 0;
@@ -52,7 +52,7 @@ void PlayerWindow::TakeInventory() {
   int firstOpened = state.driveCount;
 
   for (int slot = 0; slot < state.driveCount; ++slot) {
-    state.transportState = Checking;
+    state.transportState = TransportState::Checking;
     state.currentDisc = slot;
     DeviceResult result = OpenDisc();
     if (result != DeviceResult::Unusable) {
@@ -74,7 +74,7 @@ void PlayerWindow::TakeInventory() {
     // the checking pass is over.
     state.currentDisc = firstOpened;
     state.currentDevice = device::SlotDevice(firstOpened);
-    state.transportState = NotReady;
+    state.transportState = TransportState::NotReady;
   }
   state.engineBusy = 0;
 }

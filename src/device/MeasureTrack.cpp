@@ -11,7 +11,6 @@ using device::MsfTime;
 
 namespace {
 
-
 MsfTime Unpack(int packed) { return device::UnpackMsf(static_cast<uint32_t>(packed)); }
 
 // Nothing when a reading fails or the table of contents runs backwards.

@@ -69,7 +69,7 @@ void ShowFirstSoundTrack(PlayerWindow& window, int slot, unsigned trackCount) {
 DeviceResult PlayerWindow::OpenDisc() {
   PlayerState& state = State();
   const int slot = state.currentDisc;
-  if (state.transportState != Checking) state.transportState = NotReady;
+  if (state.transportState != TransportState::Checking) state.transportState = TransportState::NotReady;
   if (slot < 0 || slot >= kSlotCount) return DeviceResult::Unusable;
 
   if (!state.deviceOpen[slot] && !OpenSlotDevice(slot)) return DeviceResult::Unusable;
@@ -84,7 +84,7 @@ DeviceResult PlayerWindow::OpenDisc() {
   if (!present) return Answered(slot, DeviceResult::NoDisc);
 
   ReadMode();
-  if (state.transportState == NotReady) return Answered(slot, DeviceResult::NotReady);
+  if (state.transportState == TransportState::NotReady) return Answered(slot, DeviceResult::NotReady);
 
   uint32_t canPlay = 0;
   if (MCIERROR error = QueryCapability(id, MCI_GETDEVCAPS_CAN_PLAY, canPlay))
@@ -106,7 +106,8 @@ DeviceResult PlayerWindow::OpenDisc() {
   if (trackCount < 0) return DeviceResult::QueryFailed;
   ShowFirstSoundTrack(*this, slot, static_cast<unsigned>(trackCount));
 
-  if (state.programMode == ProgramMode::Off && state.shuffleMode == ShuffleMode::Off && state.discScope == DiscScope::CurrentDisc) {
+  if (state.programMode == ProgramMode::Off && state.shuffleMode == ShuffleMode::Off &&
+      state.discScope == DiscScope::CurrentDisc) {
     state.playCount = BuildDiscOrder();
     // The next entry of the last disc's list may lie beyond this disc's: start at its top.
     if (state.playIndex > state.playCount) state.playIndex = 0;
@@ -118,13 +119,13 @@ DeviceResult PlayerWindow::OpenDisc() {
   state.discLengthMin = static_cast<int>(MCI_MSF_MINUTE(length));
   state.discLengthSec = static_cast<int>(MCI_MSF_SECOND(length));
 
-  if (state.transportState == Stopped) {
+  if (state.transportState == TransportState::Stopped) {
     state.discMin = 0;
     state.discSec = 0;
     return Answered(slot, DeviceResult::Ok);
   }
   if (MCIERROR error = ReadElapsedDiscTime(id)) {
-    state.transportState = NotReady;
+    state.transportState = TransportState::NotReady;
     return FailQuery(*this, error, "Can not read elapsed tiem from top disc...");
   }
   return Answered(slot, DeviceResult::Ok);

@@ -15,12 +15,12 @@ inline constexpr int kMessageCount = 12;      // msg0 .. msg11
 inline constexpr int kTextBufferSize = 64;    // caption and message texts, zero included
 inline constexpr int kNoDriveIndex = 26;      // firstDriveIndex when there is no CD-ROM drive
 
-enum TransportState : int {
-  NotReady = 0,
+enum class TransportState : int {
+  NotReady = 0,  // no disc, door open, busy, or a device error
   Stopped = 2,
   Playing = 3,
   Paused = 4,
-  Checking = 5,
+  Checking = 5,  // held while the start-up inventory opens each slot
 };
 
 enum VolumeState : int {
@@ -78,8 +78,8 @@ enum class RunMode : char {
   Intro = 'i',  // "/intro": every start plays the first 10 seconds of the track
   Super = 's',  // "/super": every start stops 3 seconds into the track
   Mouse = 'm',
-  Debug = 'd',  // device failures name the failing command
-  Audio = 'a',  // "/audio": the first volume reading is taken as it is
+  Debug = 'd',       // device failures name the failing command
+  Audio = 'a',       // "/audio": the first volume reading is taken as it is
   AudioRead = '\0',  // "/audio" after that first reading
 };
 
@@ -115,7 +115,7 @@ struct PlayerState {
   int32_t trackLenFrames = 0;
 
   // Transport and sequencing.
-  int32_t transportState = NotReady;
+  TransportState transportState = TransportState::NotReady;
   int32_t autoPlay = 0;
   int32_t engineBusy = 0;
   int32_t skippedBack = 0;
@@ -146,7 +146,9 @@ struct PlayerState {
 };
 
 inline RunMode RunModeOf(const PlayerState& state) { return static_cast<RunMode>(state.modeLetter[0]); }
-inline void SetRunMode(PlayerState& state, RunMode mode) { state.modeLetter = {static_cast<char>(mode), '\0'}; }
+inline void SetRunMode(PlayerState& state, RunMode mode) {
+  state.modeLetter = {static_cast<char>(mode), '\0'};
+}
 
 // The one instance; lives for the whole process.
 PlayerState& State();

@@ -27,14 +27,16 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
 
   if (slot != state.currentDisc) {
     SetWaitCursor();
-    const bool paused = state.transportState == Paused;
+    const bool paused = state.transportState == TransportState::Paused;
     DeviceResult result = SelectDisc(slot);
     state.currentTrack = track;
     SetArrowCursor();
-    if (result == DeviceResult::Unusable || result == DeviceResult::NoDisc) return;  // the start will fail quietly
+    if (result == DeviceResult::Unusable || result == DeviceResult::NoDisc)
+      return;  // the start will fail quietly
     // A skip while paused that reaches another disc holds that disc paused at the entry, so
     // that PLAY resumes the entry shown instead of starting the list afresh.
-    if (paused && state.transportState == Stopped) state.transportState = Paused;
+    if (paused && state.transportState == TransportState::Stopped)
+      state.transportState = TransportState::Paused;
   }
 
   if (engine.skipRequest == SkipRequest::None) {

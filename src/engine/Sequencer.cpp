@@ -8,10 +8,10 @@ namespace tarvik {
 namespace {
 
 bool BetweenEntries(const PlayerState& state) {
-  int transport = state.transportState;
-  if (transport == Stopped || transport == Paused) return true;
+  TransportState transport = state.transportState;
+  if (transport == TransportState::Stopped || transport == TransportState::Paused) return true;
   // A program may be between two discs, whose device is not ready yet.
-  return state.programMode != ProgramMode::Off && transport == NotReady;
+  return state.programMode != ProgramMode::Off && transport == TransportState::NotReady;
 }
 
 void StepBack(PlayerState& state) {

@@ -30,7 +30,8 @@ void SetTrackTime(PlayerState& state, int seconds) {
 
 // Moves the disc time by whole seconds, carrying into the minutes both ways.
 void MoveDiscTime(PlayerState& state, int seconds) {
-  int elapsed = static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
+  int elapsed =
+      static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
   elapsed = std::clamp(elapsed, 0, kLargestSeconds);
   state.discMin = static_cast<unsigned>(elapsed / device::kSecondsPerMinute);
   state.discSec = static_cast<unsigned>(elapsed % device::kSecondsPerMinute);
@@ -40,7 +41,7 @@ void MoveDiscTime(PlayerState& state, int seconds) {
 // next PLAY starts there.
 void PlayOnFromTrackTime(PlayerWindow& window) {
   PlayerState& state = State();
-  if (state.transportState != Paused && state.autoPlay == 1)
+  if (state.transportState != TransportState::Paused && state.autoPlay == 1)
     window.PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
 }
 
@@ -52,7 +53,7 @@ int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 
 void PlayerWindow::SkipNext() {
   PlayerState& state = State();
   engine.skipRequest = SkipRequest::Next;
-  if (state.transportState != Paused) StopDevice();
+  if (state.transportState != TransportState::Paused) StopDevice();
   state.trackMin = 0;
   state.trackSec = 0;
   engine.startDelay = engine::kStartAtNextTick;
@@ -134,7 +135,8 @@ void PlayerWindow::SearchTo(int seconds) {
   MoveDiscTime(state, seconds - TrackSeconds(state));
   SetTrackTime(state, seconds);
   PlayOnFromTrackTime(*this);
-  if (state.transportState == Stopped || state.transportState == Paused) engine.playFromPosition = 1;
+  if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
+    engine.playFromPosition = 1;
 }
 
 }  // namespace tarvik

@@ -18,7 +18,8 @@ void RepeatHeldButtons(PlayerWindow& window) {
   ButtonFields& buttons = window.buttons;
   auto searchedWhileStill = [&] {
     // The next PLAY starts where the search left the position.
-    if (state.transportState == Stopped || state.transportState == Paused) window.engine.playFromPosition = 1;
+    if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
+      window.engine.playFromPosition = 1;
   };
   if (buttons.rewHeld) {
     window.SearchBackStep();
@@ -43,7 +44,8 @@ void BlinkPlayButton(PlayerWindow& window) {
   PlayerState& state = State();
   if (window.engine.trackEntryState != TrackEntryState::None) {
     state.playBlink ^= kBlinkPhase;
-    window.DrawBitmapAt(window.layout.playButton, (state.playBlink & kBlinkPhase) ? bitmap::kPlayUp : bitmap::kPlayBlink);
+    window.DrawBitmapAt(window.layout.playButton,
+                        (state.playBlink & kBlinkPhase) ? bitmap::kPlayUp : bitmap::kPlayBlink);
     state.playBlink |= kBlinkDrawn;
   } else if (state.playBlink & kBlinkDrawn) {
     window.DrawBitmapAt(window.layout.playButton, bitmap::kPlayUp);
@@ -95,7 +97,7 @@ void TakeStartupInventory(PlayerWindow& window) {
     window.SetArrowCursor();
     window.LcdWipeIn();
     window.RefreshIndicators();
-    if (state.transportState != NotReady) state.playCount = window.BuildDiscOrder();
+    if (state.transportState != TransportState::NotReady) state.playCount = window.BuildDiscOrder();
     if (!window.IsMinimized()) window.FitWindowToPanel(0);
   } else {
     window.engine.lcdCovered = 1;
@@ -124,7 +126,7 @@ void CoverForDiscGone(PlayerWindow& window) {
   window.UpdateCaption();
 }
 
-// A disc is ready again under the covered LCD: back to Stopped at the first entry.
+// A disc is ready again under the covered LCD: back to TransportState::Stopped at the first entry.
 void UncoverForDiscBack(PlayerWindow& window) {
   PlayerState& state = State();
   window.EnableControls(0);
@@ -152,8 +154,9 @@ void NormalTick(PlayerWindow& window) {
   PlayerState& state = State();
   if (window.engine.trackEntryState == TrackEntryState::None) window.EnableControls(1);
   window.UpdateCaption();
-  bool moving = state.transportState != Stopped && state.transportState != Paused &&
-                state.transportState != NotReady;
+  bool moving = state.transportState != TransportState::Stopped &&
+                state.transportState != TransportState::Paused &&
+                state.transportState != TransportState::NotReady;
   if (moving && state.engineBusy != 1) window.RefreshPosition();
   window.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   if (state.startupDiscRequest != 0) {
@@ -195,7 +198,7 @@ void PlayerWindow::OnTimer(unsigned) {
   }
 
   ReadMode();
-  if (state.transportState == NotReady) {
+  if (state.transportState == TransportState::NotReady) {
     if (engine.lcdCovered == 0 && state.programMode == ProgramMode::Off) {
       CoverForDiscGone(*this);
       return;

@@ -5,7 +5,7 @@
 namespace tarvik {
 int PlayerWindow::EnterDigit(int buttonIndex) {
   PlayerState& state = State();
-  if (state.transportState == NotReady) return -1;
+  if (state.transportState == TransportState::NotReady) return -1;
   int digit = (buttonIndex + 1) % 10;  // the buttons read 1 to 9, then 0
   EnableControls(0);
   buttons.playEnabled = true;

@@ -1,8 +1,8 @@
 // The two transport buttons that start and end playback: PLAY/PAUSE and STOP.
 
 #include "app/PlayerWindow.h"
-#include "engine/StartDelay.h"
 #include "engine/DiscTracks.h"
+#include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
 #include "platform/mci/Mci.h"
 
@@ -22,11 +22,11 @@ int FindTrack(const PlayerState& state, unsigned track) {
 
 void PlayerWindow::PlayPause() {
   PlayerState& state = State();
-  if (state.transportState == Playing) {
+  if (state.transportState == TransportState::Playing) {
     Pause();
     return;
   }
-  if (state.transportState == Paused) {
+  if (state.transportState == TransportState::Paused) {
     // The sequencer resumes the entry the device holds, from where it paused.
     engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = 1;
@@ -94,7 +94,7 @@ void PlayerWindow::StopPlay() {
   if (error != 0) {
     if (RunModeOf(state) == RunMode::Debug) ShowMessage("STOP error !");
   } else {
-    state.transportState = Stopped;
+    state.transportState = TransportState::Stopped;
     // A typed number the disc lacks is no place to hold; the list's first entry follows below.
     if (IsTrackOnDisc(state, state.currentTrack)) SeekToPosition();
   }

@@ -4,6 +4,7 @@
 #include "panel/Buttons.h"
 #include "panel/ModeLamps.h"
 #include "panel/PressRectangles.h"
+#include "panel/TransportButtons.h"
 #include "panel/VolumeButtons.h"
 
 namespace tarvik::panel {
@@ -65,22 +66,6 @@ constexpr PanelButton kPanelButtons[] = {
     {kDiscDownArea, PressDiscDown},
 };
 
-struct TransportButton {
-  PressArea area;
-  bool ButtonFields::*enabled;
-  bool ButtonFields::*held;
-  uint16_t pressedFace;
-};
-
-constexpr TransportButton kTransportButtons[] = {
-    {kRewArea, &ButtonFields::rewEnabled, &ButtonFields::rewHeld, bitmap::kRewDown},
-    {kFfArea, &ButtonFields::ffEnabled, &ButtonFields::ffHeld, bitmap::kFfDown},
-    {kNextArea, &ButtonFields::nextEnabled, &ButtonFields::nextHeld, bitmap::kNextDown},
-    {kPrevArea, &ButtonFields::prevEnabled, &ButtonFields::prevHeld, bitmap::kPrevDown},
-    {kPlayArea, &ButtonFields::playEnabled, &ButtonFields::playHeld, bitmap::kPlayDown},
-    {kStopArea, &ButtonFields::stopEnabled, &ButtonFields::stopHeld, bitmap::kStopDown},
-};
-
 struct ModeButton {
   PressArea area;
   bool ButtonFields::*held;
@@ -97,8 +82,8 @@ constexpr ModeButton kModeButtons[] = {
 // The play modes stay as they are while a track number is typed, a skip is pending or the
 // disc is paused.
 bool ModesMayChange(const PlayerWindow& player) {
-  return player.engine.trackEntryState == TrackEntryState::None && player.engine.skipRequest == SkipRequest::None &&
-         State().transportState != Paused;
+  return player.engine.trackEntryState == TrackEntryState::None &&
+         player.engine.skipRequest == SkipRequest::None && State().transportState != TransportState::Paused;
 }
 
 }  // namespace
@@ -113,15 +98,15 @@ bool DiscGroupReady(PlayerWindow& player) {
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount) return false;
   if (state.deviceOpen[state.currentDisc] != 1) return false;
   player.ReadMode();
-  return state.transportState != NotReady || state.programMode != ProgramMode::Off;
+  return state.transportState != TransportState::NotReady || state.programMode != ProgramMode::Off;
 }
 
 void PressDiscGroup(PlayerWindow& player, Point p) {
   ButtonFields& b = player.buttons;
   for (const TransportButton& button : kTransportButtons) {
-    if (!Contains(player.layout, button.area, p) || b.*button.enabled != 1) continue;
-    player.DrawBitmapAt(player.layout.*button.area.position, button.pressedFace);
-    b.*button.held = 1;
+    if (!Contains(player.layout, button.area, p) || !(b.*button.enabled)) continue;
+    player.DrawBitmapAt(player.layout.*button.area.position, button.downFace);
+    b.*button.held = true;
   }
 
   for (int i = 0; i < kTrackButtonCount; ++i) {

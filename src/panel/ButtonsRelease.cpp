@@ -6,45 +6,20 @@
 #include "panel/Buttons.h"
 #include "panel/Dialogs.h"
 #include "panel/ModeLamps.h"
+#include "panel/TransportButtons.h"
 #include "panel/VolumeButtons.h"
 #include "platform/ui/Window.h"
 
 namespace tarvik::panel {
 namespace {
 
-void ReleaseSearch(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (b.rewHeld) {
-    player.DrawBitmapAt(player.layout.rewButton, bitmap::kRewUp);
-    b.rewHeld = false;
-  }
-  if (b.ffHeld) {
-    player.DrawBitmapAt(player.layout.ffButton, bitmap::kFfUp);
-    b.ffHeld = false;
-  }
-}
-
+// REW, FF, TRACK UP, TRACK DOWN, PLAY/PAUSE and STOP, in their order.
 void ReleaseTransport(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (b.nextHeld) {
-    player.DrawBitmapAt(player.layout.nextButton, bitmap::kNextUp);
-    b.nextHeld = false;
-    player.SkipNext();
-  }
-  if (b.prevHeld) {
-    player.DrawBitmapAt(player.layout.prevButton, bitmap::kPrevUp);
-    b.prevHeld = false;
-    player.SkipPrevious();
-  }
-  if (b.playHeld) {
-    player.DrawBitmapAt(player.layout.playButton, bitmap::kPlayUp);
-    b.playHeld = false;
-    player.PlayPause();
-  }
-  if (b.stopHeld) {
-    player.DrawBitmapAt(player.layout.stopButton, bitmap::kStopUp);
-    b.stopHeld = false;
-    player.StopPlay();
+  for (const TransportButton& button : kTransportButtons) {
+    if (!(player.buttons.*button.held)) continue;
+    player.DrawBitmapAt(player.layout.*button.area.position, button.upFace);
+    player.buttons.*button.held = false;
+    if (button.release) (player.*button.release)();
   }
 }
 
@@ -126,7 +101,7 @@ void ReleaseRepeat(PlayerWindow& player) {
 // A new play mode takes over a disc that is not stopped: it stops and plays again in the new
 // order.
 void RestartInNewOrder(PlayerWindow& player) {
-  if (State().transportState == Stopped) return;
+  if (State().transportState == TransportState::Stopped) return;
   player.StopPlay();
   player.PressPlay();
 }
@@ -197,7 +172,6 @@ void ReleaseTime(PlayerWindow& player) {
 
 bool ReleaseHeldButtons(PlayerWindow& player) {
   ReleaseVolumeAndBalance(player);
-  ReleaseSearch(player);
   ReleaseTransport(player);
   if (ReleasePower(player)) return false;
   ReleaseInputs(player);

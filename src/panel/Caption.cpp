@@ -12,7 +12,7 @@ void PlayerWindow::UpdateCaption() {
   const size_t size = state.captionText.size();
   const char* kTitle = "TARVIK";
   int disc = state.currentDisc + 1;
-  if (state.transportState == NotReady) {
+  if (state.transportState == TransportState::NotReady) {
     std::snprintf(text, size, "%s [D%1d %s]", kTitle, disc, "Not Ready...");
   } else if (state.discsPresent == 0) {
     std::snprintf(text, size, "%s [D%1d %s]", kTitle, disc, "No Disc ?");

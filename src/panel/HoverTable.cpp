@@ -12,30 +12,31 @@ struct HoverElement {
   PressArea area;
 };
 
-// In the order they are tested. The rocker halves and the three balance parts lie side by
-// side, so each element's parts make one rectangle.
+// In the order they are tested. A button is hovered where it takes a press; the rocker
+// halves and the three balance parts lie side by side, so each of those elements' parts make
+// one rectangle, and the ABOUT mark's label covers its upper part only.
 constexpr HoverElement kHoverElements[] = {
-    {17, cursor::kVolume, {&PanelLayout::volumeRocker, {0, 0, 15, 30}}},   // VOLUME
-    {18, cursor::kBalance, {&PanelLayout::balanceButton, {0, 0, 40, 15}}},  // BALANCE, over all its press parts
-    {5, cursor::kRew, {&PanelLayout::rewButton, {0, 0, 32, 22}}},       // REW 10
-    {4, cursor::kFf, {&PanelLayout::ffButton, {0, 0, 32, 22}}},        // FF 10
-    {6, cursor::kTrackUp, {&PanelLayout::nextButton, {0, 0, 32, 22}}},      // TRACK UP
-    {7, cursor::kTrackDown, {&PanelLayout::prevButton, {0, 0, 32, 22}}},      // TRACK DOWN
-    {1, cursor::kPlay, {&PanelLayout::playButton, {0, 0, 39, 24}}},      // PLAY
-    {2, cursor::kStop, {&PanelLayout::stopButton, {0, 0, 22, 23}}},      // STOP
-    {9, cursor::kRepeat, {&PanelLayout::repeatButton, {0, 0, 31, 19}}},    // REPEAT
-    {11, cursor::kProgram, {&PanelLayout::programButton, {0, 0, 31, 19}}},  // PROGRAM
-    {10, cursor::kShuffle, {&PanelLayout::shuffleButton, {0, 0, 31, 19}}},  // SHUFFLE
-    {13, cursor::kAllDisc, {&PanelLayout::allDiscButton, {0, 0, 31, 19}}},  // ALLDISC
-    {14, cursor::kPower, {&PanelLayout::powerButton, {0, 0, 43, 18}}},    // POWER
-    {21, cursor::kCdIn, {&PanelLayout::cdInLamp, {0, 0, 17, 17}}},       // CD IN
-    {22, cursor::kAuxIn, {&PanelLayout::auxInLamp, {0, 0, 17, 17}}},      // AUX IN
-    {15, cursor::kIcon, {&PanelLayout::iconButton, {0, 0, 24, 19}}},     // ICON
-    {8, cursor::kEject, {&PanelLayout::ejectButton, {0, 0, 31, 19}}},     // EJECT
-    {20, cursor::kDiscChange, {&PanelLayout::discRocker, {0, 0, 15, 30}}},     // DISC CHANGE
-    {19, cursor::kMute, {&PanelLayout::muteButton, {0, 0, 31, 19}}},     // MUTE
-    {24, cursor::kAbout, {&PanelLayout::aboutMark, {0, 0, 10, 10}}},      // ABOUT
-    {23, cursor::kTimeFmt, {&PanelLayout::timeButton, {0, 0, 31, 19}}},     // TIME FMT.
+    {17, cursor::kVolume, {&PanelLayout::volumeRocker, {0, 0, 15, 30}}},
+    {18, cursor::kBalance, {&PanelLayout::balanceButton, {0, 0, 40, 15}}},
+    {5, cursor::kRew, kRewArea},
+    {4, cursor::kFf, kFfArea},
+    {6, cursor::kTrackUp, kNextArea},
+    {7, cursor::kTrackDown, kPrevArea},
+    {1, cursor::kPlay, kPlayArea},
+    {2, cursor::kStop, kStopArea},
+    {9, cursor::kRepeat, kRepeatArea},
+    {11, cursor::kProgram, kProgramArea},
+    {10, cursor::kShuffle, kShuffleArea},
+    {13, cursor::kAllDisc, kAllDiscArea},
+    {14, cursor::kPower, kPowerArea},
+    {21, cursor::kCdIn, kCdInArea},
+    {22, cursor::kAuxIn, kAuxInArea},
+    {15, cursor::kIcon, kIconArea},
+    {8, cursor::kEject, kEjectArea},
+    {20, cursor::kDiscChange, {&PanelLayout::discRocker, {0, 0, 15, 30}}},
+    {19, cursor::kMute, kMuteArea},
+    {24, cursor::kAbout, {&PanelLayout::aboutMark, {0, 0, 10, 10}}},
+    {23, cursor::kTimeFmt, kTimeArea},
 };
 
 // The ten track buttons, tested last, share one code and label.

@@ -44,9 +44,12 @@ void PlayerWindow::RefreshIndicators() {
     DrawBitmapAt(layout.auxInLamp, bitmap::kLampBlank);
     DrawBitmapAt(layout.muteButton, bitmap::kWideButtonBlank);
   } else {
-    DrawBitmapAt(layout.muteButton, state.volumeState == VolumeMuted ? bitmap::kMuteLedOn : bitmap::kMuteLedOff);
+    DrawBitmapAt(layout.muteButton,
+                 state.volumeState == VolumeMuted ? bitmap::kMuteLedOn : bitmap::kMuteLedOff);
     bool aux = settings.auxInSelected == 1;
-    DrawBitmapAt(layout.auxInLamp, !panel::AuxInputAvailable() ? bitmap::kLampBlank : aux ? bitmap::kLampLit : bitmap::kLampUnlit);
+    DrawBitmapAt(layout.auxInLamp, !panel::AuxInputAvailable() ? bitmap::kLampBlank
+                                   : aux                       ? bitmap::kLampLit
+                                                               : bitmap::kLampUnlit);
     DrawBitmapAt(layout.cdInLamp, aux ? bitmap::kLampUnlit : bitmap::kLampLit);
   }
 

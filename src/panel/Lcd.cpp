@@ -40,10 +40,10 @@ void DrawTransportMarks(PlayerWindow& window) {
   const PanelLayout& layout = window.layout;
   uint16_t play = bitmap::kPlayBright;
   uint16_t pause = bitmap::kPauseUnlit;
-  if (state.transportState == Playing) {
+  if (state.transportState == TransportState::Playing) {
     // The triangle blinks once a second while the disc plays.
     if (state.trackSec % 2 == 1) play = bitmap::kPlayDim;
-  } else if (state.transportState == Paused) {
+  } else if (state.transportState == TransportState::Paused) {
     pause = bitmap::kPauseLit;
   }
   window.DrawBitmapAt(layout.playIndicator, play);

@@ -41,7 +41,7 @@ void PlayerWindow::LcdWipeOut(WipeKind kind) {
     DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
   } else if (state.discsPresent == 0) {
     DrawBitmapAt(layout.lcd, bitmap::kNoDiscNotice);
-  } else if (state.transportState == NotReady) {
+  } else if (state.transportState == TransportState::NotReady) {
     DrawBitmapAt(layout.lcd, bitmap::kNoCdFace);
     ShowLcd(0);  // the disc digit on the No Cd face
   } else {

@@ -69,7 +69,7 @@ void PlayerWindow::OnLeftButtonDoubleClick(unsigned flags, Point p) {
     OnLeftButtonDown(flags, p);
     return;
   }
-  if (State().transportState == NotReady || engine.lcdCovered == 1) {
+  if (State().transportState == TransportState::NotReady || engine.lcdCovered == 1) {
     Beep();
     return;
   }

@@ -143,7 +143,8 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
   record.title = std::move(text);
   // A declined overwrite closes the dialog as a save does; a failed write leaves it open so
   // that the typed title is not lost.
-  if (StoreDiscTitle(record) || record.outcome == TitleOutcome::Declined) dialog.EndDialog(platform::ui::IDOK);
+  if (StoreDiscTitle(record) || record.outcome == TitleOutcome::Declined)
+    dialog.EndDialog(platform::ui::IDOK);
 }
 
 int RunDiscTitleDialog() {

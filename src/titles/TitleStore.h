@@ -17,7 +17,7 @@ inline constexpr std::string_view kTitleKey = "title";
 inline constexpr std::string_view kNoTitle = "no title";
 // How the last store of a record ended.
 enum class TitleOutcome {
-  None,      // not stored yet
+  None,  // not stored yet
   Stored,
   Declined,  // the user kept the title stored before
   Failed,    // the file could not be written

@@ -49,7 +49,7 @@ TEST_F(MediaControlsTest, PlayAndPauseAskForAStateAndPlayPauseTogglesIt) {
   EXPECT_EQ(controls.Properties().status, PlaybackStatus::Playing);
 
   controls.Pause();
-  ASSERT_TRUE(TickUntil([&] { return state.transportState == tarvik::Paused; }));
+  ASSERT_TRUE(TickUntil([&] { return state.transportState == tarvik::TransportState::Paused; }));
   controls.Pause();
   host.Tick();
   EXPECT_EQ(controls.Properties().status, PlaybackStatus::Paused);

@@ -18,7 +18,6 @@ using platform::ui::HeadlessHost;
 using platform::ui::HeadlessWindow;
 using tarvik::PlayerWindow;
 
-
 class PaintingTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::ui::InstallResources(&tarvik::resources::Table()); }
@@ -93,7 +92,8 @@ TEST_F(PaintingTest, FirstPaintDrawsBodyLoadingScreenAndRestingImagesInOrder) {
   std::vector<DrawRecord> expected = ExpectedPanel(true);
   EXPECT_EQ(Prefix(window.Draws(), expected.size()), expected);
   EXPECT_EQ(player_.engine.lcdCovered, 1);
-  EXPECT_EQ(window.BitmapAt(player_.layout.lcd.x + 100, player_.layout.lcd.y + 30), tarvik::bitmap::kStartupScreen);
+  EXPECT_EQ(window.BitmapAt(player_.layout.lcd.x + 100, player_.layout.lcd.y + 30),
+            tarvik::bitmap::kStartupScreen);
   EXPECT_TRUE(host_.Messages().empty());
 }
 

@@ -36,7 +36,7 @@ TEST_F(DeviceTest, InventoryPrefersTheLowestPlayableSlotAfterEmptyOnes) {
   EXPECT_EQ(State().discsPresent, 2);
   EXPECT_EQ(State().openDeviceCount, 4);
   EXPECT_THAT(State().deviceOpen, ElementsAre(1, 1, 1, 1, 0, 0));
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_EQ(State().engineBusy, 0);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
@@ -47,7 +47,7 @@ TEST_F(DeviceTest, InventoryWithoutDiscsMakesTheFirstOpenedSlotCurrent) {
   EXPECT_EQ(State().currentDisc, 0);
   EXPECT_EQ(State().discsPresent, 0);
   EXPECT_EQ(State().openDeviceCount, 2);
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 }
 
 TEST_F(DeviceTest, InventoryWithoutDrivesOpensNothing) {
@@ -78,7 +78,7 @@ TEST_F(DeviceTest, ASlotWhoseDeviceWillNotCloseStaysOpen) {
   mcit::FailCommand(0, MCI_CLOSE, MCIERR_HARDWARE);
   EXPECT_EQ(player.CloseSlot(0), -1);
   EXPECT_EQ(State().deviceOpen[0], 1);
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
   EXPECT_EQ(player.CloseSlot(1), 0);  // never opened
 }
 
@@ -114,7 +114,7 @@ TEST_F(DeviceTest, ReloadDiscReadsTheSlotWithoutStoppingIt) {
   Forget();
   EXPECT_EQ(player.ReloadDisc(0), DeviceResult::Ok);
   EXPECT_THAT(Sent(MCI_STOP), IsEmpty());
-  EXPECT_EQ(State().transportState, Playing);
+  EXPECT_EQ(State().transportState, TransportState::Playing);
   EXPECT_EQ(State().engineBusy, 0);
 }
 
@@ -134,7 +134,7 @@ TEST_P(ChangeDiscStepTest, StepsToTheNeighbourWrappingAround) {
 
   EXPECT_EQ(State().currentDisc, c.to);
   EXPECT_EQ(State().trackCount, static_cast<unsigned>(c.to + 1));
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_EQ(Sent(MCI_SEEK).size(), 1u);
 }
 
@@ -159,7 +159,7 @@ TEST_F(DeviceTest, SteppingPassesOverASlotThatCannotBeRead) {
   EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
 
   EXPECT_EQ(State().currentDisc, 2);
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
 }
 
 TEST_F(DeviceTest, ASingleDriveIsNoChanger) {
@@ -178,7 +178,7 @@ TEST_F(DeviceTest, ADriveThatNeverReportsItsPositionIsGivenUpOn) {
   EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
 
   EXPECT_EQ(Sent(MCI_SEEK).size(), 3u);
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 }
 
 TEST_F(DeviceTest, ADiscThatRefusesTheSeekIsNotAskedAgain) {
@@ -189,7 +189,7 @@ TEST_F(DeviceTest, ADiscThatRefusesTheSeekIsNotAskedAgain) {
 
   EXPECT_EQ(Sent(MCI_SEEK).size(), 1u);
   EXPECT_THAT(MessagesShown(), ElementsAre(CheckDiscText()));
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 }
 
 class ChangeDiscCursorTest : public DeviceTest, public ::testing::WithParamInterface<int> {};

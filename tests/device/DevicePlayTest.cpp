@@ -1,4 +1,4 @@
-// Playing a range, pausing, stopping, seeking and the door of the current slot.
+// TransportState::Playing a range, pausing, stopping, seeking and the door of the current slot.
 
 #include <gmock/gmock.h>
 
@@ -10,7 +10,6 @@ namespace {
 using namespace platform::mci;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
 
 struct PlayEndCase {
   const char* name;
@@ -33,7 +32,7 @@ TEST_P(PlayRangeEndTest, StopsOnTheLastFrameOfTheRange) {
   EXPECT_EQ(plays[0].flags, MCI_FROM | MCI_TO);
   EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(1, 0, 0, 1));
   EXPECT_EQ(plays[0].to, c.endTmsf);
-  EXPECT_EQ(State().transportState, Playing);
+  EXPECT_EQ(State().transportState, TransportState::Playing);
   EXPECT_EQ(State().engineBusy, 0);
 }
 
@@ -69,7 +68,7 @@ TEST_F(DeviceTest, PlayRangeBeyondTheLastTrackSendsNothing) {
   EXPECT_THAT(mcit::Traffic(), IsEmpty());
   EXPECT_EQ(State().trackMin, 0u);
   EXPECT_EQ(State().trackSec, 0u);
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
 }
 
 TEST_F(DeviceTest, PlayRangeOfATrackThatCannotBeMeasuredIsNotSent) {
@@ -86,7 +85,7 @@ TEST_F(DeviceTest, PlayRangeRefusedByTheDriveFailsQuietly) {
   mcit::FailCommand(0, MCI_PLAY, MCIERR_HARDWARE);
 
   EXPECT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), -1);
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
@@ -97,7 +96,7 @@ TEST_F(DeviceTest, TheDeviceStopsByItselfAtTheEndOfTheTrack) {
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PLAY));
   host.AdvanceMs(3000);
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_STOP));
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
 }
 
 TEST_F(DeviceTest, PauseWhileStoppedSendsNothingButEndsAutoPlay) {
@@ -108,7 +107,7 @@ TEST_F(DeviceTest, PauseWhileStoppedSendsNothingButEndsAutoPlay) {
 
   EXPECT_EQ(State().autoPlay, 0);
   EXPECT_THAT(mcit::Traffic(), IsEmpty());
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
 }
 
 TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
@@ -122,12 +121,12 @@ TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
   player.Pause();
 
   EXPECT_EQ(Sent(MCI_PAUSE).size(), 1u);
-  EXPECT_EQ(State().transportState, Paused);
+  EXPECT_EQ(State().transportState, TransportState::Paused);
   EXPECT_EQ(State().programMode, ProgramMode::Idle);
   EXPECT_EQ(State().shuffleMode, ShuffleMode::Selected);
   EXPECT_EQ(State().autoPlay, 0);
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PAUSE));
-  EXPECT_EQ(State().transportState, Paused);
+  EXPECT_EQ(State().transportState, TransportState::Paused);
 }
 
 // The transport commands whose failure must reach the user: the command's name under
@@ -137,7 +136,7 @@ struct TransportFailureCase {
   uint32_t command;
   void (*run)(PlayerWindow&);
   const char* debugText;
-  int stateAfter;
+  TransportState stateAfter;
 };
 
 class TransportFailureTest : public DeviceTest,
@@ -162,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(
             TransportFailureCase{"Stop", MCI_STOP, [](PlayerWindow& p) { EXPECT_EQ(p.StopDevice(), -1); },
-                                 "STOP error !", Playing},
+                                 "STOP error !", TransportState::Playing},
             TransportFailureCase{"Pause", MCI_PAUSE, [](PlayerWindow& p) { p.Pause(); }, "PAUSE error !",
-                                 Playing},
+                                 TransportState::Playing},
             TransportFailureCase{"Seek", MCI_SEEK, [](PlayerWindow& p) { EXPECT_EQ(p.SeekToPosition(), -1); },
-                                 "SEEK error !", Playing}),
+                                 "SEEK error !", TransportState::Playing}),
         ::testing::Bool()),
     NameWithDebugMode());
 
@@ -184,7 +183,7 @@ TEST_F(DeviceTest, SeekGoesToTheTrackPositionAndLeavesTheDeviceStopped) {
   ASSERT_EQ(seeks.size(), 1u);
   EXPECT_EQ(seeks[0].flags, MCI_TO);
   EXPECT_EQ(seeks[0].to, MCI_MAKE_TMSF(2, 1, 15, 0));
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
 }
 
 TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
@@ -196,7 +195,7 @@ TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
 
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_THAT(MessagesShown(), IsEmpty());
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
   EXPECT_EQ(State().programMode, ProgramMode::Idle);  // nothing else changes
 }
 
@@ -220,7 +219,7 @@ TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   EXPECT_EQ(player.buttons.programOn, 0);
   EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::None);
   EXPECT_EQ(player.buttons.playEnabled, 0);
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
   EXPECT_EQ(host.Beeps(), 0);
 
   Forget();
@@ -229,7 +228,7 @@ TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   sets = Sent(MCI_SET);
   ASSERT_FALSE(sets.empty());
   EXPECT_EQ(sets[0].flags, MCI_SET_DOOR_CLOSED);
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_EQ(State().trackCount, 3u);
   EXPECT_EQ(State().deviceOpen[0], 1);
 }

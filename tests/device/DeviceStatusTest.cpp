@@ -17,19 +17,19 @@ using ::testing::IsEmpty;
 TEST_F(DeviceTest, ReadModeFollowsTheDrive) {
   LoadChanger({Disc({100, 200})});
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_STOP));
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
   // A drive that held its pause and reports itself stopped stays paused for the player.
-  State().transportState = Paused;
+  State().transportState = TransportState::Paused;
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_STOP));
-  EXPECT_EQ(State().transportState, Paused);
+  EXPECT_EQ(State().transportState, TransportState::Paused);
 
   ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PLAY));
-  EXPECT_EQ(State().transportState, Playing);
+  EXPECT_EQ(State().transportState, TransportState::Playing);
 
   mcit::SetDoorOpen('D', true);
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_OPEN));
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 }
 
 TEST_F(DeviceTest, ReadModeAddressesTheCurrentSlot) {
@@ -60,7 +60,7 @@ TEST_P(DebugModeTest, AFailedModeQueryShowsTheDriverTextAndReadsAsNotReady) {
   std::vector<std::string> expected{mciGetErrorString(MCIERR_HARDWARE)};
   if (debug()) expected.push_back("Can not read MODE ...");
   EXPECT_EQ(MessagesShown(), expected);
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 }
 
 struct QueryFailureCase {
@@ -84,7 +84,7 @@ TEST_P(DebugModeTest, FailedSlotQueriesSpeakOnlyInDebugMode) {
     host.ClearMessages();
     EXPECT_EQ(c.read(player), c.result);
     EXPECT_EQ(MessagesShown(), DebugOnly(c.debugText));
-    EXPECT_EQ(State().transportState, Stopped);
+    EXPECT_EQ(State().transportState, TransportState::Stopped);
   }
 }
 
@@ -93,16 +93,16 @@ TEST_P(DebugModeTest, DiscLengthFailuresTellWhichStepFailed) {
   mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE, 1);
   EXPECT_EQ(player.ReadDiscLength(), -1);
   EXPECT_EQ(MessagesShown(), DebugOnly("Error ! Set TMSF"));
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 
-  State().transportState = Stopped;
+  State().transportState = TransportState::Stopped;
   Forget();
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
   EXPECT_EQ(player.ReadDiscLength(), -4);
   std::vector<std::string> expected{mciGetErrorString(MCIERR_HARDWARE)};
   if (debug()) expected.push_back("Can not read Total MS...");
   EXPECT_EQ(MessagesShown(), expected);
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
 }
 
 TEST_P(DebugModeTest, AFailedPositionReadingStopsAtTheFailedStep) {
@@ -117,7 +117,7 @@ TEST_P(DebugModeTest, AFailedPositionReadingStopsAtTheFailedStep) {
   EXPECT_EQ(mcit::Traffic()[0].command, MCI_SET);
   EXPECT_EQ(mcit::Traffic()[1].command, MCI_STATUS);
   EXPECT_EQ(MessagesShown(), DebugOnly("Error ! Read Position MSF"));
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 }
 
 TEST_P(DebugModeTest, TrackStartFailuresLeaveTheDiscNotReady) {
@@ -125,7 +125,7 @@ TEST_P(DebugModeTest, TrackStartFailuresLeaveTheDiscNotReady) {
   mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE, 1);
   EXPECT_EQ(player.ReadTrackStartMsf(2, 1), -1);
   EXPECT_EQ(MessagesShown(), DebugOnly("Error ! Set MSF"));
-  EXPECT_EQ(State().transportState, NotReady);
+  EXPECT_EQ(State().transportState, TransportState::NotReady);
 
   Forget();
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);

@@ -38,7 +38,8 @@ TEST_P(DriveFailureTest, IsToldAgainAfterTheDriveWorkedInBetween) {
   ASSERT_EQ(host.Messages().size(), 1u);
 
   mcit::ClearFailures();  // the image is back where it was
-  ASSERT_TRUE(TickUntil([&] { return state.discsPresent == 1 && state.transportState == Stopped; }));
+  ASSERT_TRUE(
+      TickUntil([&] { return state.discsPresent == 1 && state.transportState == TransportState::Stopped; }));
   EXPECT_EQ(host.Messages().size(), 1u);
 
   mcit::FailCommand(0, mci::MCI_STATUS, error);  // and gone again

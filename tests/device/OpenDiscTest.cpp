@@ -30,7 +30,7 @@ TEST_F(DeviceTest, OpenDiscReadsTheDiscAndBuildsItsOrder) {
   EXPECT_EQ(State().discLengthMin, 16);
   EXPECT_EQ(State().discLengthSec, 40);
   EXPECT_EQ(State().playCount, 4);
-  EXPECT_EQ(State().transportState, Stopped);
+  EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
@@ -48,7 +48,7 @@ TEST_F(DeviceTest, OpenDiscOfAPlayingDiscReadsTheElapsedTime) {
   host.AdvanceMs(65'000);
 
   EXPECT_EQ(player.OpenDisc(), DeviceResult::Ok);
-  EXPECT_EQ(State().transportState, Playing);
+  EXPECT_EQ(State().transportState, TransportState::Playing);
   EXPECT_EQ(State().discMin, 1u);  // 0:02 lead-in + 1:05
   EXPECT_EQ(State().discSec, 7u);
   EXPECT_EQ(Sent(MCI_SET).back().timeFormat, MCI_FORMAT_TMSF);

@@ -40,7 +40,7 @@ class SlowDriveTest : public PlayerScenario {
   void TickUntilTheDiscIsRead() {
     // The drive reads in its own time: each tick finds what it has read by then.
     ASSERT_TRUE(TickUntil(
-        [&] { return mcit::WaitForDrives() && state.discsPresent == 1 && state.transportState == Stopped; },
+        [&] { return mcit::WaitForDrives() && state.discsPresent == 1 && state.transportState == TransportState::Stopped; },
         10));
     host.Tick();  // a normal tick enables the buttons
   }
@@ -79,12 +79,12 @@ TEST_F(SlowDriveTest, PlayIsAnsweredAtOnceAndTheAudioWaitsForTheDriveWithNothing
   host.Click(kPlay);
   host.Tick(3 * kTicksPerSecond);
   EXPECT_TRUE(control->CallWaiting());
-  EXPECT_EQ(state.transportState, Playing);
+  EXPECT_EQ(state.transportState, TransportState::Playing);
   EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);  // nothing heard yet, so nothing passed
 
   control->Release();
   PlayFor(5);
-  EXPECT_EQ(state.transportState, Playing);
+  EXPECT_EQ(state.transportState, TransportState::Playing);
   EXPECT_GE(state.trackSec, 4u);
   std::vector<int16_t> heard = ReadWav(output);
   ASSERT_GE(heard.size(), 4 * 44100 * 2u);
@@ -106,7 +106,7 @@ TEST_F(SlowDriveTest, TheDrivesOwnButtonTakesTheDiscOutAndPutsItBack) {
   control->SetTrayOpen(false);
   ASSERT_TRUE(mcit::PollDrives());
   ASSERT_TRUE(TickUntil([&] { return player.engine.lcdCovered == 0; }, 5));
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.trackCount, 2u);
 }
 

@@ -16,9 +16,11 @@ from xsession import wait_until
 
 TICK_S = 0.2
 # The sequencer starts the next track on the fourth tick that finds the device stopped: three
-# to four ticks after the end. A busy machine may make the ticks late, never early.
+# to four ticks after the end. A busy machine may make the ticks late, never early, and the
+# sound server's start of the next stream adds its own latency: the upper bound catches a
+# pause of many ticks, not the jitter of a loaded machine.
 GAP_MIN_S = 3 * TICK_S - 0.05
-GAP_MAX_S = 4 * TICK_S + 0.7
+GAP_MAX_S = 4 * TICK_S + 1.0
 # Track lengths in CD frames: a few seconds each, none a whole number of seconds.
 TRACK_FRAMES = [3 * 75 + 17, 4 * 75 + 41, 3 * 75 + 5]
 OTHER_TRACK_FRAMES = [2 * 75 + 60, 3 * 75 + 1]

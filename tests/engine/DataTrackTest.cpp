@@ -74,7 +74,7 @@ TEST_F(DataTrackTest, TrackUpAndDownStepOverTheDataTrack) {
 
 TEST_F(DataTrackTest, AMixedModeDiscComesUpOnItsFirstSongAndTrackUpCountsFromIt) {
   Start({{'D', Disc(true)}});
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.currentTrack, 2u);
   EXPECT_EQ(state.trackCount, 4u);
   host.AltKey('>');
@@ -85,7 +85,7 @@ TEST_F(DataTrackTest, AMixedModeDiscComesUpOnItsFirstSongAndTrackUpCountsFromIt)
   host.AltKey('<');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 4u);  // from the first song back to the last
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
 }
 
 TEST_F(DataTrackTest, OnAnEnhancedCdTrackUpFromTheLastSongWrapsToTheFirst) {

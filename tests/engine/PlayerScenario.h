@@ -53,7 +53,9 @@ class PlayerScenario : public ::testing::Test {
     state.programMode = ProgramMode::Idle;
     state.playIndex = -1;
   }
-  bool Plays(unsigned track) const { return state.transportState == Playing && state.currentTrack == track; }
+  bool Plays(unsigned track) const {
+    return state.transportState == TransportState::Playing && state.currentTrack == track;
+  }
 
   // The plays sent since the last ClearTraffic.
   std::vector<mcit::TrafficEntry> PlayCommands() const {

@@ -16,7 +16,7 @@ TEST_F(ShortcutTest, DiscChangeShortcutsStepThroughTheChanger) {
   EXPECT_EQ(At(player.layout.lcd), 234);
   host.Tick();
   EXPECT_EQ(player.engine.lcdCovered, 0);
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.playDiscs[0], 1);
   host.AltKey('[');

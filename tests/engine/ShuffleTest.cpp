@@ -80,10 +80,10 @@ TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
   state.discScope = DiscScope::AllDiscs;
   host.AltKey('p');
   host.Tick();
-  ASSERT_EQ(state.transportState, Playing);
+  ASSERT_EQ(state.transportState, TransportState::Playing);
   std::vector<int> list = Tracks();
   host.AltKey('p');
-  ASSERT_EQ(state.transportState, Paused);
+  ASSERT_EQ(state.transportState, TransportState::Paused);
   const int pausedDisc = state.currentDisc;
   for (int skips = 0; skips < state.playCount && state.currentDisc == pausedDisc; ++skips) {
     host.AltKey('r');

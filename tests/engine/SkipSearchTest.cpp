@@ -34,7 +34,7 @@ TEST_F(SkipSearchTest, TrackDownWhileStoppedGoesToThePreviousEntryAndWrapsFromTh
   host.AltKey('<');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 3u);
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
 }
 
 TEST_F(SkipSearchTest, TrackUpOnTheLastEntryWrapsToTheFirst) {
@@ -50,10 +50,10 @@ TEST_F(SkipSearchTest, TrackUpWhilePausedShowsTheNextEntryAndPlayStartsItFromIts
   host.AltKey('p');
   host.Tick(20);
   host.AltKey('p');
-  ASSERT_EQ(state.transportState, Paused);
+  ASSERT_EQ(state.transportState, TransportState::Paused);
   host.AltKey('>');
   host.Tick();
-  EXPECT_EQ(state.transportState, Paused);
+  EXPECT_EQ(state.transportState, TransportState::Paused);
   EXPECT_EQ(state.currentTrack, 2u);
   mcit::ClearTraffic();
   host.AltKey('p');

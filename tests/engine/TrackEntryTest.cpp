@@ -111,7 +111,7 @@ TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat)
   state.repeatMode = RepeatMode::Playing;
   player.EnterDigit(9);  // the button labelled 0
   EXPECT_EQ(player.engine.enteredTrack, 0);
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
   EXPECT_EQ(player.buttons.shuffleOn, 0);
   EXPECT_EQ(player.buttons.repeatOn, 1);

@@ -9,7 +9,7 @@ using TransportTest = PlayerScenario;
 
 TEST_F(TransportTest, PlayWhileStoppedStartsAtTheVeryNextTick) {
   StartWithDisc({30, 30, 30});
-  ASSERT_EQ(state.transportState, Stopped);
+  ASSERT_EQ(state.transportState, TransportState::Stopped);
   ASSERT_EQ(state.playCount, 3);
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -24,9 +24,10 @@ TEST_F(TransportTest, AfterATrackEndsTheNextEntryStartsOnTheFourthTick) {
   StartWithDisc({2, 2, 2});
   host.AltKey('p');
   host.Tick();
-  ASSERT_TRUE(TickUntil([&] { return state.transportState == Stopped; }));  // the first tick to see the end
+  ASSERT_TRUE(TickUntil(
+      [&] { return state.transportState == TransportState::Stopped; }));  // the first tick to see the end
   host.Tick(2);
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
   host.Tick();
   EXPECT_TRUE(Plays(2));
 }
@@ -78,7 +79,7 @@ TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
     host.Tick();
     ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; })) << c.what;
     host.Tick();
-    EXPECT_EQ(state.transportState, Stopped) << c.what;
+    EXPECT_EQ(state.transportState, TransportState::Stopped) << c.what;
     EXPECT_EQ(state.currentTrack, c.first) << c.what;
     EXPECT_EQ(state.trackSec, 0u) << c.what;
     EXPECT_EQ(state.playIndex, 0) << c.what;
@@ -129,10 +130,10 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 3; }));
   host.AltKey('p');
-  EXPECT_EQ(state.transportState, Paused);
+  EXPECT_EQ(state.transportState, TransportState::Paused);
   EXPECT_EQ(state.autoPlay, 0);
   host.Tick(10);
-  EXPECT_EQ(state.transportState, Paused);
+  EXPECT_EQ(state.transportState, TransportState::Paused);
   unsigned pausedAt = state.trackSec;
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -151,7 +152,7 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
   host.Tick();
   ASSERT_TRUE(Plays(2));
   host.AltKey('s');
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.autoPlay, 0);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 1u);
@@ -180,7 +181,7 @@ TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBa
   mcit::SetDoorOpen('D', false);
   host.Tick();
   EXPECT_EQ(player.engine.lcdCovered, 0);
-  EXPECT_EQ(state.transportState, Stopped);
+  EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.currentTrack, 1u);

@@ -103,7 +103,7 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   host.Tick();
   ASSERT_TRUE(Plays(1));
   host.Click(kPlay);
-  ASSERT_EQ(state.transportState, Paused);
+  ASSERT_EQ(state.transportState, TransportState::Paused);
   host.Press(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(player.buttons.repeatHeld, 0);
@@ -357,7 +357,7 @@ TEST_F(ButtonsTest, TheLcdDoubleClickNeedsAReadyDisc) {
 
   mcit::SetDoorOpen('D', true);
   host.Tick();
-  ASSERT_EQ(state.transportState, NotReady);
+  ASSERT_EQ(state.transportState, TransportState::NotReady);
   host.DoubleClick(kLcd);
   EXPECT_EQ(host.Beeps(), 1);
 }

@@ -66,14 +66,22 @@ Outcome RunPlayer(const std::function<void(HeadlessHost&)>& act) {
     outcome.dialogs = host.Dialogs().Opened();
     PlayerState& s = State();
     const ButtonFields& b = player.buttons;
-    outcome.state = {s.transportState, static_cast<int>(s.currentTrack),
-                     s.currentDisc,    s.volume,
-                     s.balance,        s.volumeState,
-                     static_cast<int>(s.repeatMode), static_cast<int>(s.shuffleMode),
-                     static_cast<int>(s.discScope),  static_cast<int>(s.programMode),
-                     b.repeatOn,       b.shuffleOn,
-                     b.allDiscOn,      b.programOn,
-                     b.totalTimeMode,  static_cast<int>(player.engine.trackEntryState)};
+    outcome.state = {static_cast<int>(s.transportState),
+                     static_cast<int>(s.currentTrack),
+                     s.currentDisc,
+                     s.volume,
+                     s.balance,
+                     s.volumeState,
+                     static_cast<int>(s.repeatMode),
+                     static_cast<int>(s.shuffleMode),
+                     static_cast<int>(s.discScope),
+                     static_cast<int>(s.programMode),
+                     b.repeatOn,
+                     b.shuffleOn,
+                     b.allDiscOn,
+                     b.programOn,
+                     b.totalTimeMode,
+                     static_cast<int>(player.engine.trackEntryState)};
     host.Destroy();
   }
   mcit::Reset();

@@ -77,7 +77,7 @@ TEST_F(LcdTest, ValuesAboveTheFieldNeverDrawOtherImages) {
 }
 
 struct MarkCase {
-  int transport;
+  tarvik::TransportState transport;
   unsigned second;
   uint16_t play;
   uint16_t pause;
@@ -94,12 +94,14 @@ TEST_P(TransportMarkTest, TriangleBlinksWhilePlayingAndPauseBarsLightWhilePaused
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, TransportMarkTest,
-                         ::testing::Values(MarkCase{Playing, 3, 244, 245}, MarkCase{Playing, 4, 372, 245},
-                                           MarkCase{Paused, 3, 372, 371}, MarkCase{Stopped, 3, 372, 245},
-                                           MarkCase{NotReady, 4, 372, 245}));
+                         ::testing::Values(MarkCase{TransportState::Playing, 3, 244, 245},
+                                           MarkCase{TransportState::Playing, 4, 372, 245},
+                                           MarkCase{TransportState::Paused, 3, 372, 371},
+                                           MarkCase{TransportState::Stopped, 3, 372, 245},
+                                           MarkCase{TransportState::NotReady, 4, 372, 245}));
 
 TEST_F(LcdTest, TheTriangleFollowsTheTrackSecondsInTotalTime) {
-  State().transportState = Playing;
+  State().transportState = TransportState::Playing;
   State().trackSec = 3;
   State().discSec = 4;
   player.buttons.totalTimeMode = 1;

@@ -19,7 +19,7 @@ class LcdWipeTest : public LcdFixture {
 };
 
 TEST_F(LcdWipeTest, WipeInRaisesTheFaceOverTheNotice) {
-  State().transportState = Stopped;
+  State().transportState = TransportState::Stopped;
   player.LcdWipeIn();
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{380, 353, 352, 351, 350, 379}));
 
@@ -36,7 +36,7 @@ TEST_F(LcdWipeTest, WipeInRaisesTheFaceOverTheNotice) {
 }
 
 TEST_F(LcdWipeTest, WipeOutEndsOnTheNoticeThatFitsTheDisc) {
-  State().transportState = NotReady;
+  State().transportState = TransportState::NotReady;
   State().currentDisc = 2;
   player.LcdWipeOut(WipeKind::ToNotice);
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{350, 351, 352, 353, 380}));
@@ -54,7 +54,7 @@ TEST_F(LcdWipeTest, WipeOutEndsOnTheNoticeThatFitsTheDisc) {
 
 TEST_F(LcdWipeTest, NothingIsDrawnWhileMinimisedButTheCaptionStillChanges) {
   window.SetMinimized(true);
-  State().transportState = Playing;
+  State().transportState = TransportState::Playing;
   State().currentTrack = 7;
   State().trackMin = 3;
   State().trackSec = 5;
@@ -71,7 +71,7 @@ TEST_F(LcdWipeTest, NothingIsDrawnWhileMinimisedButTheCaptionStillChanges) {
 
 struct CaptionCase {
   int slot;
-  int transport;
+  TransportState transport;
   int discsPresent;
   const char* caption;
 };
@@ -93,11 +93,12 @@ TEST_P(CaptionTest, CaptionNamesDiscTrackAndTimeOrWhyNothingPlays) {
   EXPECT_STREQ(state.captionText.data(), GetParam().caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CaptionTest,
-                         ::testing::Values(CaptionCase{0, Playing, 1, "TARVIK [D1 T07 03:05]"},
-                                           CaptionCase{2, Stopped, 0, "TARVIK [D3 No Disc ?]"},
-                                           CaptionCase{2, NotReady, 0, "TARVIK [D3 Not Ready...]"},
-                                           CaptionCase{5, NotReady, 1, "TARVIK [D6 Not Ready...]"}));
+INSTANTIATE_TEST_SUITE_P(
+    States, CaptionTest,
+    ::testing::Values(CaptionCase{0, TransportState::Playing, 1, "TARVIK [D1 T07 03:05]"},
+                      CaptionCase{2, TransportState::Stopped, 0, "TARVIK [D3 No Disc ?]"},
+                      CaptionCase{2, TransportState::NotReady, 0, "TARVIK [D3 Not Ready...]"},
+                      CaptionCase{5, TransportState::NotReady, 1, "TARVIK [D6 Not Ready...]"}));
 
 }  // namespace
 }  // namespace tarvik::testing

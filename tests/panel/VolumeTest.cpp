@@ -283,7 +283,6 @@ class NoAuxInputTest : public VolumeTest, public ::testing::WithParamInterface<N
   uint16_t At(Point p) { return host.MainWindow()->BitmapAt(p.x, p.y); }
 };
 
-
 TEST_P(NoAuxInputTest, AuxInIsBlankAndRefusedWhileTheCdVolumeWorks) {
   GetParam().spoil(mixer);
   Open();

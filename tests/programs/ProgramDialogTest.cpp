@@ -330,7 +330,7 @@ TEST_F(ProgramDialogTest, AnEmptySlotsDiscButtonLeavesThePlayerOnItsDiscAndOkKee
   EXPECT_EQ(result, IDOK);
   const tarvik::PlayerState& s = State();
   EXPECT_EQ(s.currentDisc, 0);
-  EXPECT_EQ(s.transportState, tarvik::Stopped);
+  EXPECT_EQ(s.transportState, tarvik::TransportState::Stopped);
   EXPECT_EQ(s.trackCount, 12u);
   EXPECT_TRUE(host.Messages().empty());
   ASSERT_EQ(s.playCount, 1);

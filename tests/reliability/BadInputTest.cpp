@@ -93,7 +93,7 @@ TEST_P(BadFileTest, ThePlayerStartsAndKeepsTheUsersLines) {
     player.PlayPause();
     host.Tick(10);
     EXPECT_FALSE(window.Ended());
-    EXPECT_EQ(tarvik::State().transportState, tarvik::Playing) << "the disc plays";
+    EXPECT_EQ(tarvik::State().transportState, tarvik::TransportState::Playing) << "the disc plays";
     for (const auto& text : tarvik::State().messageTexts) EXPECT_LT(::strnlen(text.data(), text.size()), text.size());
     EXPECT_GT(window.TimerPeriod(tarvik::kTickTimerId), 0u);
     host.SysCommand(platform::ui::SC_CLOSE);

@@ -17,10 +17,10 @@
 
 #include "app/PlayerApp.h"
 #include "app/PlayerWindow.h"
+#include "panel/PanelPoints.h"
 #include "platform/mci/Mci.h"
 #include "platform/mci/MciTesting.h"
 #include "platform/system/Clock.h"
-#include "panel/PanelPoints.h"
 #include "platform/ui/headless/HeadlessHost.h"
 #include "resources/dialogs/DialogIds.h"
 
@@ -59,8 +59,8 @@ struct Lamps {
 Lamps LampsOf(const ButtonFields& b) { return {b.repeatOn, b.programOn, b.shuffleOn, b.allDiscOn}; }
 
 std::ostream& operator<<(std::ostream& out, const Lamps& l) {
-  return out << "REPEAT " << l.repeat << ", PROGRAM " << l.program << ", SHUFFLE " << l.shuffle << ", ALLDISC "
-             << l.allDisc;
+  return out << "REPEAT " << l.repeat << ", PROGRAM " << l.program << ", SHUFFLE " << l.shuffle
+             << ", ALLDISC " << l.allDisc;
 }
 
 enum class ModeButton { Repeat, Program, Shuffle, AllDisc };
@@ -133,7 +133,8 @@ class SoakTest : public ::testing::Test {
                              Uniform(1, 3));
            ++counts_.faultsArmed;
          }},
-        {"answer chosen", [&] { host_.AnswerNextMessageBox(OneIn(2) ? platform::ui::IDOK : platform::ui::IDCANCEL); }},
+        {"answer chosen",
+         [&] { host_.AnswerNextMessageBox(OneIn(2) ? platform::ui::IDOK : platform::ui::IDCANCEL); }},
         {"mode buttons",
          [&] {
            for (int clicks = Uniform(1, 4); clicks > 0 && !HasFatalFailure(); --clicks)
@@ -164,7 +165,7 @@ class SoakTest : public ::testing::Test {
     const Target& target = targets[static_cast<int>(button)];
     host_.Press(target.point);
     const bool pressed = p.buttons.*target.held;  // else refused: beeped, or no disc to play
-    int confirmedRows = -1;  // -1: cancelled, or the editor never opened
+    int confirmedRows = -1;                       // -1: cancelled, or the editor never opened
     const bool opensEditor = pressed && button == ModeButton::Program && !before.program;
     if (opensEditor) {
       const bool confirm = OneIn(2);
@@ -208,10 +209,14 @@ class SoakTest : public ::testing::Test {
   void CheckModes() {
     const PlayerState& s = tarvik::State();
     const Lamps lamps = LampsOf(player_->buttons);
-    ASSERT_EQ(lamps.repeat, s.repeatMode != tarvik::RepeatMode::Off) << "repeatMode " << static_cast<int>(s.repeatMode);
-    ASSERT_EQ(lamps.program, s.programMode != tarvik::ProgramMode::Off) << "programMode " << static_cast<int>(s.programMode);
-    ASSERT_EQ(lamps.shuffle, s.shuffleMode != tarvik::ShuffleMode::Off) << "shuffleMode " << static_cast<int>(s.shuffleMode);
-    ASSERT_EQ(lamps.allDisc, s.discScope == tarvik::DiscScope::AllDiscs) << "discScope " << static_cast<int>(s.discScope);
+    ASSERT_EQ(lamps.repeat, s.repeatMode != tarvik::RepeatMode::Off)
+        << "repeatMode " << static_cast<int>(s.repeatMode);
+    ASSERT_EQ(lamps.program, s.programMode != tarvik::ProgramMode::Off)
+        << "programMode " << static_cast<int>(s.programMode);
+    ASSERT_EQ(lamps.shuffle, s.shuffleMode != tarvik::ShuffleMode::Off)
+        << "shuffleMode " << static_cast<int>(s.shuffleMode);
+    ASSERT_EQ(lamps.allDisc, s.discScope == tarvik::DiscScope::AllDiscs)
+        << "discScope " << static_cast<int>(s.discScope);
     ASSERT_FALSE(lamps.program && (lamps.shuffle || lamps.allDisc)) << lamps;
   }
 
@@ -222,7 +227,9 @@ class SoakTest : public ::testing::Test {
     ASSERT_GE(s.playCount, 0);
     ASSERT_LE(s.playCount, tarvik::kPlayListCapacity);
     // A program just loaded waits at -1 for the tick to select its first entry.
-    ASSERT_GE(s.playIndex, s.programMode == tarvik::ProgramMode::Idle ? -1 : 0) << "programMode " << static_cast<int>(s.programMode) << " transport " << s.transportState << " playCount " << s.playCount;
+    ASSERT_GE(s.playIndex, s.programMode == tarvik::ProgramMode::Idle ? -1 : 0)
+        << "programMode " << static_cast<int>(s.programMode) << " transport "
+        << static_cast<int>(s.transportState) << " playCount " << s.playCount;
     ASSERT_LE(s.playIndex, s.playCount) << "the next entry lies inside the list, or just past its end";
     for (int i = 0; i < s.playCount; ++i) {
       ASSERT_GE(s.playDiscs[i], 0) << "entry " << i;
@@ -242,9 +249,12 @@ class SoakTest : public ::testing::Test {
       ASSERT_GT(s.deviceId[slot], 0) << "an open slot has its device id, slot " << slot;
     }
     ASSERT_EQ(open, s.openDeviceCount);
-    ASSERT_TRUE(std::set<int>({tarvik::NotReady, tarvik::Stopped, tarvik::Playing, tarvik::Paused, tarvik::Checking})
-                    .count(s.transportState));
-    if (s.transportState == tarvik::Playing) {
+    ASSERT_TRUE(
+        std::set<tarvik::TransportState>({tarvik::TransportState::NotReady, tarvik::TransportState::Stopped,
+                                          tarvik::TransportState::Playing, tarvik::TransportState::Paused,
+                                          tarvik::TransportState::Checking})
+            .count(s.transportState));
+    if (s.transportState == tarvik::TransportState::Playing) {
       ASSERT_GE(s.currentTrack, 1u);
       ASSERT_LE(s.currentTrack, 99u);
       ASSERT_LT(s.trackSec, 60u);
@@ -288,7 +298,8 @@ TEST_F(SoakTest, RandomUseWithFailingDevicesKeepsThePlayerSound) {
     // A few things at once now and then, else a quiet tick or two while something plays.
     int burst = OneIn(3) ? Uniform(1, 3) : 0;
     for (int i = 0; i < burst; ++i) {
-      ASSERT_NO_FATAL_FAILURE(Act()) << "action " << counts_.actions << " (" << lastAction_ << "), tick " << tick;
+      ASSERT_NO_FATAL_FAILURE(Act()) << "action " << counts_.actions << " (" << lastAction_ << "), tick "
+                                     << tick;
       ASSERT_NO_FATAL_FAILURE(CheckRecord()) << "after action " << counts_.actions << " (" << lastAction_ << "), tick " << tick;
     }
     host_.Tick();
@@ -305,10 +316,11 @@ TEST_F(SoakTest, RandomUseWithFailingDevicesKeepsThePlayerSound) {
       ++counts_.restarts;
     }
   }
-  std::cout << "soak: " << counts_.ticks << " ticks, " << counts_.actions << " actions, " << counts_.faultsArmed
-            << " faults armed, " << counts_.faultsHit << " commands failed by them, " << counts_.mediaChanges
-            << " media changes, " << counts_.messages << " message boxes, " << counts_.restarts << " restarts, "
-            << counts_.modeClicks << " mode clicks, " << counts_.programsConfirmed << " programs confirmed\n";
+  std::cout << "soak: " << counts_.ticks << " ticks, " << counts_.actions << " actions, "
+            << counts_.faultsArmed << " faults armed, " << counts_.faultsHit << " commands failed by them, "
+            << counts_.mediaChanges << " media changes, " << counts_.messages << " message boxes, "
+            << counts_.restarts << " restarts, " << counts_.modeClicks << " mode clicks, "
+            << counts_.programsConfirmed << " programs confirmed\n";
   RecordProperty("ticks", std::to_string(counts_.ticks));
   RecordProperty("faultsHit", std::to_string(counts_.faultsHit));
   EXPECT_GT(counts_.faultsHit, 0) << "the session injected no fault at all";
