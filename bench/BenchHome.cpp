@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchHome.h"
 
 #include <cstdlib>
@@ -19,7 +20,8 @@ std::filesystem::path Home() {
 }
 
 void FreshHome() {
-  for (const auto& entry : std::filesystem::directory_iterator(Home())) std::filesystem::remove_all(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(Home()))
+    std::filesystem::remove_all(entry.path());
   platform::profile::WritePrivateProfileString("Audio", "Output", "null", "system.ini");
 }
 
@@ -42,7 +44,8 @@ RunningPlayer::~RunningPlayer() {
 void RunningPlayer::StartPlaying() {
   player.PressPlay();
   for (int i = 0; i < kTicksToStart && State().transportState != TransportState::Playing; ++i) host.Tick();
-  if (State().transportState != TransportState::Playing) throw std::runtime_error("the simulated disc does not play");
+  if (State().transportState != TransportState::Playing)
+    throw std::runtime_error("the simulated disc does not play");
 }
 
 void RunningPlayer::TrimLogs() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every benchmark stands on: a Windows directory of its own in a temporary folder, with
 // the sound going nowhere, and the player on the headless host with simulated drives.
@@ -19,8 +20,9 @@ std::filesystem::path Home();
 void FreshHome();
 
 // The player with its window open on the headless host, in a fresh Windows directory with a
-// fresh player record, after its first tick took the inventory of these drives. The draw log and the MCI traffic a test would look at are
-// emptied now and then, so that a long run measures the player and not a growing log.
+// fresh player record, after its first tick took the inventory of these drives. The draw log and the MCI
+// traffic a test would look at are emptied now and then, so that a long run measures the player and not a
+// growing log.
 class RunningPlayer {
  public:
   explicit RunningPlayer(const std::vector<mcit::DriveSpec>& drives);

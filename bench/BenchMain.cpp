@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' main: a temporary Windows directory and runtime folder for the whole run,
 // the program's resources installed, and everything removed at the end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up inventory over a changer of six drives that hold disc images: CUE sheets
 // with one BIN file of raw CD audio each, written here into the Windows directory.
 

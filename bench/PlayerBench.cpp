@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick, painting, the LCD, the lamps and the disc orders of the running player.
 
 #include <benchmark/benchmark.h>

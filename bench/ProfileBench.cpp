@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's profile file at its fullest: 100 programs of 100 entries and 200 disc titles,
 // read and written through the profile functions as the dialogs do.
 
@@ -29,7 +30,8 @@ std::string ProgramName(int n) { return "Program " + std::to_string(n); }
 
 std::string TitleKey(int n) {
   char key[16];
-  std::snprintf(key, sizeof key, "%2.2u:%2.2u:%2.2u", 5u + n % 20, 30u + n % 40, static_cast<unsigned>(n % 60));
+  std::snprintf(key, sizeof key, "%2.2u:%2.2u:%2.2u", 5u + n % 20, 30u + n % 40,
+                static_cast<unsigned>(n % 60));
   return key;
 }
 
@@ -46,8 +48,10 @@ void WriteFullProfile() {
   text += "[ProgramTrack]\n";
   for (int n = 0; n < kPrograms; ++n) text += "pTitle" + std::to_string(n) + "=" + ProgramName(n) + "\n";
   for (int n = 0; n < kPrograms; ++n)
-    text += "[" + ProgramName(n) + "]\ndiscNo=" + NumberList(kEntries, n, 6) + "\ntrackNo=" + NumberList(kEntries, n, 15) + "\n";
-  for (int n = 0; n < kTitles; ++n) text += "[" + TitleKey(n) + "]\ntitle=Disc title number " + std::to_string(n) + "\n";
+    text += "[" + ProgramName(n) + "]\ndiscNo=" + NumberList(kEntries, n, 6) +
+            "\ntrackNo=" + NumberList(kEntries, n, 15) + "\n";
+  for (int n = 0; n < kTitles; ++n)
+    text += "[" + TitleKey(n) + "]\ntitle=Disc title number " + std::to_string(n) + "\n";
   FILE* file = std::fopen(platform::sys::ResolveSystemFile(ProfileFile()).c_str(), "w");
   std::fputs(text.c_str(), file);
   std::fclose(file);
@@ -65,7 +69,8 @@ void BM_ProfileListPrograms(benchmark::State& bench) {
   WriteFullProfile();
   for (auto _ : bench)
     for (int n = 0; n < kPrograms; ++n)
-      benchmark::DoNotOptimize(profile::GetPrivateProfileString("ProgramTrack", "pTitle" + std::to_string(n), "", ProfileFile()));
+      benchmark::DoNotOptimize(
+          profile::GetPrivateProfileString("ProgramTrack", "pTitle" + std::to_string(n), "", ProfileFile()));
 }
 BENCHMARK(BM_ProfileListPrograms)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +94,8 @@ void BM_ProfileReadTitleAfterChange(benchmark::State& bench) {
     bench.PauseTiming();
     TouchProfile();
     bench.ResumeTiming();
-    benchmark::DoNotOptimize(profile::GetPrivateProfileString(TitleKey(n++ % kTitles), "title", "", ProfileFile()));
+    benchmark::DoNotOptimize(
+        profile::GetPrivateProfileString(TitleKey(n++ % kTitles), "title", "", ProfileFile()));
   }
 }
 BENCHMARK(BM_ProfileReadTitleAfterChange)->Unit(benchmark::kMicrosecond);
@@ -100,7 +106,8 @@ void BM_ProfileWriteTitle(benchmark::State& bench) {
   int n = 0;
   for (auto _ : bench) {
     ++n;
-    profile::WritePrivateProfileString(TitleKey(n % kTitles), "title", "Another title " + std::to_string(n), ProfileFile());
+    profile::WritePrivateProfileString(TitleKey(n % kTitles), "title", "Another title " + std::to_string(n),
+                                       ProfileFile());
   }
 }
 BENCHMARK(BM_ProfileWriteTitle)->Unit(benchmark::kMicrosecond);
@@ -111,9 +118,12 @@ void BM_ProfileStoreProgram(benchmark::State& bench) {
   int n = 0;
   for (auto _ : bench) {
     int slot = n++ % kPrograms;
-    profile::WritePrivateProfileString("ProgramTrack", "pTitle" + std::to_string(slot), ProgramName(slot), ProfileFile());
-    profile::WritePrivateProfileString(ProgramName(slot), "discNo", NumberList(kEntries, n, 6), ProfileFile());
-    profile::WritePrivateProfileString(ProgramName(slot), "trackNo", NumberList(kEntries, n, 15), ProfileFile());
+    profile::WritePrivateProfileString("ProgramTrack", "pTitle" + std::to_string(slot), ProgramName(slot),
+                                       ProfileFile());
+    profile::WritePrivateProfileString(ProgramName(slot), "discNo", NumberList(kEntries, n, 6),
+                                       ProfileFile());
+    profile::WritePrivateProfileString(ProgramName(slot), "trackNo", NumberList(kEntries, n, 15),
+                                       ProfileFile());
   }
 }
 BENCHMARK(BM_ProfileStoreProgram)->Unit(benchmark::kMicrosecond);
@@ -167,7 +177,8 @@ void BM_ProfileStartOnTenMegabytes(benchmark::State& bench) {
   WriteHugeProfile();
   double perByte = PeakBytesPerFileByte();
   bench.counters["peak_bytes_per_file_byte"] = perByte;
-  if (perByte > kMaxBytesPerFileByte) bench.SkipWithError("the file costs more than 50 bytes of memory per byte");
+  if (perByte > kMaxBytesPerFileByte)
+    bench.SkipWithError("the file costs more than 50 bytes of memory per byte");
   for (auto _ : bench) {
     bench.PauseTiming();
     WriteHugeProfile();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzSupport.h"
 
 #include <unistd.h>
@@ -12,7 +13,8 @@ namespace {
 struct Folder {
   Folder() {
     // /dev/shm keeps the many small writes of a run off the disk.
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     path = base / ("tarvik-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     ::setenv("TARVIK_HOME", path.c_str(), 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target needs: a Windows directory of the run's own, made once per process,
 // so that the profile functions and the drive table never touch the user's files; and a

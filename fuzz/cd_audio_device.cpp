@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CD-audio devices driven by any run of commands, flags and parameters, on up to six
 // simulated drives whose discs come and go and whose doors open and close, with commands
 // made to fail and time moving on a virtual clock. Every error has a text, a mode is one of
@@ -30,17 +31,19 @@ constexpr int kMostTracks = 24;
 // Time moves on in steps up to half a minute: the real program catches its devices up every
 // tick, so longer steps would only make the run slow.
 constexpr int64_t kLongestWaitMicros = 30LL * 1'000'000;
-constexpr std::array<uint32_t, 9> kCommands = {MCI_OPEN, MCI_CLOSE, MCI_PLAY,       MCI_SEEK,  MCI_STOP,
-                                               MCI_PAUSE, MCI_SET,  MCI_GETDEVCAPS, MCI_STATUS};
-constexpr std::array<const char*, 9> kDeviceTypes = {"cdaudio",  "cdaudio0", "cdaudio1", "cdaudio2", "cdaudio3",
-                                                     "cdaudio4", "cdaudio5", "cdaudio6", "waveaudio"};
+constexpr std::array<uint32_t, 9> kCommands = {MCI_OPEN,  MCI_CLOSE, MCI_PLAY,       MCI_SEEK,  MCI_STOP,
+                                               MCI_PAUSE, MCI_SET,   MCI_GETDEVCAPS, MCI_STATUS};
+constexpr std::array<const char*, 9> kDeviceTypes = {"cdaudio",  "cdaudio0", "cdaudio1",
+                                                     "cdaudio2", "cdaudio3", "cdaudio4",
+                                                     "cdaudio5", "cdaudio6", "waveaudio"};
 
 platform::sys::VirtualClock virtualTime;
 
 std::optional<mcit::Toc> AnyDisc(FuzzedDataProvider& input) {
   if (input.ConsumeIntegralInRange(0, 3) == 0) return std::nullopt;
   std::vector<double> lengths(static_cast<size_t>(input.ConsumeIntegralInRange(1, kMostTracks)));
-  for (double& seconds : lengths) seconds = input.ConsumeIntegralInRange(1, 600) + input.ConsumeProbability<double>();
+  for (double& seconds : lengths)
+    seconds = input.ConsumeIntegralInRange(1, 600) + input.ConsumeProbability<double>();
   return mcit::TocFromLengths(lengths, input.ConsumeIntegralInRange<uint8_t>(1, 80));
 }
 
@@ -62,7 +65,8 @@ struct Session {
   std::vector<MCIDEVICEID> ids;
 
   MCIDEVICEID AnyDevice(FuzzedDataProvider& input) const {
-    if (ids.empty() || input.ConsumeIntegralInRange(0, 7) == 0) return input.ConsumeIntegralInRange<MCIDEVICEID>(0, 130);
+    if (ids.empty() || input.ConsumeIntegralInRange(0, 7) == 0)
+      return input.ConsumeIntegralInRange<MCIDEVICEID>(0, 130);
     return ids[input.ConsumeIntegralInRange<size_t>(0, ids.size() - 1)];
   }
 
@@ -79,9 +83,10 @@ struct Session {
         MCI_OPEN_PARMS open;
         std::string other = input.ConsumeRandomLengthString(12);
         bool named = input.ConsumeBool();
-        open.lpstrDeviceType = named ? kDeviceTypes[input.ConsumeIntegralInRange<size_t>(0, kDeviceTypes.size() - 1)]
-                               : input.ConsumeBool() ? other.c_str()
-                                                     : nullptr;
+        open.lpstrDeviceType =
+            named ? kDeviceTypes[input.ConsumeIntegralInRange<size_t>(0, kDeviceTypes.size() - 1)]
+            : input.ConsumeBool() ? other.c_str()
+                                  : nullptr;
         result = mciSendCommand(input.ConsumeBool() ? 0 : device, command, flags, noParams ? nullptr : &open);
         if (result == 0 && !noParams) {
           Check(open.wDeviceID != 0 && open.wDeviceID < 128, "an opened device has a small id");
@@ -95,7 +100,8 @@ struct Session {
         status.dwTrack = input.ConsumeIntegralInRange<uint32_t>(0, 100);
         result = mciSendCommand(device, command, flags, noParams ? nullptr : &status);
         if (result == 0 && !noParams && (flags & MCI_STATUS_ITEM) && status.dwItem == MCI_STATUS_MODE)
-          Check(status.dwReturn >= MCI_MODE_NOT_READY && status.dwReturn <= MCI_MODE_OPEN, "a mode is one of the modes");
+          Check(status.dwReturn >= MCI_MODE_NOT_READY && status.dwReturn <= MCI_MODE_OPEN,
+                "a mode is one of the modes");
         break;
       }
       case MCI_PLAY: {
@@ -141,12 +147,17 @@ struct Session {
       case 1: mcit::SetDisc(letter, AnyDisc(input)); break;
       case 2: mcit::SetDoorOpen(letter, input.ConsumeBool()); break;
       case 3:
-        mcit::FailCommand(input.ConsumeIntegralInRange(0, 6),
-                          input.ConsumeBool() ? 0 : kCommands[input.ConsumeIntegralInRange<size_t>(0, kCommands.size() - 1)],
-                          input.ConsumeBool() ? MCIERR_HARDWARE : input.ConsumeIntegralInRange<MCIERROR>(1, 600),
-                          input.ConsumeIntegralInRange(-1, 3));
+        mcit::FailCommand(
+            input.ConsumeIntegralInRange(0, 6),
+            input.ConsumeBool() ? 0
+                                : kCommands[input.ConsumeIntegralInRange<size_t>(0, kCommands.size() - 1)],
+            input.ConsumeBool() ? MCIERR_HARDWARE : input.ConsumeIntegralInRange<MCIERROR>(1, 600),
+            input.ConsumeIntegralInRange(-1, 3));
         break;
-      default: virtualTime.Advance(input.ConsumeIntegralInRange<int64_t>(0, 3'000'000)); Send(input); break;
+      default:
+        virtualTime.Advance(input.ConsumeIntegralInRange<int64_t>(0, 3'000'000));
+        Send(input);
+        break;
     }
   }
 };

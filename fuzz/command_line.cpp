@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, any bytes of any length, on a changer of three drives: nothing is
 // written past a buffer, the caption text is a whole prefix of the second word, the mode is
 // one of the options' letters, and a start-up request names one of the changer's slots.
@@ -23,7 +24,8 @@ namespace mcit = platform::mci::testing;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   tarvik::fuzz::Home();
-  mcit::DefineDrives({{'E', mcit::TocFromLengths({60})}, {'F', std::nullopt}, {'G', mcit::TocFromLengths({90, 30})}});
+  mcit::DefineDrives(
+      {{'E', mcit::TocFromLengths({60})}, {'F', std::nullopt}, {'G', mcit::TocFromLengths({90, 30})}});
   return 0;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CUE sheet of any text, beside audio files of any bytes: the image either opens with a
 // sound table of contents whose every sample can be read, or is refused with a reason.
 // The input is the sheet, a zero byte, then the bytes of the files it may name
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string audio = split == std::string::npos ? std::string() : input.substr(split + 1);
 
   const std::filesystem::path folder = tarvik::fuzz::Home();
-  for (const char* name : {"track.bin", "track.wav", "track.flac"}) tarvik::fuzz::WriteFile(folder / name, audio);
+  for (const char* name : {"track.bin", "track.wav", "track.flac"})
+    tarvik::fuzz::WriteFile(folder / name, audio);
   tarvik::fuzz::WriteFile(folder / "disc.cue", sheet);
 
   ScanCueTracks(sheet);
@@ -42,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!TocProblem(toc), "an image that opens has a sound table of contents");
   // The start and the end of every track, and the last samples of the disc.
   std::vector<int16_t> samples(kSamplesPerRead * kChannels);
-  for (uint32_t start : toc.trackStarts) image->ReadSamples(uint64_t{start} * kSamplesPerFrame, kSamplesPerRead, samples.data());
-  image->ReadSamples(uint64_t{toc.leadOut} * kSamplesPerFrame - kSamplesPerRead, kSamplesPerRead, samples.data());
+  for (uint32_t start : toc.trackStarts)
+    image->ReadSamples(uint64_t{start} * kSamplesPerFrame, kSamplesPerRead, samples.data());
+  image->ReadSamples(uint64_t{toc.leadOut} * kSamplesPerFrame - kSamplesPerRead, kSamplesPerRead,
+                     samples.data());
   image->ReadSamples(uint64_t{toc.leadOut} * kSamplesPerFrame, kSamplesPerRead, samples.data());
   return 0;
 }

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile functions on any file text and any run of writes: the text parses and writes
 // back unchanged, every value written reads back (trimmed) and keeps reading back while other
 // keys are written, a refused write leaves the file alone, and the file on disk always
 // parses back to itself.
+
+#include "platform/profile/Profile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,7 +18,6 @@
 
 #include "FuzzSupport.h"
 #include "platform/profile/IniDocument.h"
-#include "platform/profile/Profile.h"
 
 namespace {
 

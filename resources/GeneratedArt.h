@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the artwork generator draws at build time (bitmaps sorted by id).
 #include <span>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/ResourceTable.h"
 
 #include "resources/GeneratedArt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvik: an audio-CD player whose one window is the front panel of a hi-fi CD changer.
 
 #include <cstdio>
@@ -16,14 +17,9 @@
 int main(int argc, char** argv) {
   const std::string command = platform::sys::CommandName(argc > 0 ? argv[0] : nullptr);
   switch (tarvik::ReadTerminalRequest(argc > 1 ? argv[1] : "")) {
-    case tarvik::TerminalRequest::Help:
-      std::fputs(tarvik::UsageText(command).c_str(), stdout);
-      return 0;
-    case tarvik::TerminalRequest::Version:
-      std::printf("%s\n", tarvik::VersionText().c_str());
-      return 0;
-    case tarvik::TerminalRequest::None:
-      break;
+    case tarvik::TerminalRequest::Help: std::fputs(tarvik::UsageText(command).c_str(), stdout); return 0;
+    case tarvik::TerminalRequest::Version: std::printf("%s\n", tarvik::VersionText().c_str()); return 0;
+    case tarvik::TerminalRequest::None: break;
   }
   if (!platform::ui::FltkHost::DisplayAvailable()) {
     std::fprintf(stderr,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ids of the controls that the dialogs' logic addresses (the templates' own ids are with
 // the other resource ids).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog templates as data: captions, fonts, and every control with its id, kind, text,
 // style, position and size in dialog units.

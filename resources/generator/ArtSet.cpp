@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArtSet.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ void ArtSet::AddBitmap(uint16_t id, Image image) {
   if (bitmaps_.count(id)) throw std::runtime_error("bitmap " + std::to_string(id) + " drawn twice");
   size_t colours = PaletteOf(image).size();
   if (colours > kMaxColours)
-    throw std::runtime_error("bitmap " + std::to_string(id) + " uses " + std::to_string(colours) + " colours");
+    throw std::runtime_error("bitmap " + std::to_string(id) + " uses " + std::to_string(colours) +
+                             " colours");
   bitmaps_.emplace(id, std::move(image));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel body (bitmap 369): brushed aluminium with its printed captions, the engraved
 // frames of the button groups, and the LCD window with its empty face.
 
@@ -13,19 +14,21 @@ namespace {
 using tarvik::Point;
 using namespace colour;
 
-constexpr int kBezel = 3;          // the black surround of the LCD glass
-constexpr int kCaptionGap = 3;     // between a caption and the element it names
+constexpr int kBezel = 3;       // the black surround of the LCD glass
+constexpr int kCaptionGap = 3;  // between a caption and the element it names
 constexpr int kCaptionHeight = 5;
 
 // A caption centred over an element of the given width.
 void CaptionAbove(Image& body, Point at, int width, const char* text) {
-  DrawTextCentred(body, FontSize::Small, {at.x, 0, width, 0}, at.y - kCaptionGap - kCaptionHeight, text, kPrint);
+  DrawTextCentred(body, FontSize::Small, {at.x, 0, width, 0}, at.y - kCaptionGap - kCaptionHeight, text,
+                  kPrint);
 }
 
 // A caption to the left of an element, centred on its height.
 void CaptionLeft(Image& body, Point at, int height, const char* text) {
   int w = TextWidth(FontSize::Small, text);
-  DrawText(body, FontSize::Small, at.x - kCaptionGap - 1 - w, at.y + (height - kCaptionHeight) / 2, text, kPrint);
+  DrawText(body, FontSize::Small, at.x - kCaptionGap - 1 - w, at.y + (height - kCaptionHeight) / 2, text,
+           kPrint);
 }
 
 void PanelEdges(Image& body) {

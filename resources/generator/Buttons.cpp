@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push buttons: transport, EJECT and ICON, POWER, the mode and MUTE buttons with their
 // LEDs, TIME FMT. and the ten track buttons. Each comes raised and pressed, at its place.
 
@@ -30,7 +31,8 @@ Image CapButton(Point at, int w, int h, Cap state, int radius, Mark mark) {
 }
 
 template <typename Mark>
-void AddPair(ArtSet& art, uint16_t normalId, uint16_t pressedId, Point at, int w, int h, int radius, Mark mark) {
+void AddPair(ArtSet& art, uint16_t normalId, uint16_t pressedId, Point at, int w, int h, int radius,
+             Mark mark) {
   art.AddBitmap(normalId, CapButton(at, w, h, Cap::Raised, radius, mark));
   art.AddBitmap(pressedId, CapButton(at, w, h, Cap::Pressed, radius, mark));
 }

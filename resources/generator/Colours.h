@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's colours. Each picture uses a handful of them, never more than sixteen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label cursors: the arrow, and under it a boxed caption naming the element below the
 // pointer, with the key that presses it set white on black beneath the name. Black and white
 // on transparency, 32 x 32, hot spot at the arrow's tip (0, 0).

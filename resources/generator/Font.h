@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two pixel fonts drawn by hand so that every caption is crisp at 1x: a small one, five
 // pixels high, for the printed captions and LCD labels, and a seven-pixel one for the

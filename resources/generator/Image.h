@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A true-colour picture the artwork is drawn on, with the few primitives the panel needs.
 // Pictures destined for bitmaps are later reduced to their palette (at most 16 colours).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round CD IN and AUX IN lamps: a chrome bezel around a green lens, lit, dark, or (when
 // there is no input to choose) a grey cap.
 
@@ -40,15 +41,9 @@ Image Lamp(Lens lens) {
       } else {
         bool glint = std::hypot(dx + 2, dy + 2) < 1.3;
         switch (lens) {
-          case Lens::Lit:
-            im.Set(x, y, glint ? kGreenGlow : d < 3.2 ? kGreenLit : kGreenMid);
-            break;
-          case Lens::Dark:
-            im.Set(x, y, glint ? kCapTop : d > 4.2 ? kGreenOffRim : kGreenOff);
-            break;
-          case Lens::Blank:
-            im.Set(x, y, glint ? kCapTop : kCapDisabled);
-            break;
+          case Lens::Lit: im.Set(x, y, glint ? kGreenGlow : d < 3.2 ? kGreenLit : kGreenMid); break;
+          case Lens::Dark: im.Set(x, y, glint ? kCapTop : d > 4.2 ? kGreenOffRim : kGreenOff); break;
+          case Lens::Blank: im.Set(x, y, glint ? kCapTop : kCapDisabled); break;
         }
       }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The LCD's own drawing: seven-segment figures with the faint ghosts of their unlit
 // segments, and the empty number face that the body, the wipe frames and the notices share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the LCD draws over its face: the seven-segment figures, the play and pause marks,
 // the time and mode labels, and the two columns of the volume meter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCD's full-screen pictures: the start-up screen, the wipe from it to the number face,
 // the notice that no music CD is in the changer, the empty face and the No Cd face.
 
@@ -44,7 +45,8 @@ Image NoMusicCdNotice() {
   Image im = GreyScreen();
   // A warning sign, then the two lines in red.
   constexpr int kSignX = 7, kSignY = 14, kSignW = 23;
-  im.FillTriangle(kSignX, kSignY + 20, kSignX + kSignW - 1, kSignY + 20, kSignX + kSignW / 2, kSignY, kNoticeRed);
+  im.FillTriangle(kSignX, kSignY + 20, kSignX + kSignW - 1, kSignY + 20, kSignX + kSignW / 2, kSignY,
+                  kNoticeRed);
   im.FillTriangle(kSignX + 4, kSignY + 18, kSignX + kSignW - 5, kSignY + 18, kSignX + kSignW / 2, kSignY + 6,
                   kNoticeGrey);
   im.Fill({kSignX + kSignW / 2, kSignY + 9, 1, 5}, kNoticeRed);

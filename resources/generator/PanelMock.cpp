@@ -26,10 +26,12 @@ Image FirstPaintMock(const ArtSet& art) {
   draw(L.iconButton, bitmap::kIconUp);
   draw(L.ejectButton, bitmap::kEjectUp);
   draw(L.discRocker, bitmap::kDiscRockerBlank);
-  for (int i = 0; i < tarvik::kTrackButtonCount; ++i) draw(L.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackUpFirst + i));
+  for (int i = 0; i < tarvik::kTrackButtonCount; ++i)
+    draw(L.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackUpFirst + i));
   draw(L.muteButton, bitmap::kMuteLedOff);
   draw(L.timeButton, bitmap::kTimeUp);
-  for (tarvik::Point p : {L.repeatButton, L.programButton, L.shuffleButton, L.allDiscButton}) draw(p, bitmap::kModeLedOff);
+  for (tarvik::Point p : {L.repeatButton, L.programButton, L.shuffleButton, L.allDiscButton})
+    draw(p, bitmap::kModeLedOff);
   draw(L.auxInLamp, bitmap::kLampUnlit);
   return panel;
 }

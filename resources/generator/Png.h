@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A minimal PNG writer (8-bit RGBA, deflated with zlib) for reviewing the artwork.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Review.h"
 
 #include <algorithm>
@@ -80,7 +81,8 @@ Image Sheet(const std::vector<Tile>& tiles) {
   }
   Image sheet(kSheetWidth, y + rowHeight + kGap, kOpaque | kSheetBack);
   for (size_t i = 0; i < tiles.size(); ++i) {
-    Image label(TextWidth(FontSize::Small, tiles[i].label), FontHeight(FontSize::Small), kOpaque | kSheetBack);
+    Image label(TextWidth(FontSize::Small, tiles[i].label), FontHeight(FontSize::Small),
+                kOpaque | kSheetBack);
     DrawText(label, FontSize::Small, 0, 0, tiles[i].label, kOpaque | kSheetText);
     sheet.Paste(label.Scaled(kZoom), places[i].x, places[i].y);
     sheet.Paste(tiles[i].picture, places[i].x, places[i].y + labelHeight);
@@ -104,7 +106,8 @@ void WriteReview(const std::string& dir, const ArtSet& art) {
   for (const auto& [id, icon] : art.Icons()) {
     std::string name = std::to_string(id) + "-" + std::to_string(icon.Width());
     WritePng(dir + "/icon-" + name + ".png", icon, true);
-    tiles.push_back({"ICON " + std::to_string(id) + " " + std::to_string(icon.Width()), OverChecks(icon.Scaled(kZoom))});
+    tiles.push_back(
+        {"ICON " + std::to_string(id) + " " + std::to_string(icon.Width()), OverChecks(icon.Scaled(kZoom))});
   }
   WritePng(dir + "/contact-sheet.png", Sheet(tiles), true);
   WritePng(dir + "/panel-mock.png", FirstPaintMock(art).Scaled(kZoom), false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures for reviewing the artwork: a contact sheet of everything at 2x with its id, and
 // the whole panel put together as the player paints it.

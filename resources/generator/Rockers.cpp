@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rockers (VOLUME and DISC CHANGE) and the BALANCE bar: one cap split into parts, of
 // which the pressed part sinks while the rest stays up; and their blank, unusable faces.
 
@@ -17,8 +18,8 @@ constexpr int kRadius = 4;
 
 // A cap split at the given columns (a bar) or rows (a rocker); `pressed` sinks one part.
 struct Split {
-  bool vertical;      // true: parts stacked top to bottom
-  int cuts[2];        // the first pixel of the second and third parts; 0 when unused
+  bool vertical;  // true: parts stacked top to bottom
+  int cuts[2];    // the first pixel of the second and third parts; 0 when unused
 };
 
 int PartOf(const Split& split, int pos) {

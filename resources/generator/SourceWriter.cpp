@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SourceWriter.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace {
 constexpr int kValuesPerLine = 32;
 
 template <typename Values, typename Format>
-void WriteArray(std::ostream& out, const char* type, const std::string& name, const Values& values, Format format) {
+void WriteArray(std::ostream& out, const char* type, const std::string& name, const Values& values,
+                Format format) {
   out << "const " << type << " " << name << "[] = {";
   int n = 0;
   for (auto v : values) {
@@ -50,7 +52,8 @@ void WriteResourceSource(const std::string& path, const ArtSet& art) {
     std::vector<unsigned> indices;
     indices.reserve(image.Pixels().size());
     for (Rgb c : image.Pixels())
-      indices.push_back(static_cast<unsigned>(std::find(palette.begin(), palette.end(), c) - palette.begin()));
+      indices.push_back(
+          static_cast<unsigned>(std::find(palette.begin(), palette.end(), c) - palette.begin()));
     palette.resize(kMaxColours, 0);
     std::string n = std::to_string(id);
     WriteArray(out, "uint32_t", "kPalette" + n, palette, Hex);
@@ -59,16 +62,17 @@ void WriteResourceSource(const std::string& path, const ArtSet& art) {
   for (const auto& [id, cursor] : art.Cursors()) {
     std::vector<unsigned> values;
     for (Rgb c : cursor.image.Pixels()) values.push_back(CursorValue(c));
-    WriteArray(out, "uint8_t", "kCursor" + std::to_string(id), values, [](unsigned v) { return std::to_string(v); });
+    WriteArray(out, "uint8_t", "kCursor" + std::to_string(id), values,
+               [](unsigned v) { return std::to_string(v); });
   }
   for (const auto& [id, icon] : art.Icons())
-    WriteArray(out, "uint32_t", "kIcon" + std::to_string(id) + "x" + std::to_string(icon.Width()), icon.Pixels(),
-               Hex);
+    WriteArray(out, "uint32_t", "kIcon" + std::to_string(id) + "x" + std::to_string(icon.Width()),
+               icon.Pixels(), Hex);
 
   out << "\nconst BitmapResource kBitmapList[] = {\n";
   for (const auto& [id, image] : art.Bitmaps())
-    out << "    {" << id << ", " << image.Width() << ", " << image.Height() << ", kPixels" << id << ", kPalette"
-        << id << "},\n";
+    out << "    {" << id << ", " << image.Width() << ", " << image.Height() << ", kPixels" << id
+        << ", kPalette" << id << "},\n";
   out << "};\n\nconst CursorResource kCursorList[] = {\n";
   for (const auto& [id, cursor] : art.Cursors())
     out << "    {" << id << ", " << kCursorSize << ", " << kCursorSize << ", 0, 0, kCursor" << id << "},\n";

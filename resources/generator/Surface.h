@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What many pictures share: the brushed panel at panel coordinates (so an element's picture
 // continues the body's grain around it), the raised and pressed button caps lit from the top

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The markings printed on the caps: transport triangles and bars, the LEDs set into caps.
 

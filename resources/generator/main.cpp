@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork generator: draws every bitmap, cursor and icon of the player.
 //   tarvik_artgen source FILE.cpp   writes the C++ source that embeds them
 //   tarvik_artgen png DIR           writes them as PNG files, with a contact sheet and mocks
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
   try {
     art::ArtSet art = art::DrawEverything();
     if (mode == "legend-names") {
-      for (const art::LegendEntry& entry : art::LegendEntries(art)) std::printf("%d %s\n", entry.number, entry.name.c_str());
+      for (const art::LegendEntry& entry : art::LegendEntries(art))
+        std::printf("%d %s\n", entry.number, entry.name.c_str());
     } else if (mode == "legend") {
       art::WritePng(argv[2], art::PanelLegend(art), false);
     } else if (mode == "source") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version box and its Help button.
 
 #include "app/AboutDialog.h"
@@ -29,8 +30,10 @@ bool AboutDialog::OnInitDialog(platform::ui::Dialog& dialog) {
 }
 
 void AboutDialog::OnCommand(platform::ui::Dialog& dialog, int id) {
-  if (id == ids::kHelp) ShowHelp(dialog);
-  else DialogEvents::OnCommand(dialog, id);
+  if (id == ids::kHelp)
+    ShowHelp(dialog);
+  else
+    DialogEvents::OnCommand(dialog, id);
 }
 
 void AboutDialog::ShowHelp(platform::ui::Dialog&) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version box (template 100) that the "?" mark on the panel opens: the program's name,
 // its version and when it was built, and a Help button that opens the manual.

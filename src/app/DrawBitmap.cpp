@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one drawing primitive of the panel: a bitmap resource copied unscaled to a client
 // point, loaded afresh at every call.
 

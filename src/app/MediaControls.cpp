@@ -42,7 +42,8 @@ void MediaControls::OnTick() {
 
 int64_t MediaControls::PositionUs() const {
   const PlayerState& state = State();
-  return (static_cast<int64_t>(state.trackMin) * device::kSecondsPerMinute + state.trackSec) * kMicrosecondsPerSecond;
+  return (static_cast<int64_t>(state.trackMin) * device::kSecondsPerMinute + state.trackSec) *
+         kMicrosecondsPerSecond;
 }
 
 platform::desktop::PlayerProperties MediaControls::Properties() {
@@ -51,7 +52,7 @@ platform::desktop::PlayerProperties MediaControls::Properties() {
   platform::desktop::PlayerProperties p;
   p.status = state.transportState == TransportState::Playing  ? PlaybackStatus::Playing
              : state.transportState == TransportState::Paused ? PlaybackStatus::Paused
-                                              : PlaybackStatus::Stopped;
+                                                              : PlaybackStatus::Stopped;
   p.loop = b.repeatOn ? LoopStatus::Playlist : LoopStatus::None;
   p.shuffle = b.shuffleOn;
   p.volume = state.volumeState == VolumeUnavailable ? 0.0 : state.volume / kFullVolume;

@@ -19,9 +19,10 @@ char DriveLetter(const PlayerState& state, int slot) {
 
 bool DiscReady(const PlayerWindow& player) {
   const PlayerState& state = State();
-  return state.discsPresent > 0 && player.engine.lcdCovered == 0 && state.transportState != TransportState::NotReady &&
-         state.transportState != TransportState::Checking && state.currentTrack >= 1 && state.currentDisc >= 0 &&
-         state.currentDisc < kSlotCount;
+  return state.discsPresent > 0 && player.engine.lcdCovered == 0 &&
+         state.transportState != TransportState::NotReady &&
+         state.transportState != TransportState::Checking && state.currentTrack >= 1 &&
+         state.currentDisc >= 0 && state.currentDisc < kSlotCount;
 }
 
 }  // namespace

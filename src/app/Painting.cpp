@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the panel: the body, the loading screen while the first inventory is pending,
 // every element's resting picture, then the lamps and labels of the current state. While
 // minimised only the icon is drawn, centred in the client area.
@@ -7,7 +8,7 @@
 namespace tarvik {
 namespace {
 
-constexpr int kIconSize = 32;                // the desktop's standard icon size
+constexpr int kIconSize = 32;  // the desktop's standard icon size
 constexpr const char* kPanelCaption = "TARVIK";
 constexpr const char* kBodyMissing = "Load Bitmap BODY is failure !..";
 

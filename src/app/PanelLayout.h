@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client positions of every element of the front panel: the top-left corner at which an
 // element's bitmap is drawn and from which its hit rectangles are measured.

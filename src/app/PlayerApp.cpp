@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlayerApp.h"
 
 #include <algorithm>
@@ -16,7 +17,9 @@ constexpr size_t kOptionBufferSize = 80;  // the option word, zero included
 
 // The next blank-separated word of text from pos, as a formatted scan's %s reads it.
 std::string_view NextWord(std::string_view text, size_t& pos) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   while (pos < text.size() && blank(text[pos])) ++pos;
   size_t start = pos;
   while (pos < text.size() && !blank(text[pos])) ++pos;
@@ -75,7 +78,8 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
     platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
     platform::ui::CurrentHost().MessageBox(
         "The player cannot make sure that only one copy of it runs, so it does not start. No lock "
-        "file can be made (" + probe.failure + ").",
+        "file can be made (" +
+            probe.failure + ").",
         platform::ui::MessageBoxButtons::Ok);
     return false;
   }

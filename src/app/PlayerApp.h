@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application: refuses to run a second copy, reads the command line into the player
 // state, and runs the player window modally; the program's life is that one modal run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player window's shell: construction, initialisation, the frame, the tick timer, the
 // system commands and keyboard shortcuts, the exit and the clean-up.
 
@@ -110,13 +111,20 @@ void PlayerWindow::OnSysCommand(unsigned command, unsigned param) {
 
 void PlayerWindow::OnKeyShortcut(unsigned param) {
   switch (static_cast<char>(param & 0xFF)) {
-    case '<': case 'l': PressPrevious(); break;
-    case '>': case 'r': PressNext(); break;
-    case 'M': case 'm': PressMute(); break;
-    case 'P': case 'p': PressPlay(); break;
-    case 'S': case 's': PressStop(); break;
-    case '[': case 'd': PressDiscDown(); break;
-    case ']': case 'u': PressDiscUp(); break;
+    case '<':
+    case 'l': PressPrevious(); break;
+    case '>':
+    case 'r': PressNext(); break;
+    case 'M':
+    case 'm': PressMute(); break;
+    case 'P':
+    case 'p': PressPlay(); break;
+    case 'S':
+    case 's': PressStop(); break;
+    case '[':
+    case 'd': PressDiscDown(); break;
+    case ']':
+    case 'u': PressDiscUp(); break;
     default: break;
   }
 }
@@ -157,8 +165,8 @@ void PlayerWindow::SetArrowCursor() {
 }
 
 int PlayerWindow::ShowMessage(std::string_view text, bool okCancel) {
-  return CurrentHost().MessageBox(text, okCancel ? platform::ui::MessageBoxButtons::OkCancel
-                                                 : platform::ui::MessageBoxButtons::Ok);
+  return CurrentHost().MessageBox(
+      text, okCancel ? platform::ui::MessageBoxButtons::OkCancel : platform::ui::MessageBoxButtons::Ok);
 }
 
 void PlayerWindow::Beep() { CurrentHost().Beep(); }

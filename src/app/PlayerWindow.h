@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's one window: a front panel of 325 x 146 pixels painted from bitmaps, whose
 // operations are spread over the subsystem folders (the tick in engine/, the LCD, buttons
@@ -7,9 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -40,10 +41,10 @@ enum class WipeKind : int {
 
 // Fields of the window itself.
 struct ShellFields {
-  uint16_t icon = 0;        // icon resource shown in the caption and while minimised
+  uint16_t icon = 0;  // icon resource shown in the caption and while minimised
   unsigned timerId = 0;
-  int iconState = -1;       // -1 framed; 0 frame again at next paint; 1 minimised by the player
-  int startupPending = 0;   // 1 until the first tick has taken the inventory
+  int iconState = -1;      // -1 framed; 0 frame again at next paint; 1 minimised by the player
+  int startupPending = 0;  // 1 until the first tick has taken the inventory
 };
 
 // Settings of [Config].
@@ -146,8 +147,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int ReadTrackStartMsf(unsigned track, int byTrack);
   int ReadTrackStartTmsf(unsigned track, int byTrack);
   int RefreshPosition();
-  int PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack,
-                unsigned endMin, unsigned endSec, int flags);
+  int PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack, unsigned endMin,
+                unsigned endSec, int flags);
   int SeekToPosition();
   int StopDevice();
   void Pause();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve configurable user messages, [Message] msg0 to msg11, with their built-in texts.
 

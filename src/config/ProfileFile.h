@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's private INI file: the executable's base name in capitals with ".INI", kept in
 // the Windows directory and reached through the profile functions by that bare name.

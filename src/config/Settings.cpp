@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timing settings, the audio input choice and the message texts of [Config] and
 // [Message], read at every construction of a player window and written back at once, so that
 // every key stands in the file with the value in force.
@@ -56,8 +57,10 @@ std::string DecodeLineFeeds(std::string_view stored) {
 std::string EncodeLineFeeds(std::string_view text) {
   std::string stored;
   for (char c : text) {
-    if (c == '\n') stored += "\\n";
-    else if (c != '\r') stored += c;
+    if (c == '\n')
+      stored += "\\n";
+    else if (c != '\r')
+      stored += c;
   }
   return stored;
 }
@@ -92,19 +95,18 @@ void PlayerWindow::LoadSettings() {
     stored[n] = GetPrivateProfileString(kMessage, MessageKey(n), "", file);
     // Reads take the blanks around a value off; a built-in text that ends in a blank (msg3,
     // msg4, msg7, msg9) is still that text, and keeps its blank in memory and in the file.
-    if (stored[n] == TrimmedBlanks(EncodeLineFeeds(DefaultMessageText(n)))) stored[n] = EncodeLineFeeds(DefaultMessageText(n));
+    if (stored[n] == TrimmedBlanks(EncodeLineFeeds(DefaultMessageText(n))))
+      stored[n] = EncodeLineFeeds(DefaultMessageText(n));
     std::string text = stored[n].empty() ? std::string(DefaultMessageText(n)) : DecodeLineFeeds(stored[n]);
     platform::sys::CopyToBuffer(State().messageTexts[n], text);
     if (stored[n].empty()) stored[n] = EncodeLineFeeds(DefaultMessageText(n));
   }
   PrepareMciEntries();
-  for (int n = 0; n < kMessageCount; ++n)
-    WritePrivateProfileString(kMessage, MessageKey(n), stored[n], file);
+  for (int n = 0; n < kMessageCount; ++n) WritePrivateProfileString(kMessage, MessageKey(n), stored[n], file);
 }
 
 void PlayerWindow::SaveAuxMode() {
-  WritePrivateProfileString(kConfig, kAuxMode, settings.auxInSelected == 1 ? kAuxIn : kCdIn,
-                            ProfileFile());
+  WritePrivateProfileString(kConfig, kAuxMode, settings.auxInSelected == 1 ? kAuxIn : kCdIn, ProfileFile());
 }
 
 std::string_view PlayerWindow::MessageText(int n) const {

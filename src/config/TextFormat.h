@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Formatted texts of the dialogs' rows and fields, as formatted printing makes them, and the
 // low byte that the row formats show of their numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching the current slot: selecting a slot's disc, reading it again after the door moved,
 // and stepping through the changer with the disc buttons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes of the device commands, built on the one MCI entry point.
 
 #include "device/DeviceCommands.h"

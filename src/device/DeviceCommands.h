@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few shapes in which the player talks to a CD-audio device: a command without
 // parameters, a time-format change, a status query and a capability query. Each returns the

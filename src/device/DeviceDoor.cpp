@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The door of the current slot: Eject opens it, and closes it again when it is open; the
 // disc that is then in the slot is read afresh.
 

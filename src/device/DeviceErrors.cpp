@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three kinds of report of a device failure.
 
 #include "device/DeviceErrors.h"

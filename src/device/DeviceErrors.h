@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the device operations report a failure: the driver's own text for a failed query, a
 // fixed text naming the failed command for whoever runs the player with "/debug", and the

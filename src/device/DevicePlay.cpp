@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transport commands of the current device: play a range, seek, stop and pause.
 
 #include "app/PlayerWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions on the current device: where a track starts, and where the device is now (the
 // elapsed disc time, the track and the time inside it, and that track's length). The
 // device is left in TMSF; an absolute reading switches to MSF for the one query.

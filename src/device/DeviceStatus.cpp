@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status readings of a slot's device: its mode, whether a disc is in it, the number of
 // tracks, where the disc starts, how long it is, and which tracks hold data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changer's slots: the CD-ROM drive letters, the inventory that opens every slot's device
 // and finds the discs in them, and closing a slot's device.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A track's length, from the table of contents: the start of the next track minus its own
 // start, and for the last track the end of the disc (its length after the first track's
 // start) minus its start.

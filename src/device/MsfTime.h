@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Minutes, seconds and frames as plain numbers (75 frames a second, 60 seconds a minute),
 // and the sums and differences that measure tracks and place the end of a play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the disc in the current slot: open the slot's device when it is not open yet, check
 // that a disc is in it and ready to play, and take its first track, track count, length and
 // the elapsed time of a disc that is already playing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enable flags of the panel's buttons, and the two fixed groups in which the engine resets
 // the play modes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play list in disc order: every sound track of the current disc from its first track
 // upwards, or of every ready slot, slot 0 first. The list holds at most 100 entries.
 

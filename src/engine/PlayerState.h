@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one process-wide record through which every part of the player talks: the changer and
 // its devices, the current disc and position, the transport, the play list and its modes,
@@ -9,11 +10,11 @@
 
 namespace tarvik {
 
-inline constexpr int kSlotCount = 6;          // changer slots, one CD-ROM drive letter each
-inline constexpr int kPlayListCapacity = 100; // entries of the play list
-inline constexpr int kMessageCount = 12;      // msg0 .. msg11
-inline constexpr int kTextBufferSize = 64;    // caption and message texts, zero included
-inline constexpr int kNoDriveIndex = 26;      // firstDriveIndex when there is no CD-ROM drive
+inline constexpr int kSlotCount = 6;           // changer slots, one CD-ROM drive letter each
+inline constexpr int kPlayListCapacity = 100;  // entries of the play list
+inline constexpr int kMessageCount = 12;       // msg0 .. msg11
+inline constexpr int kTextBufferSize = 64;     // caption and message texts, zero included
+inline constexpr int kNoDriveIndex = 26;       // firstDriveIndex when there is no CD-ROM drive
 
 enum class TransportState : int {
   NotReady = 0,  // no disc, door open, busy, or a device error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Imitated button presses: set the button's held flag and send the window a left-button
 // release, so that the release handler performs that button's action.
 

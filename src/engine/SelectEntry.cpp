@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a play-list entry current, with a preview of its length on the LCD.
 
 #include "app/PlayerWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequencer: notices that a play-list entry has ended and starts the next one, and
 // carries out the skip requests of TRACK UP and TRACK DOWN.
 
@@ -50,7 +51,8 @@ void PlayerWindow::RunSequencer() {
   // At most two rounds: one that carries out a skip, one that starts or ends the list.
   for (;;) {
     PassDataEntries(*this, state, IsStepBack(engine.skipRequest) ? -1 : 1);
-    if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None && engine.resumeRequest == 0) {
+    if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None &&
+        engine.resumeRequest == 0) {
       if (state.repeatMode == RepeatMode::Playing) {
         state.playIndex = 0;
         state.autoPlay = 1;  // again from entry 0, after the usual delay

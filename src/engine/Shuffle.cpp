@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shuffled play: the disc order or the all-disc order, permuted.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shuffle's pseudo-random generator: the linear congruential one of the classic C
 // library, x := x * 214013 + 2531011 (mod 2^32), each draw giving bits 16 to 30 of x.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TRACK UP and TRACK DOWN, which ask the sequencer for another entry, and the search steps
 // that FF and REW take on every tick while held.
 

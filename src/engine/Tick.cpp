@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer tick: everything that happens without a click. It repeats the held buttons,
 // takes the start-up inventory, follows the disc leaving and coming back, polls the
 // position, refreshes the LCD and caption, and runs the sequencer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direct track entry on the ten track buttons: one or two digits, then PLAY.
 
 #include "app/PlayerWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's buttons: the bitmaps of their faces, and the press and release of each group.
 // A press checks the button's condition, draws it pressed and sets its held flag; the release

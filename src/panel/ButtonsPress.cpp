@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a left-button press does to the buttons under the pointer. Every button whose area
 // holds the point reacts, so a press where two areas overlap goes down on both.
 
@@ -56,13 +57,20 @@ struct PanelButton {
 
 // In the order they are tested.
 constexpr PanelButton kPanelButtons[] = {
-    {kVolumeUpArea, PressVolumeUp},   {kVolumeDownArea, PressVolumeDown},
-    {kBalanceLeftArea, PressBalanceLeft}, {kBalanceCentreArea, PressBalanceCentre},
-    {kBalanceRightArea, PressBalanceRight}, {kPowerArea, PressPower},
-    {kCdInArea, PressCdIn},           {kAuxInArea, PressAuxIn},
-    {kIconArea, PressIcon},           {kEjectArea, PressEject},
-    {kMuteArea, PressMuteButton},     {kAboutArea, PressAbout},
-    {kTimeArea, PressTime},           {kDiscUpArea, PressDiscUp},
+    {kVolumeUpArea, PressVolumeUp},
+    {kVolumeDownArea, PressVolumeDown},
+    {kBalanceLeftArea, PressBalanceLeft},
+    {kBalanceCentreArea, PressBalanceCentre},
+    {kBalanceRightArea, PressBalanceRight},
+    {kPowerArea, PressPower},
+    {kCdInArea, PressCdIn},
+    {kAuxInArea, PressAuxIn},
+    {kIconArea, PressIcon},
+    {kEjectArea, PressEject},
+    {kMuteArea, PressMuteButton},
+    {kAboutArea, PressAbout},
+    {kTimeArea, PressTime},
+    {kDiscUpArea, PressDiscUp},
     {kDiscDownArea, PressDiscDown},
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the left-button release does: every held button, in a fixed order, is drawn up again,
 // its flag cleared and its action performed. Each flag is cleared before its action, because
 // an action may send a release of its own (the imitated PLAY press) or run a dialog whose

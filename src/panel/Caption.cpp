@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window caption: the disc, track and time being played, or why nothing plays.
 
 #include <cstdio>

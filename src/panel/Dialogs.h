@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal dialogs the panel opens: the program editor (PROGRAM), the About box (the "?"
 // mark) and the disc information dialog (a double-click on the LCD).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The codes of the panel's elements for hovering, and the label cursor that names each one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lamps, labels and LEDs around the LCD, and the two-column volume meter.
 
 #include <algorithm>

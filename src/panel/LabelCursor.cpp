@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element under the pointer, and the label cursor that names it on the right button.
 
 #include "app/PlayerWindow.h"

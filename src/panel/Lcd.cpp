@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number face of the LCD: the disc digit, the track, minutes and seconds, and the
 // play and pause marks.
 
@@ -58,8 +59,10 @@ void PlayerWindow::ShowLcd(int parts) {
   const PlayerState& state = State();
   if (parts & LcdTrack) DrawTwoDigits(*this, layout.trackDigits, state.currentTrack);
   bool discTime = buttons.totalTimeMode == 1;
-  if (parts & LcdMinutes) DrawTwoDigits(*this, layout.minuteDigits, discTime ? state.discMin : state.trackMin);
-  if (parts & LcdSeconds) DrawTwoDigits(*this, layout.secondDigits, discTime ? state.discSec : state.trackSec);
+  if (parts & LcdMinutes)
+    DrawTwoDigits(*this, layout.minuteDigits, discTime ? state.discMin : state.trackMin);
+  if (parts & LcdSeconds)
+    DrawTwoDigits(*this, layout.secondDigits, discTime ? state.discSec : state.trackSec);
   if (parts == 0) return;
   DrawTransportMarks(*this);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wipe between the LCD's full-screen notices and its number face.
 
 #include <iterator>

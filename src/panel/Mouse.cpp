@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse on the panel: presses and releases of the buttons, the search buttons let go
 // when the pointer wanders off, the window dragged by its LCD, the label cursors on the right
 // button, and the double-click on the LCD.
 
 #include "app/PlayerWindow.h"
-#include "panel/Dialogs.h"
 #include "panel/Buttons.h"
+#include "panel/Dialogs.h"
 #include "panel/PressRectangles.h"
 
 namespace tarvik {

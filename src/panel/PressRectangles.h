@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the panel's buttons take a press: rectangles measured from an element's layout
 // position. A point is inside when left <= x < right and top <= y < bottom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Volume and balance through the auxiliary-audio device of the selected input: reading the
 // device's word into volume and balance, writing them back, and the button steps.
 
@@ -19,9 +20,10 @@ constexpr std::string_view kCannotSetVolume = "Can not set Volume for AUXIN... "
 // With "/audio" the first read shows what each device of the wanted kind offers.
 void ShowCapabilities(PlayerWindow& player, int auxInSelected, const aux::AUXCAPS& caps) {
   char text[kTextBufferSize];
-  std::snprintf(text, sizeof text,
-                auxInSelected == 0 ? "CDIN Technology:%x , dwSupport:%lx \n" : "AUXIN Technology:%x , dwSupport:%lx \n",
-                static_cast<unsigned>(caps.wTechnology), static_cast<unsigned long>(caps.dwSupport));
+  std::snprintf(
+      text, sizeof text,
+      auxInSelected == 0 ? "CDIN Technology:%x , dwSupport:%lx \n" : "AUXIN Technology:%x , dwSupport:%lx \n",
+      static_cast<unsigned>(caps.wTechnology), static_cast<unsigned long>(caps.dwSupport));
   player.ShowMessage(text);
 }
 
@@ -33,8 +35,7 @@ uint16_t ChooseDevice(uint16_t wanted, PlayerWindow* showCapabilitiesTo) {
     aux::AUXCAPS caps;
     if (aux::auxGetDevCaps(n, caps) != aux::MMSYSERR_NOERROR) continue;
     if ((caps.wTechnology & wanted) == 0) continue;
-    if (showCapabilitiesTo)
-      ShowCapabilities(*showCapabilitiesTo, wanted == aux::AUXCAPS_AUXIN ? 1 : 0, caps);
+    if (showCapabilitiesTo) ShowCapabilities(*showCapabilitiesTo, wanted == aux::AUXCAPS_AUXIN ? 1 : 0, caps);
     if (caps.dwSupport & aux::AUXCAPS_VOLUME) return static_cast<uint16_t>(n);
   }
   return kNoAuxDevice;

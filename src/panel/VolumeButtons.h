@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The press and release of VOLUME, BALANCE, MUTE, CD IN and AUX IN. (A held VOLUME or BALANCE
 // repeats its step on the tick.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Volume and balance against the auxiliary device's volume word (the low 16 bits the left
 // channel, the high 16 bits the right, 0 silent to 0xFFFF loudest), and the steps of the
@@ -12,13 +13,13 @@ inline constexpr unsigned kBalanceFullRight = 100;
 inline constexpr unsigned kLoudest = 255;
 
 struct ChannelLevels {
-  unsigned left = 0;   // 0..255
+  unsigned left = 0;  // 0..255
   unsigned right = 0;
   bool operator==(const ChannelLevels&) const = default;
 };
 
 struct VolumeAndBalance {
-  uint8_t volume = 0;   // 0..255
+  uint8_t volume = 0;                // 0..255
   uint8_t balance = kBalanceCentre;  // 0..100
   bool operator==(const VolumeAndBalance&) const = default;
 };

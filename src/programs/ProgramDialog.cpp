@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "programs/ProgramDialog.h"
 
 #include <cctype>
@@ -91,7 +92,8 @@ void ProgramDialog::OnCommand(Dialog& dialog, int id) {
     case IDCANCEL: Cancel(dialog); return;
     default: break;
   }
-  if (id >= DiscButton(0) && id < DiscButton(kDiscButtonCount)) ChooseDiscInDialog(dialog, id - DiscButton(0));
+  if (id >= DiscButton(0) && id < DiscButton(kDiscButtonCount))
+    ChooseDiscInDialog(dialog, id - DiscButton(0));
 }
 
 void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
@@ -114,9 +116,11 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
 
   dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(trackCount)));
-  dialog.SetText(ids::kDiscLength, Format("%02u:%02u ", LowByte(state.discLengthMin), LowByte(state.discLengthSec)));
+  dialog.SetText(ids::kDiscLength,
+                 Format("%02u:%02u ", LowByte(state.discLengthMin), LowByte(state.discLengthSec)));
   ListStoredNames(dialog);
-  dialog.SetText(ids::kLimits, Format("Max:%d track \nMax:%d program", kProgramEntryCapacity, kProgramSlotCount));
+  dialog.SetText(ids::kLimits,
+                 Format("Max:%d track \nMax:%d program", kProgramEntryCapacity, kProgramSlotCount));
 }
 
 void ProgramDialog::ListStoredNames(Dialog& dialog) {
@@ -161,7 +165,8 @@ bool ProgramDialog::AppendToProgram(Dialog& dialog, const std::string& row) {
 void ProgramDialog::AddSelected(Dialog& dialog) {
   bool full = false;
   for (int row = 0; row < dialog.RowCount(ids::kTrackList); ++row) {
-    if (dialog.IsRowSelected(ids::kTrackList, row) && !AppendToProgram(dialog, dialog.RowText(ids::kTrackList, row)))
+    if (dialog.IsRowSelected(ids::kTrackList, row) &&
+        !AppendToProgram(dialog, dialog.RowText(ids::kTrackList, row)))
       full = true;
   }
   if (full) messages_.Show(MsgTooManyTracks);
@@ -196,7 +201,8 @@ void ProgramDialog::Load(Dialog& dialog) {
   if (count == 0) return;
   dialog.ResetRows(ids::kProgramList);
   for (int i = 0; i < count; ++i)
-    dialog.AddRow(ids::kProgramList, LoadedRow(record.disc[static_cast<size_t>(i)], record.track[static_cast<size_t>(i)]));
+    dialog.AddRow(ids::kProgramList,
+                  LoadedRow(record.disc[static_cast<size_t>(i)], record.track[static_cast<size_t>(i)]));
   for (int field : {ids::kDiscNumber, ids::kDiscLength, ids::kTrackCount}) dialog.SetText(field, "unknown");
 }
 
@@ -225,7 +231,8 @@ void ProgramDialog::Save(Dialog& dialog) {
   // The new name goes to the end of the list; an entry left over for that name (a program
   // deleted while another entry was picked) goes, other programs' entries stay.
   for (int row = dialog.RowCount(ids::kProgramName) - 1; row >= 0; --row)
-    if (SameProgramName(dialog.RowText(ids::kProgramName, row), record.name)) dialog.DeleteRow(ids::kProgramName, row);
+    if (SameProgramName(dialog.RowText(ids::kProgramName, row), record.name))
+      dialog.DeleteRow(ids::kProgramName, row);
   dialog.AddRow(ids::kProgramName, record.name);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program editor: the tracks of the current disc on the left, six disc buttons along the
 // bottom, the program being built in the middle and the stored programs on the right. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program store and the program editor show what they have to tell the user:
 // message boxes with the application title, the exclamation icon and OK (or OK and Cancel).

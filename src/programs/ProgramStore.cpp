@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "programs/ProgramStore.h"
 
 #include <algorithm>
@@ -43,8 +44,7 @@ std::string ProgramNameProblem(std::string_view name) {
   constexpr std::string_view kAdvice = " Please change the name...";
   if (name.empty()) return "A program needs a name." + std::string(kAdvice);
   for (char c : name) {
-    if (c == ']' || c == '=')
-      return "A program name may not hold \"]\" or \"=\"." + std::string(kAdvice);
+    if (c == ']' || c == '=') return "A program name may not hold \"]\" or \"=\"." + std::string(kAdvice);
     if (static_cast<unsigned char>(c) < 0x20)
       return "A program name may not hold a line break or other control character." + std::string(kAdvice);
   }
@@ -94,8 +94,10 @@ int ProgramStore::ParseProgram(ProgramRecord& record) {
   int trackCount = tracks.empty() ? 0 : ParseNumberList(tracks, record.track);
   std::string discs = GetPrivateProfileString(record.name, kDiscListKey, "", file);
   int discCount = 0;
-  if (discs.empty()) messages_.Show(MsgProgramNotSet);
-  else discCount = ParseNumberList(discs, record.disc);
+  if (discs.empty())
+    messages_.Show(MsgProgramNotSet);
+  else
+    discCount = ParseNumberList(discs, record.disc);
   return std::min(trackCount, discCount);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named programs in the profile file. [ProgramTrack] names up to 100 programs, one per slot
 // key pTitle0 .. pTitle99 (a missing or empty key is a free slot; holes are normal, nothing is

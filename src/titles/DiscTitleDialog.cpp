@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc information dialog: filling it from the device, the play-list view, and storing
 // the title.
 
@@ -61,8 +62,10 @@ bool DiscTitleDialog::OnInitDialog(Dialog& dialog) {
 }
 
 void DiscTitleDialog::OnCommand(Dialog& dialog, int id) {
-  if (id == platform::ui::IDOK) SaveAndQuit(dialog);
-  else DialogEvents::OnCommand(dialog, id);
+  if (id == platform::ui::IDOK)
+    SaveAndQuit(dialog);
+  else
+    DialogEvents::OnCommand(dialog, id);
 }
 
 void DiscTitleDialog::OnRightButtonUp(Dialog& dialog, platform::ui::Point) { ShowPlayListView(dialog); }
@@ -104,8 +107,8 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   if (lengthUnknown_) return;
   state.discLengthMin = static_cast<int32_t>(LowByte(length));
   state.discLengthSec = static_cast<int32_t>(LowByte(length >> 8));
-  dialog.SetText(ids::kDiscLength, Format("%02u:%02u ", LowByte(state.discLengthMin),
-                                          LowByte(state.discLengthSec)));
+  dialog.SetText(ids::kDiscLength,
+                 Format("%02u:%02u ", LowByte(state.discLengthMin), LowByte(state.discLengthSec)));
 
   TitleRecord record = CurrentDiscRecord();
   ReadDiscTitle(record, [&] { return drive ? platform::mci::DiscTitleText(*drive) : std::string(); });
@@ -117,10 +120,9 @@ void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
   dialog.ResetRows(ids::kTrackList);
   const int count = std::min(std::max(state.playCount, 0), kPlayListCapacity);
   for (int i = 0; i < count; ++i)
-    dialog.AddRow(ids::kTrackList,
-                  Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
-                         static_cast<unsigned>(state.playDiscs[i] + 1),
-                         static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i]))));
+    dialog.AddRow(ids::kTrackList, Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
+                                          static_cast<unsigned>(state.playDiscs[i] + 1),
+                                          static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i]))));
   dialog.SetText(ids::kTrackCount, Format("p%u", LowByte(state.playCount)));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disc information dialog ("Disc Info & Title", template 249): the tracks of the current
 // disc with their lengths, the disc number, track count and total time, and the disc's title,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Disc titles in the profile file, one section per disc key.
 
 #include "titles/TitleStore.h"
@@ -30,8 +31,7 @@ std::string StoredTitle(const std::string& key) {
 
 std::string DiscKey(unsigned trackCount, unsigned minutes, unsigned seconds) {
   char key[16];
-  std::snprintf(key, sizeof key, "%2.2u:%2.2u:%2.2u", trackCount & 0xFF, minutes & 0xFF,
-                seconds & 0xFF);
+  std::snprintf(key, sizeof key, "%2.2u:%2.2u:%2.2u", trackCount & 0xFF, minutes & 0xFF, seconds & 0xFF);
   return key;
 }
 

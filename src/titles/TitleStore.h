@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Disc titles in the profile file. A disc has no identifier of its own, so it is known by its
 // track count and its total length to the second: that triple, written "12:45:03", names the

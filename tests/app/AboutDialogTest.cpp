@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version box on the headless host: its texts, the ways it closes, and the Help button
 // with the manual there or missing.
-
-#include "app/AboutDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
 
+#include "app/AboutDialog.h"
 #include "platform/system/HelpViewer.h"
 #include "platform/ui/headless/HeadlessHost.h"
 #include "resources/dialogs/DialogIds.h"
@@ -46,17 +46,18 @@ class AboutDialogTest : public ::testing::Test {
 };
 
 TEST_F(AboutDialogTest, ShowsNameVersionAndBuildStampAndClosesWithOkAndEscape) {
-  EXPECT_EQ(Run([](HeadlessDialog& d) {
-              EXPECT_EQ(d.Template().caption, "バージョン情報(Tarvik)");
-              EXPECT_EQ(d.Text(about::kProgramName), "TARVIK");
-              EXPECT_EQ(d.Text(about::kVersion), "Version 1.00");
-              EXPECT_TRUE(std::regex_match(
-                  d.Text(about::kBuildStamp),
-                  std::regex("Compiled on [A-Z][a-z]{2} [ 123][0-9] [0-9]{4} at [0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
-                  << d.Text(about::kBuildStamp);
-              d.Click(IDOK);
-            }),
-            IDOK);
+  EXPECT_EQ(
+      Run([](HeadlessDialog& d) {
+        EXPECT_EQ(d.Template().caption, "バージョン情報(Tarvik)");
+        EXPECT_EQ(d.Text(about::kProgramName), "TARVIK");
+        EXPECT_EQ(d.Text(about::kVersion), "Version 1.00");
+        EXPECT_TRUE(std::regex_match(
+            d.Text(about::kBuildStamp),
+            std::regex("Compiled on [A-Z][a-z]{2} [ 123][0-9] [0-9]{4} at [0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+            << d.Text(about::kBuildStamp);
+        d.Click(IDOK);
+      }),
+      IDOK);
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.PressEscape(); }), IDCANCEL);
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.PressEnter(); }), IDOK);
   EXPECT_EQ(host.Dialogs().Opened(), (std::vector<int>{100, 100, 100}));

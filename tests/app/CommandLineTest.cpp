@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the option word and the drive that "/play" names.
 
 #include <gtest/gtest.h>
@@ -26,8 +27,8 @@ TEST_F(CommandLineTest, OptionWordsSetTheRunMode) {
     const char* line;
     char mode;
   } cases[] = {
-      {"/intro", 'i'}, {"/super", 's'}, {"/mouse", 'm'}, {"/debug", 'd'}, {"/audio", 'a'},
-      {"/stop", ' '},  {"/mute", ' '},  {"/PLAY", ' '},  {"/INTRO", ' '}, {"intro", ' '},
+      {"/intro", 'i'}, {"/super", 's'}, {"/mouse", 'm'},        {"/debug", 'd'},        {"/audio", 'a'},
+      {"/stop", ' '},  {"/mute", ' '},  {"/PLAY", ' '},         {"/INTRO", ' '},        {"intro", ' '},
       {"", ' '},       {"   ", ' '},    {"/intro /debug", 'i'}, {"/debug /intro", 'd'},
   };
   for (const Case& c : cases) {
@@ -43,9 +44,15 @@ TEST_F(CommandLineTest, PlayNamesAChangerDriveByItsExactRoot) {
     const char* line;
     uint32_t request;
   } cases[] = {
-      {"/play E:\\", 0x80000001u}, {"/play D:\\", 0x80000000u}, {"/play F:\\", 0x80000002u},
-      {"/play e:\\", 0},           {"/play E:", 0},             {"/play G:\\", 0},
-      {"/play", 0},                {"/PLAY E:\\", 0},           {"/play  E:\\  3 4 5", 0x80000001u},
+      {"/play E:\\", 0x80000001u},
+      {"/play D:\\", 0x80000000u},
+      {"/play F:\\", 0x80000002u},
+      {"/play e:\\", 0},
+      {"/play E:", 0},
+      {"/play G:\\", 0},
+      {"/play", 0},
+      {"/PLAY E:\\", 0},
+      {"/play  E:\\  3 4 5", 0x80000001u},
   };
   for (const Case& c : cases) {
     State().startupDiscRequest = 0;
@@ -59,7 +66,8 @@ TEST_F(CommandLineTest, PlayNamesAChangerDriveByItsExactRoot) {
 
 // The changer has six slots: a seventh CD-ROM letter is no changer drive.
 TEST_F(CommandLineTest, PlayNamesOnlyTheSixChangerDrives) {
-  tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI", "[Drives]\nD=\nE=\nF=\nG=\nH=\nI=\nJ=\n");
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI",
+                             "[Drives]\nD=\nE=\nF=\nG=\nH=\nI=\nJ=\n");
   State().startupDiscRequest = 0;
   PlayerApp::ReadCommandLine("/play I:\\");
   EXPECT_EQ(State().startupDiscRequest, 0x80000005u);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the panel on the headless host: what is drawn, in which order, and what the
 // minimised and the restored window show.
 
@@ -67,7 +68,8 @@ class PaintingTest : public ::testing::Test {
     add(L.iconButton, 144);
     add(L.ejectButton, 113);
     add(L.discRocker, 412);
-    for (int i = 0; i < tarvik::kTrackButtonCount; ++i) add(L.trackButtons[i], static_cast<uint16_t>(300 + i));
+    for (int i = 0; i < tarvik::kTrackButtonCount; ++i)
+      add(L.trackButtons[i], static_cast<uint16_t>(300 + i));
     add(L.muteButton, 282);
     add(L.timeButton, 367);
     return draws;

@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's start: the instance guard, and the one modal run of the player window.
-
-#include "app/PlayerApp.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,6 +8,7 @@
 
 #include <filesystem>
 
+#include "app/PlayerApp.h"
 #include "engine/PlayerState.h"
 #include "platform/system/InstanceGuard.h"
 #include "platform/ui/headless/HeadlessHost.h"
@@ -47,7 +47,8 @@ TEST(PlayerAppTest, ASecondCopyAsksTheRunningOneToComeForwardAndEndsShowingNothi
   // Wait for the first copy to hold the guard.
   for (;;) {
     platform::sys::NamedMutex probe;
-    if (platform::sys::AcquireNamedMutex("hPrevInstance", probe) == platform::sys::MutexResult::HeldElsewhere) break;
+    if (platform::sys::AcquireNamedMutex("hPrevInstance", probe) == platform::sys::MutexResult::HeldElsewhere)
+      break;
     platform::sys::ReleaseNamedMutex(probe);
     ::usleep(1000);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player window's shell on the headless host: initialisation, frame, timer, the ways
 // to exit, and the keys that must not close it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -11,18 +12,41 @@ using tarvik::PanelLayout;
 using tarvik::Point;
 
 constexpr Point PanelLayout::*kSinglePoints[] = {
-    &PanelLayout::volumeRocker,   &PanelLayout::balanceButton,  &PanelLayout::rewButton,
-    &PanelLayout::ffButton,       &PanelLayout::prevButton,     &PanelLayout::nextButton,
-    &PanelLayout::playButton,     &PanelLayout::stopButton,     &PanelLayout::powerButton,
-    &PanelLayout::cdInLamp,       &PanelLayout::auxInLamp,      &PanelLayout::iconButton,
-    &PanelLayout::ejectButton,    &PanelLayout::repeatButton,   &PanelLayout::programButton,
-    &PanelLayout::shuffleButton,  &PanelLayout::allDiscButton,  &PanelLayout::discRocker,
-    &PanelLayout::muteButton,     &PanelLayout::timeButton,     &PanelLayout::aboutMark,
-    &PanelLayout::totalTimeLabel, &PanelLayout::singleTimeLabel, &PanelLayout::playIndicator,
-    &PanelLayout::pauseIndicator, &PanelLayout::repeatLabel,    &PanelLayout::shuffleLabel,
-    &PanelLayout::allDiscLabel,   &PanelLayout::programLabel,   &PanelLayout::volumeMeter,
-    &PanelLayout::discDigit,      &PanelLayout::minuteDigits,   &PanelLayout::trackDigits,
-    &PanelLayout::secondDigits,   &PanelLayout::lcd,
+    &PanelLayout::volumeRocker,
+    &PanelLayout::balanceButton,
+    &PanelLayout::rewButton,
+    &PanelLayout::ffButton,
+    &PanelLayout::prevButton,
+    &PanelLayout::nextButton,
+    &PanelLayout::playButton,
+    &PanelLayout::stopButton,
+    &PanelLayout::powerButton,
+    &PanelLayout::cdInLamp,
+    &PanelLayout::auxInLamp,
+    &PanelLayout::iconButton,
+    &PanelLayout::ejectButton,
+    &PanelLayout::repeatButton,
+    &PanelLayout::programButton,
+    &PanelLayout::shuffleButton,
+    &PanelLayout::allDiscButton,
+    &PanelLayout::discRocker,
+    &PanelLayout::muteButton,
+    &PanelLayout::timeButton,
+    &PanelLayout::aboutMark,
+    &PanelLayout::totalTimeLabel,
+    &PanelLayout::singleTimeLabel,
+    &PanelLayout::playIndicator,
+    &PanelLayout::pauseIndicator,
+    &PanelLayout::repeatLabel,
+    &PanelLayout::shuffleLabel,
+    &PanelLayout::allDiscLabel,
+    &PanelLayout::programLabel,
+    &PanelLayout::volumeMeter,
+    &PanelLayout::discDigit,
+    &PanelLayout::minuteDigits,
+    &PanelLayout::trackDigits,
+    &PanelLayout::secondDigits,
+    &PanelLayout::lcd,
 };
 // A point added to the layout must be added above too.
 static_assert(sizeof(PanelLayout) == (std::size(kSinglePoints) + tarvik::kTrackButtonCount) * sizeof(Point));

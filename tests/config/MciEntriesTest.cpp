@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SYSTEM.INI [mci]: the CD-audio driver entry is swapped for the run and put back at the exit.
-
-#include "config/MciEntries.h"
 
 #include <gtest/gtest.h>
 
 #include "app/PlayerWindow.h"
+#include "config/MciEntries.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -19,7 +19,8 @@ TEST(MciEntriesTest, TheEntryIsHiddenDuringTheRunAndBackAfterIt) {
   const std::string before = "[boot]\nshell=x\n[mci]\nwaveaudio=mciwave.drv\ncdaudio=mcicda.drv\n";
   WriteFile(Home() / "SYSTEM.INI", before);
   tarvik::PlayerWindow window;
-  EXPECT_EQ(SystemIni(), "[boot]\nshell=x\n[mci]\nwaveaudio=mciwave.drv\n;cdaudio=mcicda.drv\ncdaudio0=mcicda.drv 0\n");
+  EXPECT_EQ(SystemIni(),
+            "[boot]\nshell=x\n[mci]\nwaveaudio=mciwave.drv\n;cdaudio=mcicda.drv\ncdaudio0=mcicda.drv 0\n");
   window.ExitPlayer();
   EXPECT_EQ(SystemIni(), "[boot]\nshell=x\n[mci]\nwaveaudio=mciwave.drv\ncdaudio=mcicda.drv\n");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // [Config] and [Message] of the profile file: read at construction, written back at once,
 // "AuxMode" written at the exit.
 
@@ -113,7 +114,11 @@ TEST(SettingsTest, AuxModeIsComparedWholeAndWithCase) {
     const char* stored;
     int selected;
     const char* written;
-  } cases[] = {{"AUXIN", 1, "AUXIN"}, {"CDIN", 0, "CDIN"}, {"auxin", 0, "CDIN"}, {"AUXIN2", 0, "CDIN"}, {"", 0, "CDIN"}};
+  } cases[] = {{"AUXIN", 1, "AUXIN"},
+               {"CDIN", 0, "CDIN"},
+               {"auxin", 0, "CDIN"},
+               {"AUXIN2", 0, "CDIN"},
+               {"", 0, "CDIN"}};
   for (const Case& c : cases) {
     WriteFile(Home() / "TARVIK.INI", std::string("[Config]\nAuxMode=") + c.stored + "\n");
     PlayerWindow window;

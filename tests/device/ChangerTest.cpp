@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changer: counting its drives, the inventory, selecting slots and stepping through them.
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A changer of simulated drives for the device operations: a headless host (message boxes
 // recorded, beeps counted, virtual time) and a player object without a window, as the dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TransportState::Playing a range, pausing, stopping, seeking and the door of the current slot.
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status readings and the position of the current device, and how their failures are
 // reported.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the disc of the current slot, and measuring its tracks.
 
 #include <gmock/gmock.h>
@@ -131,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         MeasureCase{"TrackUpToTheNext", DiscOfFrames({Frames(3, 20, 0), Frames(1, 0, 0), Frames(0, 30, 0)}),
                     2, 1, 0, 0},
         MeasureCase{"BorrowsAcrossFieldsOfTheStarts",
-                    Toc{1, {kFirstTrackStart, Frames(3, 59, 74), Frames(5, 0, 1)}, Frames(7, 0, 0), {}}, 2, 1, 0,
-                    2},
+                    Toc{1, {kFirstTrackStart, Frames(3, 59, 74), Frames(5, 0, 1)}, Frames(7, 0, 0), {}}, 2, 1,
+                    0, 2},
         // On a disc that begins with track 2, its last track (6) ends with the disc.
         MeasureCase{"LastTrackOfADiscBeginningWithTrackTwo", Disc({60, 60, 60, 60, 90}, 2), 6, 1, 30, 0},
         MeasureCase{"TrackBeyondTheDisc", Disc({60, 60}), 5, 0, 0, 0}),

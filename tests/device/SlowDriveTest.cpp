@@ -40,7 +40,10 @@ class SlowDriveTest : public PlayerScenario {
   void TickUntilTheDiscIsRead() {
     // The drive reads in its own time: each tick finds what it has read by then.
     ASSERT_TRUE(TickUntil(
-        [&] { return mcit::WaitForDrives() && state.discsPresent == 1 && state.transportState == TransportState::Stopped; },
+        [&] {
+          return mcit::WaitForDrives() && state.discsPresent == 1 &&
+                 state.transportState == TransportState::Stopped;
+        },
         10));
     host.Tick();  // a normal tick enables the buttons
   }

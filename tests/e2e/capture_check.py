@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a sound server's monitor captured, told as pieces of a disc's audio: each piece a
 stretch of the capture that is the disc's audio sample for sample, from some place on the disc
 on. Silence may lie between pieces; anything else, a sample that is on the disc nowhere near

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """CD images for the end-to-end tests: CUE sheets whose tracks are a few seconds of one pure
 tone each, so that what the player wrote to its WAV output tells which track was heard."""
 

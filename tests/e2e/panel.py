@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The player's front panel as a test drives it: where its buttons are in panel pixels, a
 player started on CD images or on the demo changer, clicks at panel coordinates, the caption's
 status line, screenshots of the panel, and what was heard."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starting the real tarvik executable on a test display, each run with a Windows directory
 and a runtime directory of its own, and reading what it leaves in its INI files."""
 

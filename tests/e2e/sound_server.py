@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private PulseAudio server for one test: a null sink at CD rate and format, a socket in a
 folder of the test's own, a HOME whose ALSA configuration sends ALSA's default device (which
 PortAudio plays through) to that server, and a capture of everything the sink played, taken

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """"/audio" in the real window: what the CD-audio device offers is shown once, in one box,
 though the panel is painted and ticks behind it."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """CD images as ripping tools write their CUE sheets, in the real player: a mixed-mode disc
 plays its music from the first audio track, and its data track is passed over."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The player on the desktop: the demo changer, the About box, ICON and restoring the window,
 and dragging it by its LCD."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program dialog and the disc information dialog of the real player, driven by clicks on
 their controls, and what they leave behind for the next run."""
 

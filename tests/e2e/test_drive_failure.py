@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A drive whose disc cannot be read, in the real window: the failure is told once, in a box
 that stands over the player and fits on the screen however long the image's name, and then the
 LCD says No Cd and the panel still answers."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real-drive road in the real player: a cdrdao TOC image that libcdio reads as a drive,
 on the drive's own thread and in real time, heard sample for sample; an image that goes and
 comes back while the player runs; a drive that is not there."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Images dropped on the real window from a drag source, as from a file manager: the X drag
 and drop messages and the selection that carries the file's address, end to end."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The end of a disc in the real window: once its last track has played out, the panel shows
 the first track at 00:00 again, as after STOP, and PLAY starts the disc afresh."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The player under a window manager that follows only the old conventions (twm: no desktop
 properties on the root window): "/play" still starts minimised, and ICON still minimises."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What `cmake --install` puts under a prefix, and the installed player started the way the
 desktop starts it: by the Exec line of its desktop entry."""
 

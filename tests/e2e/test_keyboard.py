@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The panel from the keyboard in the real window: keys typed with xdotool do what clicks on
 their buttons do, as the caption, the sound output and SYSTEM.INI show it."""
 

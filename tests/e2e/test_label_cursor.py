@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The label cursors in the real window: a right-click names the element under the pointer,
 and the label stays through the release until the pointer really moves."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the player's window: the real executable on Xvfb, with and without a
 window manager, driven with xdotool and the desktop's own close requests."""
 

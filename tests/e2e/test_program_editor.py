@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program editor of the real player: a name typed longer than a name keeps, and a disc
 button of an empty drive."""
 

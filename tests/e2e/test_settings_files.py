@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real player on settings files it cannot read whole: it says so in a message box before
 its window shows, runs on its defaults, and leaves the files exactly as they were."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ending the real player from outside while it plays: the signals a desktop sends when the
 user logs out, and the loss of the X server. Each ends it as its own close does: [mci] put
 back, AuxMode saved, the sound stopped and its WAV file complete."""

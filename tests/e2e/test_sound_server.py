@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real player playing through a real sound server: a private PulseAudio server with a null
 sink, reached through ALSA's default device as on a desktop, and the sink's monitor captured.
 The images are white noise at full scale, so a lost, repeated or altered sample shows: every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The transport, track and mode buttons of the real player on CD images: what the caption
 shows and what the sound output heard."""
 

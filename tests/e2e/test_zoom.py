@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The panel enlarged by a whole zoom: pixel-sharp, the same picture as at 1x, and every
 click landing on the button under the pointer."""
 

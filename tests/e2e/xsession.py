@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X display for one end-to-end test: Xvfb on a display number of its own, an
 optional window manager, and the few things a test does on it (find windows, type keys,
 click, send the window manager's messages, take screenshots)."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play list in disc order and in all-disc order.
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole player on the headless host with simulated drives and virtual time: a test
 // defines the drives, lets the first tick take the inventory, then presses keys and lets

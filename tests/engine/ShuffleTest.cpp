@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,9 @@ class ShuffleTest : public PlayerScenario {
     wallSeconds = 1000;
     platform::sys::SetWallSecondsForTesting(&FixedWallSeconds);
   }
-  std::vector<int> Tracks() const { return {state.playTracks.begin(), state.playTracks.begin() + state.playCount}; }
+  std::vector<int> Tracks() const {
+    return {state.playTracks.begin(), state.playTracks.begin() + state.playCount};
+  }
 };
 
 TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
@@ -103,7 +106,9 @@ TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
 }
 
 TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
-  Start({{'D', mcit::TocFromLengths({30, 30, 30})}, {'E', std::nullopt}, {'F', mcit::TocFromLengths({30, 30})}});
+  Start({{'D', mcit::TocFromLengths({30, 30, 30})},
+         {'E', std::nullopt},
+         {'F', mcit::TocFromLengths({30, 30})}});
   state.discScope = DiscScope::AllDiscs;
   state.playCount = player.BuildShuffledAllDiscs();
   ASSERT_EQ(state.playCount, 5);

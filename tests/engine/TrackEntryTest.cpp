@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "engine/PlayerScenario.h"
@@ -43,7 +44,8 @@ struct TypedOnDiscFromTwo {
   bool onDisc;
 };
 
-class TypedOnDiscFromTwoTest : public PlayerScenario, public ::testing::WithParamInterface<TypedOnDiscFromTwo> {};
+class TypedOnDiscFromTwoTest : public PlayerScenario,
+                               public ::testing::WithParamInterface<TypedOnDiscFromTwo> {};
 
 TEST_P(TypedOnDiscFromTwoTest, PlaysEveryTrackTheDiscHasAndBeepsForTheOthers) {
   const TypedOnDiscFromTwo& typed = GetParam();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's buttons and mouse on the whole player: simulated drives, virtual time, presses
 // at panel coordinates.
 
@@ -12,7 +13,6 @@ namespace tarvik::testing {
 namespace {
 
 namespace aux = platform::auxaudio;
-
 
 // Each test lets one normal tick pass after the inventory, as the disc buttons wait for it.
 class ButtonsTest : public PlayerScenario {
@@ -32,7 +32,8 @@ TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
   EXPECT_EQ(player.shell.iconState, 1);
   bool doorOpened = false;
   for (const auto& entry : mcit::Traffic())
-    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN)) doorOpened = true;
+    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN))
+      doorOpened = true;
   EXPECT_TRUE(doorOpened);
   EXPECT_TRUE(window->TimerRunning(kTickTimerId));  // the tick goes on after the door moved
   EXPECT_EQ(player.buttons.ejectEnabled, 1);
@@ -57,7 +58,8 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   ASSERT_EQ(player.buttons.playEnabled, 1);
   state.deviceOpen[state.currentDisc] = 0;  // the slot's device could not be opened
   window->ClearDraws();
-  for (Point p : {kPlay, kStop, kNext, kPrev, kRew, kFf, kRepeat, kProgram, kShuffle, kAllDisc, TrackButton(3)})
+  for (Point p :
+       {kPlay, kStop, kNext, kPrev, kRew, kFf, kRepeat, kProgram, kShuffle, kAllDisc, TrackButton(3)})
     host.Press(p);
   EXPECT_TRUE(window->Draws().empty());
   EXPECT_EQ(host.Beeps(), 0);
@@ -328,12 +330,12 @@ TEST_F(ButtonsTest, EveryElementHasItsLabelAndTheLastOneTestedWins) {
     uint16_t cursor;
   };
   const Case cases[] = {
-      {kVolumeUp, 243}, {{280, 125}, 257}, {{312, 138}, 257},  // BALANCE's R third, low
-      {kRew, 246}, {kFf, 245}, {kNext, 247}, {kPrev, 248},
-      {kPlay, 239},     {kStop, 240},     {kRepeat, 250}, {kProgram, 252}, {kShuffle, 251},
-      {kAllDisc, 253},  {kPower, 241},    {kCdIn, 258}, {kAuxIn, 259}, {kIcon, 254},
-      {kIconAndEject, 262}, {kDiscUp, 242}, {kMute, 256}, {kAbout, 255}, {kTime, 261},
-      {TrackButton(9), 260}, {{60 + 15, 125}, 260},  // between two track buttons
+      {kVolumeUp, 243},      {{280, 125}, 257}, {{312, 138}, 257},  // BALANCE's R third, low
+      {kRew, 246},           {kFf, 245},        {kNext, 247},      {kPrev, 248},    {kPlay, 239},
+      {kStop, 240},          {kRepeat, 250},    {kProgram, 252},   {kShuffle, 251}, {kAllDisc, 253},
+      {kPower, 241},         {kCdIn, 258},      {kAuxIn, 259},     {kIcon, 254},    {kIconAndEject, 262},
+      {kDiscUp, 242},        {kMute, 256},      {kAbout, 255},     {kTime, 261},    {TrackButton(9), 260},
+      {{60 + 15, 125}, 260},  // between two track buttons
   };
   for (const Case& c : cases) {
     window->SetCursor(platform::ui::StandardCursor::Arrow);

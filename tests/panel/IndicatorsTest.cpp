@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,8 +56,8 @@ TEST_F(IndicatorsTest, ACoveredLcdKeepsItsNoticeButTheLedsStillChange) {
   player.buttons.programOn = 1;
   player.engine.changerPresent = 1;
   player.RefreshIndicators();
-  const std::set<uint16_t> onTheLcd = {198, 199, 210, 216, 217, 218, 219, 220, 221, 222, 230, 233,
-                                       392, 399, 402, 409, 410, 411};
+  const std::set<uint16_t> onTheLcd = {198, 199, 210, 216, 217, 218, 219, 220, 221,
+                                       222, 230, 233, 392, 399, 402, 409, 410, 411};
   for (const auto& draw : window.Draws()) EXPECT_EQ(onTheLcd.count(draw.id), 0u) << draw.id;
   EXPECT_EQ(At(layout.programButton), 161);
   EXPECT_EQ(At(layout.repeatButton), 158);

@@ -9,10 +9,10 @@
 #include <tuple>
 
 #include "app/PlayerWindow.h"
+#include "panel/PanelPoints.h"
 #include "platform/auxaudio/AuxAudio.h"
 #include "platform/mci/MciTesting.h"
 #include "platform/system/Clock.h"
-#include "panel/PanelPoints.h"
 #include "platform/ui/headless/HeadlessHost.h"
 #include "support/TestHome.h"
 
@@ -22,7 +22,6 @@ namespace {
 namespace aux = platform::auxaudio;
 namespace mcit = platform::mci::testing;
 using namespace platform::ui;
-
 
 int64_t FixedWallSeconds() { return 1234567; }
 

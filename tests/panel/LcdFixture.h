@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player window open on the headless host with the artwork and no ticks taken, so a
 // test can set the player record and look at what the LCD operations draw where.

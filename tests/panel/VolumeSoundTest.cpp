@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VOLUME, BALANCE and MUTE change what the sound output gets, channel by channel, from the
 // next buffer on: the player plays a simulated disc into a WAV file, and the file is read.
 
@@ -59,9 +60,9 @@ TEST_F(VolumeSoundTest, VolumeBalanceAndMuteReachTheSamples) {
   host.Tick();
   host.Click(kPlay);
   auto playSeconds = [&](int seconds) { host.Tick(seconds * kTicksPerSecond); };
-  playSeconds(3);  // full volume: 0 s to 3 s
+  playSeconds(3);           // full volume: 0 s to 3 s
   host.Click(kVolumeDown);  // 255 to 245
-  playSeconds(3);  // 3 s to 6 s
+  playSeconds(3);           // 3 s to 6 s
   while (state.balance > 0) host.Click(kBalanceLeft);
   playSeconds(3);  // 6 s to 9 s: the right channel at level 0
   host.Click(kMute);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Volume and balance on the panel against a test mixer: the device's word read into volume
 // and balance and written back, the button steps, MUTE, the input switch, the "/audio" boxes
 // and the state in which there is no volume control.
@@ -102,10 +103,10 @@ TEST_F(VolumeTest, ButtonStepsSnapToTheEnds) {
     unsigned balanceAfter;
   };
   const Case cases[] = {
-      {kVolumeUp, 0, 50, 10, 50},      {kVolumeUp, 220, 50, 230, 50},
-      {kVolumeUp, 230, 50, 255, 50},   {kVolumeUp, 224, 50, 255, 50},
-      {kVolumeDown, 30, 50, 0, 50},    {kVolumeDown, 32, 50, 22, 50},
-      {kBalanceLeft, 200, 7, 200, 0},  {kBalanceLeft, 200, 50, 200, 45},
+      {kVolumeUp, 0, 50, 10, 50},         {kVolumeUp, 220, 50, 230, 50},
+      {kVolumeUp, 230, 50, 255, 50},      {kVolumeUp, 224, 50, 255, 50},
+      {kVolumeDown, 30, 50, 0, 50},       {kVolumeDown, 32, 50, 22, 50},
+      {kBalanceLeft, 200, 7, 200, 0},     {kBalanceLeft, 200, 50, 200, 45},
       {kBalanceRight, 200, 93, 200, 100}, {kBalanceRight, 200, 50, 200, 55},
       {kBalanceCentre, 200, 3, 200, 50},
   };
@@ -231,7 +232,8 @@ TEST_P(UnavailableVolumeTest, VolumeControlsAreRefusedForGood) {
   Open();
   EXPECT_EQ(State().volumeState, tarvik::VolumeUnavailable);
   EXPECT_EQ(player.ReadAuxVolume(), 0u);
-  for (Point p : {kVolumeUp, kVolumeDown, kBalanceLeft, kBalanceCentre, kBalanceRight, kMute, kCdIn, kAuxIn}) {
+  for (Point p :
+       {kVolumeUp, kVolumeDown, kBalanceLeft, kBalanceCentre, kBalanceRight, kMute, kCdIn, kAuxIn}) {
     host.ClearBeeps();
     host.Click(p);
     EXPECT_EQ(host.Beeps(), 1) << GetParam().what << " at " << p.x << "," << p.y;
@@ -247,12 +249,13 @@ TEST_P(UnavailableVolumeTest, VolumeControlsAreRefusedForGood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, UnavailableVolumeTest,
-    ::testing::Values(
-        Unusable{"no devices", [](aux::testing::TestMixer& m) { m.devices().clear(); }},
-        Unusable{"no CD-audio device", [](aux::testing::TestMixer& m) { m.devices().erase(m.devices().begin()); }},
-        Unusable{"no volume", [](aux::testing::TestMixer& m) { m[0].caps.dwSupport = 0; }},
-        Unusable{"unreadable capabilities", [](aux::testing::TestMixer& m) { m[0].failCaps = true; }},
-        Unusable{"failed read", [](aux::testing::TestMixer& m) { m[0].failRead = true; }}),
+    ::testing::Values(Unusable{"no devices", [](aux::testing::TestMixer& m) { m.devices().clear(); }},
+                      Unusable{"no CD-audio device",
+                               [](aux::testing::TestMixer& m) { m.devices().erase(m.devices().begin()); }},
+                      Unusable{"no volume", [](aux::testing::TestMixer& m) { m[0].caps.dwSupport = 0; }},
+                      Unusable{"unreadable capabilities",
+                               [](aux::testing::TestMixer& m) { m[0].failCaps = true; }},
+                      Unusable{"failed read", [](aux::testing::TestMixer& m) { m[0].failRead = true; }}),
     [](const auto& info) {
       std::string name = info.param.what;
       std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
@@ -268,7 +271,6 @@ TEST_F(VolumeTest, ADeviceThatFailsAtMuteStaysUnavailable) {
   host.Click(kMute);
   EXPECT_EQ(host.Beeps(), 1);
 }
-
 
 // Sound cards on which the auxiliary input cannot be used, while the CD audio can.
 struct NoAuxInput {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor driven as a user would, on a changer of simulated drives: building a
 // program from several discs, the 100-row limit, saving, loading and deleting programs, and
 // what OK hands to the engine.
@@ -155,7 +156,8 @@ TEST_F(ProgramDialogTest, AProgramMixesDiscsAndOkHandsItToTheEngine) {
   const tarvik::PlayerState& s = State();
   EXPECT_EQ(s.playCount, 3);
   EXPECT_EQ((std::vector<int>{s.playDiscs[0], s.playDiscs[1], s.playDiscs[2]}), (std::vector<int>{0, 1, 1}));
-  EXPECT_EQ((std::vector<int>{s.playTracks[0], s.playTracks[1], s.playTracks[2]}), (std::vector<int>{5, 1, 19}));
+  EXPECT_EQ((std::vector<int>{s.playTracks[0], s.playTracks[1], s.playTracks[2]}),
+            (std::vector<int>{5, 1, 19}));
   EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
   EXPECT_EQ(s.playIndex, -1);
   EXPECT_EQ(s.currentDisc, 1);  // choosing a disc made it current for the whole player
@@ -188,7 +190,8 @@ TEST_F(ProgramDialogTest, SavingExactlyAHundredRowsAsksMsg10AndOnlyOkStoresThem)
 }
 
 TEST_F(ProgramDialogTest, AfterASaveTheNameEndsTheComboListAndOtherProgramsStayListed) {
-  Store("pTitle0=Rock Classics\npTitle1=Jazz\n", "[Rock Classics]\ndiscNo=1 \ntrackNo=1 \n[Jazz]\ndiscNo=1 \ntrackNo=2 \n");
+  Store("pTitle0=Rock Classics\npTitle1=Jazz\n",
+        "[Rock Classics]\ndiscNo=1 \ntrackNo=1 \n[Jazz]\ndiscNo=1 \ntrackNo=2 \n");
   Run([](HeadlessDialog& d) {
     d.Click(ids::kAddAll);
     d.Type(ids::kProgramName, "Rock");
@@ -210,7 +213,8 @@ TEST_F(ProgramDialogTest, LoadingShowsTheStoredEntriesAndUnknownCounters) {
     d.Click(ids::kLoad);
     EXPECT_EQ(d.Rows(ids::kProgramList),
               (std::vector<std::string>{"01 05 Unknown ", "01 07 Unknown ", "02 01 Unknown "}));
-    for (int field : {ids::kDiscNumber, ids::kTrackCount, ids::kDiscLength}) EXPECT_EQ(d.Text(field), "unknown");
+    for (int field : {ids::kDiscNumber, ids::kTrackCount, ids::kDiscLength})
+      EXPECT_EQ(d.Text(field), "unknown");
     EXPECT_EQ(d.RowCount(ids::kTrackList), 12);  // the disc's tracks stay
     d.PressEnter();
   });

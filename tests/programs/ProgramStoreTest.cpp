@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs in the profile file: what a store writes and a load reads back, the list syntax,
 // the limits, the names that are one program, the names the file cannot hold, and failed
 // writes.
@@ -168,7 +169,8 @@ TEST_F(ProgramStoreTest, BytesAbove127AreWrittenAsTheirSignedValue) {
 
 TEST_F(ProgramStoreTest, TheHundredAndFirstProgramIsRefusedWithMsg3) {
   std::string ini = "[ProgramTrack]\n";
-  for (int slot = 0; slot < 100; ++slot) ini += "pTitle" + std::to_string(slot) + "=P" + std::to_string(slot) + "\n";
+  for (int slot = 0; slot < 100; ++slot)
+    ini += "pTitle" + std::to_string(slot) + "=P" + std::to_string(slot) + "\n";
   SetIni(ini);
   ProgramRecord record = Store("One more", {{1, 1}});
   EXPECT_EQ(record.outcome, std::nullopt);
@@ -214,8 +216,8 @@ TEST_F(ProgramStoreTest, NamesDifferingOnlyInCaseAreOneProgram) {
 TEST_F(ProgramStoreTest, NamesTheFileCannotHoldAreRefusedAndNothingIsWritten) {
   SetIni("[Config]\nTimer=200\n");
   const std::string before = Ini();
-  for (std::string name : {"a]b", "a=b", "two\nlines", "cr\rin", ";comment", "[section", " leading",
-                           "trailing ", "tab\there"}) {
+  for (std::string name :
+       {"a]b", "a=b", "two\nlines", "cr\rin", ";comment", "[section", " leading", "trailing ", "tab\there"}) {
     ProgramRecord record = Store(name, {{1, 1}});
     EXPECT_EQ(record.outcome, std::nullopt) << name;
     EXPECT_EQ(Ini(), before) << name;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor's template holds what its logic relies on.
 
 #include <gtest/gtest.h>

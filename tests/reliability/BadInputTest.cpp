@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player starts on files and command lines no one should have to give it: binary
 // garbage, NUL bytes, a line of a megabyte, a hundred thousand sections, invalid UTF-8, CUE
 // sheets of garbage, command lines of a megabyte. It starts, shows what it can, and changes
@@ -38,7 +39,8 @@ std::string Garbage(size_t bytes, unsigned seed) {
 
 std::string ManySections(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += "[Disc" + std::to_string(i) + "]\ntitle=" + std::to_string(i) + "\n";
+  for (int i = 0; i < count; ++i)
+    text += "[Disc" + std::to_string(i) + "]\ntitle=" + std::to_string(i) + "\n";
   return text;
 }
 
@@ -62,7 +64,8 @@ void ExpectOnlyOwnLinesChanged(const std::string& before, const std::string& aft
   bool owned = false;
   for (const std::string& line : old) {
     std::string header = line.substr(0, line.find(']') + 1);
-    if (!line.empty() && line[0] == '[') owned = strcasecmp(header.c_str(), "[Config]") == 0 || strcasecmp(header.c_str(), "[Message]") == 0;
+    if (!line.empty() && line[0] == '[')
+      owned = strcasecmp(header.c_str(), "[Config]") == 0 || strcasecmp(header.c_str(), "[Message]") == 0;
     if (owned && line.find('=') != std::string::npos) continue;
     while (at < now.size() && now[at] != line && now[at] + "\r" != line) ++at;
     ASSERT_LT(at, now.size()) << "a line of the user's was lost: " << line.substr(0, 80);
@@ -94,7 +97,8 @@ TEST_P(BadFileTest, ThePlayerStartsAndKeepsTheUsersLines) {
     host.Tick(10);
     EXPECT_FALSE(window.Ended());
     EXPECT_EQ(tarvik::State().transportState, tarvik::TransportState::Playing) << "the disc plays";
-    for (const auto& text : tarvik::State().messageTexts) EXPECT_LT(::strnlen(text.data(), text.size()), text.size());
+    for (const auto& text : tarvik::State().messageTexts)
+      EXPECT_LT(::strnlen(text.data(), text.size()), text.size());
     EXPECT_GT(window.TimerPeriod(tarvik::kTickTimerId), 0u);
     host.SysCommand(platform::ui::SC_CLOSE);
     host.Destroy();
@@ -108,16 +112,20 @@ const std::string kInvalidUtf8 = "\xc3\x28\xa0\xa1\xe2\x28\xa1\xf0\x28\x8c\xbc\x
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
-    ::testing::Values(
-        BadFile{"BinaryGarbage", Garbage(64 * 1024, 1), Garbage(64 * 1024, 2)},
-        BadFile{"NulBytes", "[Config]\nTimer=2\0" "00\nSkipTime=\0\n\0\0\0[Message]\nmsg5=Check\0the disc\n"s,
-                "[mci]\ncdaudio=mcicda\0.drv\n\0[Drives]\0\n"s},
-        BadFile{"MegabyteLine", "[Config]\nTimer=200\n[Message]\nmsg5=" + std::string(kMegabyte, 'x') + "\n",
-                "[mci]\ncdaudio=" + std::string(kMegabyte, 'y') + "\n"},
-        BadFile{"HundredThousandSections", ManySections(100000), ManySections(100000)},
-        BadFile{"InvalidUtf8", "[Config]\nTimer=" + kInvalidUtf8 + "\n[Message]\nmsg5=" + kInvalidUtf8 + kInvalidUtf8 +
-                                   kInvalidUtf8 + kInvalidUtf8 + "\n[" + kInvalidUtf8 + "]\n" + kInvalidUtf8 + "=1\n",
-                "[mci]\ncdaudio=" + kInvalidUtf8 + "\n"}),
+    ::testing::Values(BadFile{"BinaryGarbage", Garbage(64 * 1024, 1), Garbage(64 * 1024, 2)},
+                      BadFile{"NulBytes",
+                              "[Config]\nTimer=2\0"
+                              "00\nSkipTime=\0\n\0\0\0[Message]\nmsg5=Check\0the disc\n"s,
+                              "[mci]\ncdaudio=mcicda\0.drv\n\0[Drives]\0\n"s},
+                      BadFile{"MegabyteLine",
+                              "[Config]\nTimer=200\n[Message]\nmsg5=" + std::string(kMegabyte, 'x') + "\n",
+                              "[mci]\ncdaudio=" + std::string(kMegabyte, 'y') + "\n"},
+                      BadFile{"HundredThousandSections", ManySections(100000), ManySections(100000)},
+                      BadFile{"InvalidUtf8",
+                              "[Config]\nTimer=" + kInvalidUtf8 + "\n[Message]\nmsg5=" + kInvalidUtf8 +
+                                  kInvalidUtf8 + kInvalidUtf8 + kInvalidUtf8 + "\n[" + kInvalidUtf8 + "]\n" +
+                                  kInvalidUtf8 + "=1\n",
+                              "[mci]\ncdaudio=" + kInvalidUtf8 + "\n"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 // A CUE sheet of garbage in a drive: that drive has no playable disc, the one beside it plays.
@@ -127,10 +135,12 @@ TEST(BadCueSheetTest, AGarbageSheetLeavesItsDriveWithoutADisc) {
     WriteFile(Home() / "SYSTEM.INI", "[Drives]\nD=" + (Home() / "garbage.cue").string() + "\n");
     platform::mci::MCI_OPEN_PARMS open;
     open.lpstrDeviceType = "cdaudio0";
-    ASSERT_EQ(platform::mci::mciSendCommand(0, platform::mci::MCI_OPEN, platform::mci::MCI_OPEN_TYPE, &open), 0u);
+    ASSERT_EQ(platform::mci::mciSendCommand(0, platform::mci::MCI_OPEN, platform::mci::MCI_OPEN_TYPE, &open),
+              0u);
     platform::mci::MCI_STATUS_PARMS status;
     status.dwItem = platform::mci::MCI_STATUS_MEDIA_PRESENT;
-    platform::mci::mciSendCommand(open.wDeviceID, platform::mci::MCI_STATUS, platform::mci::MCI_STATUS_ITEM, &status);
+    platform::mci::mciSendCommand(open.wDeviceID, platform::mci::MCI_STATUS, platform::mci::MCI_STATUS_ITEM,
+                                  &status);
     EXPECT_EQ(status.dwReturn, 0u) << "seed " << seed;
     platform::mci::MCI_GENERIC_PARMS close;
     platform::mci::mciSendCommand(open.wDeviceID, platform::mci::MCI_CLOSE, 0, &close);
@@ -141,9 +151,10 @@ TEST(BadCueSheetTest, AGarbageSheetLeavesItsDriveWithoutADisc) {
 // and the player starts.
 TEST(LongCommandLineTest, AMegabyteCommandLineIsCutAndThePlayerStarts) {
   mcit::DefineDrives({{'D', mcit::TocFromLengths({30})}});
-  for (const std::string& line : {std::string(kMegabyte, 'a'), "/intro " + std::string(kMegabyte, '\xe9'),
-                                  "/play " + std::string(kMegabyte, 'D') + ":\\", std::string(kMegabyte, ' ') + "/super",
-                                  "/debug " + Garbage(kMegabyte, 3)}) {
+  for (const std::string& line :
+       {std::string(kMegabyte, 'a'), "/intro " + std::string(kMegabyte, '\xe9'),
+        "/play " + std::string(kMegabyte, 'D') + ":\\", std::string(kMegabyte, ' ') + "/super",
+        "/debug " + Garbage(kMegabyte, 3)}) {
     platform::ui::HeadlessHost host;
     int runs = 0;
     host.SetModalScript([&](platform::ui::HeadlessHost& h, platform::ui::HeadlessWindow&) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk never damages the profile file that is already there: on a small tmpfs filled
 // to different levels (where this machine lets the test mount one), else with the write made
 // to fail at each of its steps, every write either lands whole or fails and leaves the old
@@ -8,8 +9,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "platform/profile/Profile.h"
@@ -74,7 +75,8 @@ TEST(DiskFullTest, AFullDiskNeverDamagesTheFileOnATmpfs) {
     size_t leave = room * static_cast<size_t>(kFillLevels - 1 - trial) / kFillLevels;
     WriteFile(disk.Folder() / "filler", std::string(room - std::min(room, leave), 'x'));
     const std::string before = ReadFile(file);
-    bool written = WritePrivateProfileString("Config", "k7", "a longer value than the disk has room for", file.string());
+    bool written =
+        WritePrivateProfileString("Config", "k7", "a longer value than the disk has room for", file.string());
     const std::string after = ReadFile(file);
     if (written) {
       ++successes;
@@ -86,15 +88,16 @@ TEST(DiskFullTest, AFullDiskNeverDamagesTheFileOnATmpfs) {
     }
     ExpectWholeFile(disk.Folder(), before, after, trial);
   }
-  std::cout << "disk full: " << kFillLevels << " trials on a " << kDiskBytes / 1024 << " KiB tmpfs, " << failures
-            << " writes refused for lack of space, " << successes << " written whole\n";
+  std::cout << "disk full: " << kFillLevels << " trials on a " << kDiskBytes / 1024 << " KiB tmpfs, "
+            << failures << " writes refused for lack of space, " << successes << " written whole\n";
   EXPECT_GT(failures, 0) << "the disk never filled up";
 }
 
 // The same on any machine: the write fails for lack of space while the data is written,
 // while it is flushed, or while the new file replaces the old.
 TEST(DiskFullTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
-  for (WriteStep step : {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::FlushData, WriteStep::ReplaceFile}) {
+  for (WriteStep step :
+       {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::FlushData, WriteStep::ReplaceFile}) {
     WriteFile(Home() / kFile, Settings(1));
     fault::SetWriteFault([step](WriteStep at) { return at == step; });
     EXPECT_FALSE(WritePrivateProfileString("Config", "k7", "new", kFile));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs the fuzz targets found to break the player, kept as tests once mended (each input is
 // also in the fuzz corpus).
 

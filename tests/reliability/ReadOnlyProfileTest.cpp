@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A profile file the user made read-only is left exactly as it is: the player still reads
 // its settings, and the write-back of the settings at start-up fails without a word.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the soak found the player doing wrong, kept as tests once mended.
 
 #include <gtest/gtest.h>
@@ -21,14 +22,16 @@ TEST_F(SoakFindingsTest, AStartNotGivenInTmsfIsAFailedReadingNotTrackZero) {
   mci::MCI_SET_PARMS set;
   set.dwTimeFormat = mci::MCI_FORMAT_MSF;
   ASSERT_EQ(mci::mciSendCommand(static_cast<mci::MCIDEVICEID>(state.deviceId[0]), mci::MCI_SET,
-                                mci::MCI_SET_TIME_FORMAT, &set), 0u);
+                                mci::MCI_SET_TIME_FORMAT, &set),
+            0u);
   EXPECT_EQ(player.ReadStartPosition(0), -1);
   EXPECT_EQ(player.BuildDiscOrder(), 0);
 }
 
 // The next entry of a list must lie inside the list that replaces it.
 TEST_F(SoakFindingsTest, ANewShorterListStartsAtItsTop) {
-  Start({{'D', mcit::TocFromLengths(std::vector<double>(12, 30))}, {'E', mcit::TocFromLengths({30, 40, 50})}});
+  Start(
+      {{'D', mcit::TocFromLengths(std::vector<double>(12, 30))}, {'E', mcit::TocFromLengths({30, 40, 50})}});
   state.playIndex = 9;
   player.ChangeDisc(1);
   ASSERT_EQ(state.playCount, 3);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long sessions of random use on the headless host and virtual time: presses, shortcuts,
 // digit entry, disc changes and ejects, discs swapped and taken out behind the player's
 // back, doors opened from outside, device commands failing at random, and clicks on the four
@@ -39,8 +40,15 @@ constexpr char kFirstLetter = 'D';
 constexpr int kDrives = 5;
 // The code the test injects, told apart from the errors the drives give by themselves.
 constexpr mci::MCIERROR kInjected = mci::MCIERR_HARDWARE;
-constexpr uint32_t kCommands[] = {0,        mci::MCI_OPEN,  mci::MCI_STATUS, mci::MCI_PLAY, mci::MCI_STOP,
-                                  mci::MCI_PAUSE, mci::MCI_SEEK, mci::MCI_SET, mci::MCI_GETDEVCAPS};
+constexpr uint32_t kCommands[] = {0,
+                                  mci::MCI_OPEN,
+                                  mci::MCI_STATUS,
+                                  mci::MCI_PLAY,
+                                  mci::MCI_STOP,
+                                  mci::MCI_PAUSE,
+                                  mci::MCI_SEEK,
+                                  mci::MCI_SET,
+                                  mci::MCI_GETDEVCAPS};
 
 long FromEnvironment(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -129,8 +137,8 @@ class SoakTest : public ::testing::Test {
         {"door moved", [&] { mcit::SetDoorOpen(letter, OneIn(2)), ++counts_.mediaChanges; }},
         {"fault armed",
          [&] {
-           mcit::FailCommand(Uniform(0, kDrives - 1), kCommands[Uniform(0, std::size(kCommands) - 1)], kInjected,
-                             Uniform(1, 3));
+           mcit::FailCommand(Uniform(0, kDrives - 1), kCommands[Uniform(0, std::size(kCommands) - 1)],
+                             kInjected, Uniform(1, 3));
            ++counts_.faultsArmed;
          }},
         {"answer chosen",
@@ -142,7 +150,8 @@ class SoakTest : public ::testing::Test {
          }},
         {"program", [&] { ClickModeButton(ModeButton::Program); }},  // the editor, more often
     };
-    const auto& [name, action] = actions[static_cast<size_t>(Uniform(0, static_cast<int>(actions.size()) - 1))];
+    const auto& [name, action] =
+        actions[static_cast<size_t>(Uniform(0, static_cast<int>(actions.size()) - 1))];
     lastAction_ = name;
     action();
     ++counts_.actions;
@@ -300,7 +309,8 @@ TEST_F(SoakTest, RandomUseWithFailingDevicesKeepsThePlayerSound) {
     for (int i = 0; i < burst; ++i) {
       ASSERT_NO_FATAL_FAILURE(Act()) << "action " << counts_.actions << " (" << lastAction_ << "), tick "
                                      << tick;
-      ASSERT_NO_FATAL_FAILURE(CheckRecord()) << "after action " << counts_.actions << " (" << lastAction_ << "), tick " << tick;
+      ASSERT_NO_FATAL_FAILURE(CheckRecord())
+          << "after action " << counts_.actions << " (" << lastAction_ << "), tick " << tick;
     }
     host_.Tick();
     ++counts_.ticks;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures: every id the panel draws is there at exactly its size, in at most
 // sixteen colours; the cursors and the icon are complete; the pictures that must differ do.
 
@@ -29,28 +30,28 @@ std::vector<int> Range(int first, int last) {
 
 const std::vector<SizedIds>& AllBitmaps() {
   static const std::vector<SizedIds> table = {
-      {{369}, 325, 146},                                     // the body
-      {{147, 148, 146, 299, 412}, 16, 33},                   // rockers
-      {{153, 149, 290, 150, 320}, 41, 16},                   // BALANCE and the blank wide button
-      {{125, 126, 118, 117, 133, 131, 129, 128}, 34, 24},    // REW, FF, TRACK DOWN, TRACK UP
-      {{248, 376, 414}, 39, 24},                             // PLAY / PAUSE and its blink
-      {{137, 138}, 24, 24},                                  // STOP
-      {{143, 141}, 33, 18},                                  // POWER
-      {{163, 164, 321}, 17, 17},                             // input lamps
-      {{144, 145, 113, 114}, 25, 21},                        // ICON, EJECT
-      {Range(300, 319), 20, 15},                             // track buttons
-      {{158, 159, 161, 282, 365, 279, 367, 368}, 33, 14},    // mode, MUTE, TIME FMT.
-      {{234, 350, 351, 352, 353, 378, 379, 380}, 206, 53},   // LCD screens
+      {{369}, 325, 146},                                                  // the body
+      {{147, 148, 146, 299, 412}, 16, 33},                                // rockers
+      {{153, 149, 290, 150, 320}, 41, 16},                                // BALANCE and the blank wide button
+      {{125, 126, 118, 117, 133, 131, 129, 128}, 34, 24},                 // REW, FF, TRACK DOWN, TRACK UP
+      {{248, 376, 414}, 39, 24},                                          // PLAY / PAUSE and its blink
+      {{137, 138}, 24, 24},                                               // STOP
+      {{143, 141}, 33, 18},                                               // POWER
+      {{163, 164, 321}, 17, 17},                                          // input lamps
+      {{144, 145, 113, 114}, 25, 21},                                     // ICON, EJECT
+      {Range(300, 319), 20, 15},                                          // track buttons
+      {{158, 159, 161, 282, 365, 279, 367, 368}, 33, 14},                 // mode, MUTE, TIME FMT.
+      {{234, 350, 351, 352, 353, 378, 379, 380}, 206, 53},                // LCD screens
       {{200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 413}, 14, 20},  // figures
-      {{244, 372, 245, 371}, 8, 5},                          // play and pause marks
-      {{230, 233}, 49, 5},                                   // TOTAL TIME
-      {{222, 221}, 55, 5},                                   // SINGLE TIME
-      {{198, 199}, 54, 7},                                   // REPEAT DISC
-      {{210, 216}, 40, 7},                                   // SHUFFLE
-      {{218, 217}, 30, 7},                                   // ALLDISC
-      {{220, 219}, 43, 7},                                   // PROGRAM
-      {Range(392, 399), 10, 33},                             // meter, right column
-      {Range(402, 411), 10, 33},                             // meter, left column and blanks
+      {{244, 372, 245, 371}, 8, 5},                                       // play and pause marks
+      {{230, 233}, 49, 5},                                                // TOTAL TIME
+      {{222, 221}, 55, 5},                                                // SINGLE TIME
+      {{198, 199}, 54, 7},                                                // REPEAT DISC
+      {{210, 216}, 40, 7},                                                // SHUFFLE
+      {{218, 217}, 30, 7},                                                // ALLDISC
+      {{220, 219}, 43, 7},                                                // PROGRAM
+      {Range(392, 399), 10, 33},                                          // meter, right column
+      {Range(402, 411), 10, 33},                                          // meter, left column and blanks
   };
   return table;
 }

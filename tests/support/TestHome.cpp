@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestHome.h"
 
 #include <unistd.h>
@@ -14,8 +15,9 @@ int counter = 0;
 }  // namespace
 
 void MakeFreshHome() {
-  std::filesystem::path base = std::filesystem::temp_directory_path() /
-                               ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::path base =
+      std::filesystem::temp_directory_path() /
+      ("tarvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(base);
   home = base / "home";
   runtime = base / "run";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Windows directory (TARVIK_HOME) and runtime folder (XDG_RUNTIME_DIR) of the test's own.
 

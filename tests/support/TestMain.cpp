@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' main: every test starts with a Windows directory and a runtime folder of its
 // own, a fresh player record, and no test hooks left over from the test before.
 

@@ -1,9 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc information dialog driven as a user would, on a changer of simulated drives: the
 // track list and counters, storing titles under the disc key with the overwrite question, the
 // play-list view, and what the dialog does when the device cannot tell the track count or
 // the disc's length.
-
-#include "titles/DiscTitleDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "platform/ui/headless/HeadlessHost.h"
 #include "resources/dialogs/DialogIds.h"
 #include "support/TestHome.h"
+#include "titles/DiscTitleDialog.h"
 
 namespace {
 
@@ -174,8 +174,10 @@ TEST_F(DiscTitleDialogTest, TitlesThatCannotBeStoredAsTheyStandAreRefusedAndTheD
       EXPECT_FALSE(d.Ended()) << title;
     });
     ASSERT_EQ(host.Messages().size(), 1u) << title;
-    if (title.empty()) EXPECT_EQ(host.Messages()[0].text, "Please set save programe name ...");
-    else EXPECT_NE(host.Messages()[0].text.find("disc title may not"), std::string::npos);
+    if (title.empty())
+      EXPECT_EQ(host.Messages()[0].text, "Please set save programe name ...");
+    else
+      EXPECT_NE(host.Messages()[0].text.find("disc title may not"), std::string::npos);
   }
   EXPECT_EQ(ReadFile(Home() / "TARVIK.INI"), before);
 }
@@ -247,10 +249,9 @@ TEST_F(DiscTitleDialogTest, AnUnreadableLengthShowsNoTitleAndStoresNone) {
 
 TEST_F(DiscTitleDialogTest, AFailedWriteSaysWhyAndKeepsTheDialogAndTheTypedTitle) {
   Run([&](HeadlessDialog& d) {
-    platform::profile::testing::SetWriteFault(
-        [](platform::profile::testing::WriteStep step) {
-          return step == platform::profile::testing::WriteStep::FlushData;
-        });
+    platform::profile::testing::SetWriteFault([](platform::profile::testing::WriteStep step) {
+      return step == platform::profile::testing::WriteStep::FlushData;
+    });
     d.Type(ids::kTitle, "Kind of Blue");
     d.PressEnter();
     EXPECT_FALSE(d.Ended());

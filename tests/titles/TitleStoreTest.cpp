@@ -1,7 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Disc titles in the profile file: the disc key, reading with its shortening, the refusals,
 // and storing with the overwrite question and a failed write.
-
-#include "titles/TitleStore.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/headless/HeadlessHost.h"
 #include "support/TestHome.h"
+#include "titles/TitleStore.h"
 
 namespace {
 
@@ -40,11 +40,8 @@ TEST(DiscKeyTest, TracksMinutesAndSecondsAsTwoDigitsEachFromTheirLowBytes) {
     const char* key;
   };
   const Case cases[] = {
-      {12, 45, 3, "12:45:03"},
-      {1, 2, 0, "01:02:00"},
-      {99, 79, 59, "99:79:59"},
-      {100, 120, 7, "100:120:07"},
-      {256 + 5, 300, 512, "05:44:00"},
+      {12, 45, 3, "12:45:03"},     {1, 2, 0, "01:02:00"},           {99, 79, 59, "99:79:59"},
+      {100, 120, 7, "100:120:07"}, {256 + 5, 300, 512, "05:44:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(DiscKey(c.tracks, c.minutes, c.seconds), c.key) << c.key;
 }
@@ -141,10 +138,9 @@ TEST_F(TitleStoreTest, OnlyTheTitleKeyOfASharedSectionIsTouched) {
 
 TEST_F(TitleStoreTest, AFailedWriteTellsTheUserWhyAndReportsFailure) {
   const std::string before = ProfileText();
-  platform::profile::testing::SetWriteFault(
-      [](platform::profile::testing::WriteStep step) {
-        return step == platform::profile::testing::WriteStep::WriteData;
-      });
+  platform::profile::testing::SetWriteFault([](platform::profile::testing::WriteStep step) {
+    return step == platform::profile::testing::WriteStep::WriteData;
+  });
   TitleRecord record = Disc(12, 45, 3, "Lost?");
   EXPECT_FALSE(StoreDiscTitle(record));
   EXPECT_EQ(record.outcome, tarvik::TitleOutcome::Failed);  // not taken for a declined overwrite
@@ -161,10 +157,12 @@ TEST(TitleProblemTest, ControlCharactersAndBlanksAtTheEndsAreRefused) {
     bool refused;
   };
   const Case cases[] = {
-      {"Kind of Blue", false},   {"a  b", false},       {"[x] = y; z", false},
-      {"\xE3\x83\x90\xE3\x83\x83\xE3\x83\x8F", false},  {" lead", true},
-      {"trail ", true},          {"\ttab", true},       {"two\nlines", true},
-      {"cr\r", true},            {std::string("nul\0x", 5), true}, {"in\tside", true},
+      {"Kind of Blue", false}, {"a  b", false},
+      {"[x] = y; z", false},   {"\xE3\x83\x90\xE3\x83\x83\xE3\x83\x8F", false},
+      {" lead", true},         {"trail ", true},
+      {"\ttab", true},         {"two\nlines", true},
+      {"cr\r", true},          {std::string("nul\0x", 5), true},
+      {"in\tside", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(!tarvik::TitleProblem(c.title).empty(), c.refused) << "[" << c.title << "]";

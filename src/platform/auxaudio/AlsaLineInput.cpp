@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/auxaudio/AlsaLineInput.h"
 
 #include <alsa/asoundlib.h>
@@ -23,8 +24,7 @@ using MixerHandle = std::unique_ptr<snd_mixer_t, MixerCloser>;
 
 class AlsaLineInput final : public AuxDevice {
  public:
-  AlsaLineInput(MixerHandle mixer, snd_mixer_elem_t* control)
-      : mixer_(std::move(mixer)), control_(control) {
+  AlsaLineInput(MixerHandle mixer, snd_mixer_elem_t* control) : mixer_(std::move(mixer)), control_(control) {
     snd_mixer_selem_get_playback_volume_range(control_, &min_, &max_);
   }
 
@@ -61,9 +61,7 @@ class AlsaLineInput final : public AuxDevice {
            !snd_mixer_selem_has_playback_channel(control_, SND_MIXER_SCHN_FRONT_RIGHT);
   }
   long Span() const { return std::max(1L, max_ - min_); }
-  long ToLevel(long value) const {
-    return std::clamp((value - min_) * kLevelMax / Span(), 0L, kLevelMax);
-  }
+  long ToLevel(long value) const { return std::clamp((value - min_) * kLevelMax / Span(), 0L, kLevelMax); }
   long FromLevel(uint32_t level) const {
     return min_ + (static_cast<long>(level) * Span() + kLevelMax / 2) / kLevelMax;
   }

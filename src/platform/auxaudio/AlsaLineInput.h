@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device 1: the line or aux playback control of the default ALSA mixer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/auxaudio/AuxAudio.h"
 
 #include <memory>
@@ -54,7 +55,8 @@ DeviceList OpenRealDevices() {
 DeviceList& Devices() {
   if (testMixer) {
     while (testViews.size() < testMixer->devices().size())
-      testViews.push_back(std::make_unique<TestDeviceView>(*testMixer, static_cast<unsigned>(testViews.size())));
+      testViews.push_back(
+          std::make_unique<TestDeviceView>(*testMixer, static_cast<unsigned>(testViews.size())));
     testViews.resize(testMixer->devices().size());
     return testViews;
   }

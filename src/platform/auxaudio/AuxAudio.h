@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The auxiliary-audio devices: numbered sound sources whose loudness the player sets as one
 // 32-bit volume word, the low 16 bits the left channel and the high 16 bits the right,
@@ -43,7 +44,7 @@ struct TestDevice {
   uint32_t word = 0;
   bool failCaps = false;
   bool failRead = false;
-  bool failWrite = false;  // every write fails and leaves the word as it was
+  bool failWrite = false;        // every write fails and leaves the word as it was
   std::vector<uint32_t> writes;  // the words written, in order
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device 0: the gain the player applies to the CD audio it plays. The word lives in
 // CdAudioGain, where the sound path reads it, and in SYSTEM.INI [Audio] "CdVolume", so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gain the player applies to the CD audio it plays: the volume word of auxiliary-audio
 // device 0, the low 16 bits the left channel and the high 16 bits the right, 0 silent to

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/AudioFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +21,8 @@ constexpr size_t kBytesPerSample = 2 * kChannels;
 
 class RawSectorAudio final : public AudioFile {
  public:
-  RawSectorAudio(std::shared_ptr<const RawFile> file, bool bigEndian, uint64_t firstByte, uint32_t sectorBytes)
+  RawSectorAudio(std::shared_ptr<const RawFile> file, bool bigEndian, uint64_t firstByte,
+                 uint32_t sectorBytes)
       : file_(std::move(file)), bigEndian_(bigEndian), firstByte_(firstByte), sectorBytes_(sectorBytes) {
     uint64_t bytes = file_->bytes > firstByte_ ? file_->bytes - firstByte_ : 0;
     uint64_t lastSector = std::min<uint64_t>(bytes % sectorBytes_, kSectorSound);
@@ -35,10 +37,13 @@ class RawSectorAudio final : public AudioFile {
     // A sector's sound is contiguous; with subcode between sectors it is read a sector at a time.
     for (size_t done = 0; done < wanted;) {
       uint64_t sample = at + done;
-      size_t take = sectorBytes_ == kSectorSound ? wanted - done
-                                                 : std::min<size_t>(wanted - done, kSamplesPerFrame - sample % kSamplesPerFrame);
-      uint64_t byte = firstByte_ + sample / kSamplesPerFrame * sectorBytes_ + sample % kSamplesPerFrame * kBytesPerSample;
-      ssize_t got = ::pread(file_->fd, out + done * kChannels, take * kBytesPerSample, static_cast<off_t>(byte));
+      size_t take = sectorBytes_ == kSectorSound
+                        ? wanted - done
+                        : std::min<size_t>(wanted - done, kSamplesPerFrame - sample % kSamplesPerFrame);
+      uint64_t byte =
+          firstByte_ + sample / kSamplesPerFrame * sectorBytes_ + sample % kSamplesPerFrame * kBytesPerSample;
+      ssize_t got =
+          ::pread(file_->fd, out + done * kChannels, take * kBytesPerSample, static_cast<off_t>(byte));
       if (got < 0) return false;
       if (bigEndian_) {
         auto* bytes = reinterpret_cast<unsigned char*>(out + done * kChannels);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio file a CUE sheet names: raw CD audio (BIN: 44.1 kHz 16-bit stereo, little-endian,
 // or big-endian for the MOTOROLA type) or a file libsndfile reads (WAV, FLAC, AIFF, ...).

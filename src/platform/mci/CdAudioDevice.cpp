@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/CdAudioDevice.h"
 
 #include <algorithm>
@@ -98,8 +99,10 @@ MCIERROR CdAudioDevice::Command(uint32_t command, uint32_t flags, void* params, 
     case MCI_PAUSE: {
       if (MCIERROR error = DiscError()) return error;
       TakeBackUnplayed(output);
-      if (command == MCI_STOP) transport_ = Transport::Stopped;
-      else if (transport_ == Transport::Playing) transport_ = Transport::Paused;
+      if (command == MCI_STOP)
+        transport_ = Transport::Stopped;
+      else if (transport_ == Transport::Playing)
+        transport_ = Transport::Paused;
       return 0;
     }
     default: return MCIERR_UNRECOGNIZED_COMMAND;
@@ -113,11 +116,16 @@ MCIERROR CdAudioDevice::Status(uint32_t flags, MCI_STATUS_PARMS& parms) {
     case MCI_STATUS_MODE:
       if (doorOpen_) parms.dwReturn = MCI_MODE_OPEN;
       // While a drive takes a new disc in it is not ready, and so the player reads it afresh.
-      else if (std::exchange(changeToReport_, false)) parms.dwReturn = MCI_MODE_NOT_READY;
-      else if (!medium_.source) parms.dwReturn = MCI_MODE_NOT_READY;
-      else if (transport_ == Transport::Playing) parms.dwReturn = MCI_MODE_PLAY;
-      else if (transport_ == Transport::Paused) parms.dwReturn = MCI_MODE_PAUSE;
-      else parms.dwReturn = MCI_MODE_STOP;
+      else if (std::exchange(changeToReport_, false))
+        parms.dwReturn = MCI_MODE_NOT_READY;
+      else if (!medium_.source)
+        parms.dwReturn = MCI_MODE_NOT_READY;
+      else if (transport_ == Transport::Playing)
+        parms.dwReturn = MCI_MODE_PLAY;
+      else if (transport_ == Transport::Paused)
+        parms.dwReturn = MCI_MODE_PAUSE;
+      else
+        parms.dwReturn = MCI_MODE_STOP;
       return 0;
     case MCI_STATUS_MEDIA_PRESENT:
       if (!doorOpen_ && medium_.error) return DiscError();
@@ -208,8 +216,8 @@ void CdAudioDevice::CatchUp(SoundOutput& output) {
   if (transport_ != Transport::Playing) return;
   int64_t now = sys::CurrentClock().NowMicros();
   int64_t elapsed = std::max<int64_t>(0, now - playStartMicros_);
-  uint64_t dueByClock = std::min(endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate /
-                                                                     kMicrosPerSecond);
+  uint64_t dueByClock = std::min(
+      endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate / kMicrosPerSecond);
   uint64_t wanted = std::min<uint64_t>(endSample_ - handedSample_,
                                        output.Accepts(dueByClock - std::min(dueByClock, handedSample_)));
   if (output.HearsNothing()) {  // silence: the time passes, nothing needs to be read
@@ -293,7 +301,8 @@ MCIERROR CdAudioDevice::ToFrame(uint32_t packed, uint32_t& frame) const {
     if (frames) *frames += Toc().TrackStart(track);
   } else {
     frames = MsfToFrames(packed);
-    if (frames && *frames >= kLargestMsfFrames - 1 && Toc().leadOut > kLargestMsfFrames) *frames = Toc().leadOut - 1;
+    if (frames && *frames >= kLargestMsfFrames - 1 && Toc().leadOut > kLargestMsfFrames)
+      *frames = Toc().leadOut - 1;
   }
   if (!frames || *frames > Toc().leadOut) return MCIERR_OUTOFRANGE;
   // The lead-in before the first track holds no audio: a play from there starts the disc.

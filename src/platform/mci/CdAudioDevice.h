@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CD-audio device of one drive: its door, the medium in it and its transport. Playing
 // is digital: the device reads the disc's audio and hands it to the sound output at the pace
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/mci/Media.h"
 #include "platform/mci/Mci.h"
+#include "platform/mci/Media.h"
 #include "platform/mci/SoundOutput.h"
 
 namespace platform::mci {
@@ -64,7 +65,7 @@ class CdAudioDevice {
   bool doorOpen_ = false;
   Medium medium_;
   std::unique_ptr<DriveWorker> worker_;
-  std::string workerMedium_;     // the device or image the thread reads
+  std::string workerMedium_;  // the device or image the thread reads
   uint64_t followedGeneration_ = 0;
   bool changeToReport_ = false;  // one disc took the place of another behind a closed door
   uint32_t timeFormat_ = MCI_FORMAT_MSF;

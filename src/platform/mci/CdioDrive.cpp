@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/CdioDrive.h"
 
 #include <cdio/cdio.h>
@@ -229,7 +230,8 @@ bool CdioDrive::ReadAudioSector(int32_t sector, int16_t* out) {
   if (trackStart) handles_->StartParanoia();
   if (sector != nextSector_ || trackStart) cdio_paranoia_seek(handles_->paranoia, sector, SEEK_SET);
   sectorFailed = false;
-  int16_t* data = cdio_paranoia_read_limited(handles_->paranoia, NoteParanoia, ScratchGuard::kRetriesPerSector);
+  int16_t* data =
+      cdio_paranoia_read_limited(handles_->paranoia, NoteParanoia, ScratchGuard::kRetriesPerSector);
   nextSector_ = sector + 1;
   if (data) std::memcpy(out, data, kSamplesPerFrame * kChannels * sizeof(int16_t));
   return data && !sectorFailed;

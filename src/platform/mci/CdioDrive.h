@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real CD drive, or a disc image that libcdio reads as one (a cdrdao TOC sheet, a Nero
 // image), read through libcdio: its table of contents, CD-TEXT and tray, and its audio with
@@ -49,10 +50,10 @@ class CdioDrive final : public DriveBackEnd {
 
   std::string path_;
   std::unique_ptr<Handles> handles_;
-  std::optional<FileStamp> stamp_;  // of the image as it was read
-  int trayStatus_ = 0;              // of the device as it was read
-  bool imageOpen_ = false;          // an image's door, which only the player moves
-  int64_t nextSector_ = -1;         // where paranoia stands
+  std::optional<FileStamp> stamp_;     // of the image as it was read
+  int trayStatus_ = 0;                 // of the device as it was read
+  bool imageOpen_ = false;             // an image's door, which only the player moves
+  int64_t nextSector_ = -1;            // where paranoia stands
   std::vector<int32_t> trackSectors_;  // the first sector of each track
 };
 

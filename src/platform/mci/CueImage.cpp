@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/CueImage.h"
 
 #include <algorithm>
@@ -41,8 +42,8 @@ class CueImage final : public MediaSource {
       uint64_t from = std::max(first, segment.discSample);
       uint64_t to = std::min(end, segment.discSample + segment.samples);
       if (from >= to || !segment.file) continue;
-      complete &= segment.file->Read(segment.fileSample + (from - segment.discSample), static_cast<size_t>(to - from),
-                                     out + (from - first) * kChannels);
+      complete &= segment.file->Read(segment.fileSample + (from - segment.discSample),
+                                     static_cast<size_t>(to - from), out + (from - first) * kChannels);
     }
     return complete;
   }
@@ -144,11 +145,12 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
   for (size_t k = 0; k < laid.size(); ++k) {
     TrackPlan& track = *laid[k];
     uint64_t start = static_cast<uint64_t>(track.start);
-    bool outOfOrder = track.start < 0 || start < track.fileFrom || (k + 1 < laid.size() && start >= track.fileTo);
+    bool outOfOrder =
+        track.start < 0 || start < track.fileFrom || (k + 1 < laid.size() && start >= track.fileTo);
     if (outOfOrder || start >= track.fileTo) {
-      const char* why = track.start < 0  ? " has no INDEX 01"
-                        : outOfOrder     ? " is out of order"
-                                         : " starts beyond the end of its file";
+      const char* why = track.start < 0 ? " has no INDEX 01"
+                        : outOfOrder    ? " is out of order"
+                                        : " starts beyond the end of its file";
       problem = "in the disc image " + sheetName + ", " + track.Name() + why;
       return false;
     }
@@ -159,14 +161,14 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
 // A data track left out of the rip is as long as the sheet still tells: up to the next track's
 // INDEX 00 when that lies in the data track's file (the next track's gap appended to it).
 uint64_t MissingDataFrames(const TrackPlan& track, const TrackPlan* next) {
-  bool gapInDataFile = next && !track.fileName.empty() && next->fileName != track.fileName && next->index0 > track.start &&
-                       track.start >= 0;
+  bool gapInDataFile = next && !track.fileName.empty() && next->fileName != track.fileName &&
+                       next->index0 > track.start && track.start >= 0;
   return gapInDataFile ? static_cast<uint64_t>(next->index0 - track.start) : kMissingDataFrames;
 }
 
 // What libcue tells of each track, and the tracks grouped by the FILE line they lie in.
-bool PlanTracks(Cd* cd, const std::vector<CueTrackLine>& lines, const std::string& name, std::vector<TrackPlan>& plans,
-                std::vector<FileRun>& runs, std::string& problem) {
+bool PlanTracks(Cd* cd, const std::vector<CueTrackLine>& lines, const std::string& name,
+                std::vector<TrackPlan>& plans, std::vector<FileRun>& runs, std::string& problem) {
   for (size_t i = 0; i < plans.size(); ++i) {
     const Track* track = cd_get_track(cd, static_cast<int>(i) + 1);
     TrackPlan& plan = plans[i];
@@ -252,9 +254,11 @@ void LayOutDisc(const std::vector<TrackPlan>& plans, CueImage& image) {
       image.toc_.trackStarts.push_back(static_cast<uint32_t>(cursor));
       silence(MissingDataFrames(plan, i + 1 < plans.size() ? &plans[i + 1] : nullptr));
     } else {
-      image.toc_.trackStarts.push_back(static_cast<uint32_t>(cursor + (static_cast<uint64_t>(plan.start) - plan.fileFrom)));
+      image.toc_.trackStarts.push_back(
+          static_cast<uint32_t>(cursor + (static_cast<uint64_t>(plan.start) - plan.fileFrom)));
       uint64_t frames = plan.fileTo - plan.fileFrom;
-      image.segments_.push_back({cursor * kSamplesPerFrame, frames * kSamplesPerFrame, plan.sound, plan.soundSample});
+      image.segments_.push_back(
+          {cursor * kSamplesPerFrame, frames * kSamplesPerFrame, plan.sound, plan.soundSample});
       cursor += frames;
     }
     silence(static_cast<uint64_t>(plan.postgap));

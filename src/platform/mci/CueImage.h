@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disc image described by a CUE sheet. Its FILE lines name raw BIN audio or audio files;
 // the files are laid one after the other as a pressed disc would hold them, the first track

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/CueSheetScan.h"
 
 #include <algorithm>
@@ -10,10 +11,11 @@ namespace platform::mci {
 namespace {
 
 constexpr uint32_t kCdgSectorBytes = 2448;  // 2352 of sound and 96 of subcode
-constexpr int kBeyondAnyDisc = 1000;         // a track number of more than three digits
+constexpr int kBeyondAnyDisc = 1000;        // a track number of more than three digits
 
 bool AllDigits(const std::string& word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); });
+  return !word.empty() &&
+         std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // "MODE1/2048" gives its sector size after the slash; AUDIO and unknown modes the sound's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What libcue does not tell about a CUE sheet: the number each TRACK line gives its track,
 // the type word of the FILE line each track's audio lies in (BINARY, MOTOROLA, WAVE...), and

@@ -78,8 +78,8 @@ constexpr std::array<std::string_view, 9> kTextKeywords = {
     "TITLE", "PERFORMER", "SONGWRITER", "ARRANGER", "COMPOSER", "MESSAGE", "GENRE", "DISC_ID", "CDTEXTFILE"};
 // The keywords taken as they stand (their values are numbers and codes). REM lines, which
 // libcue reads in ways of its own and the player needs nothing from, become blank lines.
-constexpr std::array<std::string_view, 8> kPlainKeywords = {
-    "INDEX", "PREGAP", "POSTGAP", "ISRC", "CATALOG", "TOC_INFO1", "TOC_INFO2", "SIZE_INFO"};
+constexpr std::array<std::string_view, 8> kPlainKeywords = {"INDEX",   "PREGAP",    "POSTGAP",   "ISRC",
+                                                            "CATALOG", "TOC_INFO1", "TOC_INFO2", "SIZE_INFO"};
 // Keywords that belong before the first track; a tool that writes them later only loses them.
 constexpr std::array<std::string_view, 2> kDiscOnlyKeywords = {"CATALOG", "CDTEXTFILE"};
 constexpr std::array<std::string_view, 6> kLibcueFileTypes = {"BINARY", "MOTOROLA", "AIFF",

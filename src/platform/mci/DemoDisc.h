@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four discs of the demo changer, which stands in when the machine has no CD drive.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the title that a CUE sheet gives the disc as a whole, and asking the medium of a
 // drive for its title.
 
@@ -27,13 +28,14 @@ std::string OneLine(std::string_view text) {
   std::string line;
   for (char ch : text) {
     bool blank = static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F || ch == ' ';
-    if (!blank) line += ch;
-    else if (!line.empty() && line.back() != ' ') line += ' ';
+    if (!blank)
+      line += ch;
+    else if (!line.empty() && line.back() != ' ')
+      line += ' ';
   }
   while (!line.empty() && line.back() == ' ') line.pop_back();
   return line;
 }
-
 
 std::string CueSheetFileText(const std::string& path) {
   if (NotAFile(path, "a CUE sheet")) return "";  // a named pipe would wait for a writer
@@ -101,7 +103,8 @@ MediumTexts ReadMediumTexts(char driveLetter) {
       case sys::CdDrive::Source::DiscImage: {
         // The drive's thread read its CD-TEXT with the table of contents.
         MediumTexts texts;
-        WithDriveDevice(driveLetter, [&](CdAudioDevice& device, SoundOutput& output) { texts = device.Texts(output); });
+        WithDriveDevice(driveLetter,
+                        [&](CdAudioDevice& device, SoundOutput& output) { texts = device.Texts(output); });
         return texts;
       }
       default: return {};

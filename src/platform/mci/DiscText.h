@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title a medium carries with it: a CUE sheet's disc-level TITLE and PERFORMER, or the
 // CD-TEXT of a real disc. The player shows it for a disc it has no title of its own for.

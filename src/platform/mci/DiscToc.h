@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disc's table of contents and the arithmetic of its addresses. Addresses are absolute
 // frames (sectors) of 1/75 second; a frame holds 588 stereo samples of 44.1 kHz audio. A
@@ -13,11 +14,11 @@ inline constexpr uint32_t kFramesPerSecond = 75;
 inline constexpr uint32_t kSamplesPerFrame = 588;  // 44100 / 75
 inline constexpr uint32_t kSampleRate = 44100;
 inline constexpr uint32_t kChannels = 2;
-inline constexpr uint32_t kLeadInFrames = 150;     // where track 1 of a pressed disc starts
+inline constexpr uint32_t kLeadInFrames = 150;  // where track 1 of a pressed disc starts
 // The latest time the packed MSF form holds, 255:59:74 (its minutes are one byte); a longer
 // image's times are given as this rather than wrapping round to small ones.
 inline constexpr uint32_t kLargestMsfFrames = (255 * 60 + 59) * kFramesPerSecond + 74;
-inline constexpr int kMaxTracks = 99;              // track numbers are two decimal digits
+inline constexpr int kMaxTracks = 99;  // track numbers are two decimal digits
 
 struct DiscToc {
   uint8_t firstTrack = 1;
@@ -27,7 +28,9 @@ struct DiscToc {
 
   int TrackCount() const { return static_cast<int>(trackStarts.size()); }
   int LastTrack() const { return firstTrack + TrackCount() - 1; }
-  bool HasTrack(uint32_t track) const { return track >= firstTrack && static_cast<int>(track) <= LastTrack(); }
+  bool HasTrack(uint32_t track) const {
+    return track >= firstTrack && static_cast<int>(track) <= LastTrack();
+  }
   uint32_t TrackStart(uint32_t track) const { return trackStarts[track - firstTrack]; }
   uint32_t TrackEnd(uint32_t track) const;
   uint32_t TrackLength(uint32_t track) const { return TrackEnd(track) - TrackStart(track); }

@@ -80,10 +80,10 @@ class DriveWorker {
   uint64_t discGeneration_ = 0;  // the generation the audio below belongs to
   uint32_t bufferFrame_ = 0;     // the absolute frame of the first frame read ahead
   std::deque<Frame> buffer_;
-  bool reading_ = false;  // whether audio is wanted at all
-  ScratchGuard guard_;        // the thread's own; it starts afresh when told below
-  bool freshGuard_ = false;   // reading moved elsewhere: earlier damage says nothing there
-  std::thread thread_;  // last: starts when everything above is ready
+  bool reading_ = false;     // whether audio is wanted at all
+  ScratchGuard guard_;       // the thread's own; it starts afresh when told below
+  bool freshGuard_ = false;  // reading moved elsewhere: earlier damage says nothing there
+  std::thread thread_;       // last: starts when everything above is ready
 };
 
 }  // namespace platform::mci

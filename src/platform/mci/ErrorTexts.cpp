@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/ErrorTexts.h"
 
 #include <mutex>
@@ -29,7 +30,8 @@ const char* BaseText(MCIERROR error) {
     case MCIERR_HARDWARE_NO_MEDIA: return "The drive has no disc in it.";
     case MCIERR_BAD_MEDIUM: return "The disc in the drive cannot be read.";
     case MCIERR_DRIVE_ACCESS:
-      return "The drive cannot be opened. Ask for your user to be added to the cdrom group, then log in again.";
+      return "The drive cannot be opened. Ask for your user to be added to the cdrom group, then log in "
+             "again.";
     default: return nullptr;
   }
 }

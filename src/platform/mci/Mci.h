@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media control interface: one entry point that sends a command to a device id, and one
 // that gives an error code's text. The CD-audio devices behind it ("cdaudio", "cdaudio0" to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/MciDriver.h"
 
 #include <algorithm>
@@ -103,7 +104,8 @@ class Driver {
     char letter = open->second.letter;
     if (command == MCI_CLOSE) {
       ids_.erase(open);
-      bool stillOpen = std::any_of(ids_.begin(), ids_.end(), [&](const auto& e) { return e.second.letter == letter; });
+      bool stillOpen =
+          std::any_of(ids_.begin(), ids_.end(), [&](const auto& e) { return e.second.letter == letter; });
       if (!stillOpen) DeviceOf(letter).Halt(Output());
       return 0;
     }
@@ -156,14 +158,16 @@ class Driver {
   MCIERROR Injected(std::optional<int> slot, uint32_t command) {
     if (!slot) return 0;
     for (Failure& failure : failures_) {
-      if (failure.slot != *slot || (failure.command && failure.command != command) || !failure.times) continue;
+      if (failure.slot != *slot || (failure.command && failure.command != command) || !failure.times)
+        continue;
       if (failure.times > 0) --failure.times;
       return failure.error;
     }
     return 0;
   }
 
-  static testing::TrafficEntry Describe(MCIDEVICEID id, uint32_t command, uint32_t flags, const void* params) {
+  static testing::TrafficEntry Describe(MCIDEVICEID id, uint32_t command, uint32_t flags,
+                                        const void* params) {
     testing::TrafficEntry entry;
     entry.device = id;
     entry.command = command;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of open CD-audio devices behind the command entry point, and what the test
 // interface reaches through it. One lock guards it all: the window's thread sends commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tests use to stand in for drives and discs and to watch and disturb the MCI traffic.
 // The simulated drives play on the clock in force (platform::sys::CurrentClock()), so with
@@ -57,7 +58,7 @@ struct TrafficEntry {
   uint32_t to = 0;          // dwTo of a play or seek
   uint32_t timeFormat = 0;  // dwTimeFormat of a set
   MCIERROR result = 0;
-  uint32_t reply = 0;       // dwReturn of a status or capability query
+  uint32_t reply = 0;  // dwReturn of a status or capability query
 };
 // Every command sent since the last ClearTraffic or DefineDrives, in order; the record is
 // kept only from the first of those calls on.

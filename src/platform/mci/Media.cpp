@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/Media.h"
 
 #include "platform/mci/CdioDrive.h"
@@ -29,7 +30,8 @@ Medium Unreadable(MCIERROR error, std::string problem) {
 Medium FromToc(std::optional<DiscToc> toc, int voicing) {
   Medium medium;
   if (!toc) return medium;
-  if (auto problem = TocProblem(*toc)) return Unreadable(MCIERR_BAD_MEDIUM, std::string("the disc's ") + *problem);
+  if (auto problem = TocProblem(*toc))
+    return Unreadable(MCIERR_BAD_MEDIUM, std::string("the disc's ") + *problem);
   medium.source = std::make_unique<SynthesisedDisc>(std::move(*toc), voicing);
   return medium;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is in a drive of the drive table, read afresh whenever its door closes: a readable
 // disc, nothing, or a medium that cannot be read and why.

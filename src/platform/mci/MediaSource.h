@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a drive holds when it holds a readable disc: its table of contents and its audio.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/PortAudioOutput.h"
 
 #include <alsa/asoundlib.h>
@@ -46,7 +47,8 @@ int Callback(const void*, void* output, unsigned long frames, const PaStreamCall
              PaStreamCallbackFlags, void* self) {
   // A back end that does not know when its buffers are heard gives 0: then now will do.
   double heardAt = time->outputBufferDacTime > 0 ? time->outputBufferDacTime : time->currentTime;
-  static_cast<PortAudioOutput*>(self)->Drain(static_cast<int16_t*>(output), frames, time->currentTime, heardAt);
+  static_cast<PortAudioOutput*>(self)->Drain(static_cast<int16_t*>(output), frames, time->currentTime,
+                                             heardAt);
   return paContinue;
 }
 
@@ -79,8 +81,8 @@ bool PortAudioOutput::OpenStream() {
   parameters.channelCount = kChannels;
   parameters.sampleFormat = paInt16;
   parameters.suggestedLatency = kStreamLatencySeconds;
-  if (Pa_OpenStream(&stream, nullptr, &parameters, kSampleRate, kFramesPerCallback, paNoFlag, Callback, this) !=
-      paNoError)
+  if (Pa_OpenStream(&stream, nullptr, &parameters, kSampleRate, kFramesPerCallback, paNoFlag, Callback,
+                    this) != paNoError)
     return false;
   stream_ = stream;
   if (Pa_StartStream(stream) == paNoError) return true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays through the sound system's default device. Samples wait in a queue that the card's
 // own thread drains as it plays, so writing never waits for the card, and the card sets the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/SimulatedDisc.h"
 
 #include <map>
@@ -17,8 +18,10 @@ std::optional<DiscToc> SimulatedDiscIn(char letter) {
 }
 
 void PutSimulatedDisc(char letter, std::optional<DiscToc> disc) {
-  if (disc) Discs()[letter] = *disc;
-  else Discs().erase(letter);
+  if (disc)
+    Discs()[letter] = *disc;
+  else
+    Discs().erase(letter);
 }
 
 void ForgetSimulatedDiscs() { Discs().clear(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The discs in the drives that tests define by their table of contents: which disc is in
 // which drive letter. Their audio is synthesised.

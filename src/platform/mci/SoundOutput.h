@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the CD audio goes: SYSTEM.INI [Audio] "Output" names it. "default" (or nothing)
 // plays through the sound system's default device, and silently when there is none; "null"

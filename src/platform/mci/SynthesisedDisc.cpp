@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/SynthesisedDisc.h"
 
 #include <algorithm>
@@ -72,7 +73,8 @@ bool SynthesisedDisc::ReadSamples(uint64_t first, size_t count, int16_t* out) {
     for (size_t k = 0; k < run; ++k) {
       const double local = static_cast<double>(sample + k - trackFirst);
       const double edge = std::min({1.0, local / fadeSamples, (length - local) / fadeSamples});
-      const double envelope = edge >= 1.0 ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(0.0, edge));
+      const double envelope =
+          edge >= 1.0 ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(0.0, edge));
       double left = 0, right = 0;
       for (int v = 0; v < chord.voices; ++v) {
         left += im[v] * panLeft[v];

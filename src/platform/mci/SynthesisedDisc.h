@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disc whose audio is made on the fly: every track a quiet, steady chord of its own, faded
 // in and out, so that nothing has to be read from disk. The demo changer's discs and the

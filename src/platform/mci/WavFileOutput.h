@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes what would be heard into a WAV file (44.1 kHz, 16-bit, stereo). The header is kept
 // up to date after every write, so the file is whole whenever someone reads it.

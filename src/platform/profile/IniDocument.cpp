@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile/IniDocument.h"
 
 #include <algorithm>
@@ -71,7 +72,8 @@ IniDocument IniDocument::Parse(std::string_view text) {
   IniDocument doc;
   // Counted first, so the line records take no more room than they need (twice over at most,
   // for CR LF endings).
-  size_t endings = static_cast<size_t>(std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r'));
+  size_t endings = static_cast<size_t>(std::count(text.begin(), text.end(), '\n') +
+                                       std::count(text.begin(), text.end(), '\r'));
   doc.lines_.reserve(endings + 1);
   // The text is kept as it is; each line's record points at its part of it.
   doc.text_.assign(text);

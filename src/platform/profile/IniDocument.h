@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One INI file held as its lines, so that everything the profile functions do not touch
 // (comments, lines they do not understand, blank lines, the order of it all, the line
@@ -42,7 +43,9 @@ class IniDocument {
     Ending ending = Ending::None;
   };
 
-  std::string_view Raw(const Line& line) const { return std::string_view(text_).substr(line.start, line.length); }
+  std::string_view Raw(const Line& line) const {
+    return std::string_view(text_).substr(line.start, line.length);
+  }
   static LineKind Classify(std::string_view raw);
   std::string_view Name(const Line& line) const;
   std::string_view Value(const Line& line) const;
@@ -60,8 +63,8 @@ class IniDocument {
   std::string text_;
   std::vector<Line> lines_;
   std::vector<uint32_t> sections_;  // the header lines' indices in lines_, ascending
-  size_t parsedSize_ = 0;      // text_'s size after the last parse
-  Ending added_ = Ending::Lf;  // the ending of the first line, given to added lines
+  size_t parsedSize_ = 0;           // text_'s size after the last parse
+  Ending added_ = Ending::Lf;       // the ending of the first line, given to added lines
 };
 
 }  // namespace platform::profile

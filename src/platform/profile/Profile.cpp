@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile/Profile.h"
 
 #include <sys/stat.h>
@@ -154,7 +155,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   // costs no disk write.
   if (!changed) return true;
   std::optional<std::string> bytes = EncodeProfileText(cached.document.Serialize(), cached.encoding);
-  std::string failure = bytes ? ReplaceFile(target.path, *bytes) : "The text cannot be written in the file's encoding";
+  std::string failure =
+      bytes ? ReplaceFile(target.path, *bytes) : "The text cannot be written in the file's encoding";
   // The document now holds the change: it stays cached only as the file's true picture.
   struct stat st {};
   if (!failure.empty() || ::stat(target.path.c_str(), &st) != 0) {

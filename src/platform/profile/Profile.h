@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The private-profile functions: settings kept in INI files. A file named without a folder
 // lives in the Windows directory. Section and key names match without regard to case, and
@@ -32,8 +33,7 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 // a name or the value holds a line break or a NUL, which would corrupt the file.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> value, std::string_view file);
-bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value,
-                            std::string_view file);
+bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value, std::string_view file);
 
 // Why the last failed write failed, in words for a message box ("No space left on device").
 std::string LastWriteError();

@@ -102,7 +102,8 @@ std::optional<DecodedText> DecodeProfileText(std::string_view bytes) {
 }
 
 std::optional<std::string> EncodeProfileText(std::string utf8, TextEncoding encoding) {
-  if (encoding.form == Form::Utf8) return encoding.byteOrderMark ? std::string(kUtf8Mark) + utf8 : std::move(utf8);
+  if (encoding.form == Form::Utf8)
+    return encoding.byteOrderMark ? std::string(kUtf8Mark) + utf8 : std::move(utf8);
   std::string out;
   out.reserve(utf8.size() * 2 + 2);
   if (encoding.byteOrderMark) AppendUnit(out, 0xFEFF, encoding.form);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one clock that serves the CD-audio devices and the window timer. The real program
 // uses the monotonic system clock; tests install a virtual clock and move it by hand, so

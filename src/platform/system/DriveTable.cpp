@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system/DriveTable.h"
 
 #include <algorithm>
@@ -47,7 +48,8 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
 
 // The whole section in one read: the drive type query asks for the table once per letter.
 std::vector<CdDrive> DrivesFromSystemIni() {
-  std::vector<std::pair<std::string, std::string>> entries = profile::GetPrivateProfileSection("Drives", kSystemIni);
+  std::vector<std::pair<std::string, std::string>> entries =
+      profile::GetPrivateProfileSection("Drives", kSystemIni);
   std::vector<CdDrive> drives;
   // A letter is listed in [Drives] when its key is there, even with an empty value; when a
   // letter is listed twice, the first entry counts, as it does for every profile read.
@@ -60,10 +62,14 @@ std::vector<CdDrive> DrivesFromSystemIni() {
     CdDrive drive;
     drive.letter = letter;
     drive.medium = value;
-    if (value.empty()) drive.source = CdDrive::Source::Empty;
-    else if (value.rfind("/dev/", 0) == 0) drive.source = CdDrive::Source::Device;
-    else if (EndsWithNoCase(value, ".toc") || IsNeroImage(value)) drive.source = CdDrive::Source::DiscImage;
-    else drive.source = CdDrive::Source::CueSheet;
+    if (value.empty())
+      drive.source = CdDrive::Source::Empty;
+    else if (value.rfind("/dev/", 0) == 0)
+      drive.source = CdDrive::Source::Device;
+    else if (EndsWithNoCase(value, ".toc") || IsNeroImage(value))
+      drive.source = CdDrive::Source::DiscImage;
+    else
+      drive.source = CdDrive::Source::CueSheet;
     drives.push_back(drive);
   }
   return drives;
@@ -158,7 +164,8 @@ std::optional<std::string> FindMountPoint(std::string_view mountTable, std::stri
 std::vector<std::string> ListDriveRoot(char letter) {
   letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   std::vector<CdDrive> drives = CdDrives();
-  auto drive = std::find_if(drives.begin(), drives.end(), [&](const CdDrive& d) { return d.letter == letter; });
+  auto drive =
+      std::find_if(drives.begin(), drives.end(), [&](const CdDrive& d) { return d.letter == letter; });
   if (drive == drives.end() || drive->source != CdDrive::Source::Device) return {};
   std::ifstream mounts("/proc/mounts");
   std::stringstream table;

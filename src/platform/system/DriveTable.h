@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drive letters of the platform. SYSTEM.INI [Drives] lists the CD-ROM drive letters and
 // the medium in each (a CD device path, a CUE sheet, a cdrdao TOC sheet or a Nero image, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the manual and handing it to the desktop's viewer.
 
 #include "platform/system/HelpViewer.h"
@@ -57,8 +58,9 @@ void CloseOnExecAbove2(int openMax) {
 
 int OpenMax() {
   rlimit limit{};
-  return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY ? static_cast<int>(limit.rlim_cur)
-                                                                                     : 65536;
+  return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+             ? static_cast<int>(limit.rlim_cur)
+             : 65536;
 }
 
 int RetryOnInterrupt(auto call) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer: the player's manual is an HTML file installed beside the executable (or in
 // the install's documentation folder), opened with the desktop's viewer, xdg-open, started

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named mutexes that mark a running program: a lock on a file in $XDG_RUNTIME_DIR, or in the
 // Windows directory when none can be had there (no such folder, not writable, the lock's

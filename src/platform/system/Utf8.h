@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cutting texts to a byte limit without ever splitting a UTF-8 character in two.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system/WindowsDirectory.h"
 
 #include <pwd.h>
@@ -20,7 +21,8 @@ std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   // Never a shared folder such as /tmp: another user could have made it first.
   const passwd* entry = ::getpwuid(::getuid());
-  return entry && entry->pw_dir && *entry->pw_dir ? std::filesystem::path(entry->pw_dir) : std::filesystem::path();
+  return entry && entry->pw_dir && *entry->pw_dir ? std::filesystem::path(entry->pw_dir)
+                                                  : std::filesystem::path();
 }
 
 std::filesystem::path ChooseDirectory() {
@@ -52,7 +54,8 @@ std::string WindowsDirectoryProblem() {
   std::filesystem::path dir = WindowsDirectory();
   if (dir.empty()) return "there is no home folder to keep the settings in";
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) return "its folder " + dir.string() + " cannot be made: " + std::strerror(errno);
+  if (::stat(dir.c_str(), &st) != 0)
+    return "its folder " + dir.string() + " cannot be made: " + std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return dir.string() + " is not a folder";
   if (st.st_uid != ::geteuid()) return "its folder " + dir.string() + " belongs to another user";
   if (st.st_mode & S_IWOTH) return "other users can write to its folder " + dir.string();

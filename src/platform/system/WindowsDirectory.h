@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder that holds the player's profile file and the platform's SYSTEM.INI:
 // $TARVIK_HOME, else $XDG_CONFIG_HOME/tarvik, else $HOME/.config/tarvik, with the home folder

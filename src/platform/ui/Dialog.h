@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal dialogs built from templates: the template as data (the dialog's caption, font, frame
 // and its controls, placed in dialog units), the Dialog through which the dialog's logic
@@ -25,32 +26,32 @@ enum class ControlKind {
   DefaultPushButton,  // pressed by Enter as well
   AutoRadioButton,    // checked by a click, unchecking the others of its group
   ListBox,
-  DropDownCombo,      // an editable text with a list that drops down
-  Edit,               // one line of text
+  DropDownCombo,  // an editable text with a list that drops down
+  Edit,           // one line of text
   StaticText,
-  GroupBox,           // a frame with a caption around other controls
+  GroupBox,  // a frame with a caption around other controls
   Icon,
 };
 
 // Control styles, combined as bits.
 enum ControlStyle : unsigned {
   StyleNone = 0,
-  StyleGroupStart = 1u << 0,        // the first radio button of a group; the group runs to the next
-  StyleMultipleSelection = 1u << 1, // list box: a click toggles one row; without it one row is current
-  StyleCentred = 1u << 2,           // static text
-  StyleMultiLine = 1u << 3,         // static text that may run over several lines
-  StyleAutoHScroll = 1u << 4,       // edit or combo text scrolls sideways as one types
+  StyleGroupStart = 1u << 0,         // the first radio button of a group; the group runs to the next
+  StyleMultipleSelection = 1u << 1,  // list box: a click toggles one row; without it one row is current
+  StyleCentred = 1u << 2,            // static text
+  StyleMultiLine = 1u << 3,          // static text that may run over several lines
+  StyleAutoHScroll = 1u << 4,        // edit or combo text scrolls sideways as one types
   StyleTabStop = 1u << 5,
 };
 
 struct ControlTemplate {
   int id = kStaticControlId;
   ControlKind kind = ControlKind::StaticText;
-  std::string text;       // caption of a button, label or frame
-  int x = 0, y = 0;       // dialog units from the dialog's client origin
+  std::string text;  // caption of a button, label or frame
+  int x = 0, y = 0;  // dialog units from the dialog's client origin
   int width = 0, height = 0;
   unsigned style = StyleNone;
-  uint16_t iconId = 0;    // the icon resource of an Icon control
+  uint16_t iconId = 0;  // the icon resource of an Icon control
 };
 
 // Dialog styles, combined as bits.

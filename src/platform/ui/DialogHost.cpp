@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/DialogHost.h"
 
 #include <cstdio>
@@ -36,10 +37,8 @@ bool TakesClicks(ControlKind kind) {
   switch (kind) {
     case ControlKind::StaticText:
     case ControlKind::GroupBox:
-    case ControlKind::Icon:
-      return false;
-    default:
-      return true;
+    case ControlKind::Icon: return false;
+    default: return true;
   }
 }
 

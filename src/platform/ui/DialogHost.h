@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running dialogs: RunDialog hands a template and its logic to the dialog runner that the
 // host installed at start (real FLTK dialogs in the program, scripted ones in the tests), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The framework's host: creates windows, runs them modally, shows message boxes and beeps.
 // The FLTK host shows real windows; the headless host keeps everything in memory and runs on
@@ -39,8 +40,8 @@ class Host {
 
   // The program's media-player object on the session bus, served from this host's event
   // loop; null where there is no session bus, or no event loop to serve it (headless).
-  virtual std::unique_ptr<desktop::MediaPlayerBus> OpenMediaPlayerBus(const desktop::PlayerIdentity& identity,
-                                                                      desktop::MediaPlayerControls& controls) {
+  virtual std::unique_ptr<desktop::MediaPlayerBus> OpenMediaPlayerBus(
+      const desktop::PlayerIdentity& identity, desktop::MediaPlayerControls& controls) {
     return nullptr;
   }
 

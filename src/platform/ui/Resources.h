@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's resources as the platform sees them: bitmaps, cursors and icons looked up by
 // their numeric id in a table that the program installs at start. Every lookup is a fresh
@@ -13,8 +14,8 @@ struct BitmapResource {
   uint16_t id;
   uint16_t width;
   uint16_t height;
-  const uint8_t* pixels;   // width * height indices
-  const uint32_t* palette; // 16 colours, 0xRRGGBB
+  const uint8_t* pixels;    // width * height indices
+  const uint32_t* palette;  // 16 colours, 0xRRGGBB
 };
 
 // A two-colour cursor with transparency, 32 x 32 at 1x.
@@ -30,8 +31,8 @@ struct CursorResource {
 // One size of an icon, in true colour with alpha.
 struct IconImage {
   uint16_t id;
-  uint16_t size;          // square: size x size
-  const uint32_t* pixels; // 0xAARRGGBB
+  uint16_t size;           // square: size x size
+  const uint32_t* pixels;  // 0xAARRGGBB
 };
 
 struct ResourceTable {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The framework's top-level window: what the player's window and dialogs use of the desktop.
 // A window is created by a Host and talks to its owner through WindowEvents. All of it runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auxiliary-audio devices: the CD-audio gain kept across runs, the device numbering and
 // its errors, and the tests' own mixer.
 
@@ -97,9 +98,11 @@ TEST(VolumeWordText, ParsesHexadecimalAndDecimalOnly) {
     std::optional<uint32_t> word;
   };
   const Case cases[] = {
-      {"0xFFFFFFFF", 0xFFFFFFFFu}, {"0x00ff00ff", 0x00FF00FFu}, {"4294967295", 0xFFFFFFFFu},
-      {"0", 0u}, {"", std::nullopt}, {"0x", std::nullopt}, {"loud", std::nullopt},
-      {"0x1FFFFFFFF", std::nullopt}, {"12 ", std::nullopt}, {"-1", std::nullopt},
+      {"0xFFFFFFFF", 0xFFFFFFFFu}, {"0x00ff00ff", 0x00FF00FFu},
+      {"4294967295", 0xFFFFFFFFu}, {"0", 0u},
+      {"", std::nullopt},          {"0x", std::nullopt},
+      {"loud", std::nullopt},      {"0x1FFFFFFFF", std::nullopt},
+      {"12 ", std::nullopt},       {"-1", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseVolumeWord(c.text), c.word) << c.text;
 }

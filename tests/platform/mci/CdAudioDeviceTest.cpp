@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CD-audio device as the player drives it: status items, time formats, the transport
 // on the clock, the door, and empty drives.
 
@@ -60,7 +61,8 @@ TEST_F(CdAudioDeviceTest, RefusesWhatIsNotOnTheDisc) {
   EXPECT_EQ(Play(id_, MCI_MAKE_TMSF(1, 0, 0, 75), MCI_MAKE_TMSF(2, 0, 0, 0)), MCIERR_OUTOFRANGE);
   EXPECT_EQ(Play(id_, MCI_MAKE_TMSF(2, 0, 0, 0), MCI_MAKE_TMSF(1, 0, 0, 0)), MCIERR_OUTOFRANGE);
   EXPECT_EQ(SetFormat(id_, 0), MCIERR_BAD_TIME_FORMAT);
-  EXPECT_EQ(Status(id_, MCI_STATUS_POSITION, MCI_TRACK | MCI_STATUS_START, 1).first, MCIERR_FLAGS_NOT_COMPATIBLE);
+  EXPECT_EQ(Status(id_, MCI_STATUS_POSITION, MCI_TRACK | MCI_STATUS_START, 1).first,
+            MCIERR_FLAGS_NOT_COMPATIBLE);
   EXPECT_EQ(Mode(id_), MCI_MODE_STOP);
 }
 

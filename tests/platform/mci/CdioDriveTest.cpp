@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the real-drive path that can run without a drive: the table of contents
 // from libcdio's sector numbers, and how a damaged disc is read.
 

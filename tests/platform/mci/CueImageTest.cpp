@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Disc images the tests make themselves, played into the WAV output with virtual time:
 // every track starts and stops at exactly its sample, and the addresses match the sheet.
 
@@ -58,7 +59,8 @@ TEST_F(CueImageTest, OneWavPerTrackOrOneFlacPerTrackPlaysEachTrackExactly) {
       tracks.push_back(Pattern(lengths[t] * kFrame, 10 + t));
       std::string name = "track" + std::to_string(t + 1) + ((format & SF_FORMAT_FLAC) ? ".flac" : ".wav");
       WriteSound(Home() / name, tracks.back(), format);
-      sheet += "FILE \"" + name + "\" WAVE\n  TRACK 0" + std::to_string(t + 1) + " AUDIO\n    INDEX 01 00:00:00\n";
+      sheet +=
+          "FILE \"" + name + "\" WAVE\n  TRACK 0" + std::to_string(t + 1) + " AUDIO\n    INDEX 01 00:00:00\n";
     }
     UseSheet("tracks.cue", sheet);
     MCIDEVICEID id = Open(0);
@@ -86,7 +88,8 @@ TEST_F(CueImageTest, ThePositionFollowsTheSamplesThatReachedTheOutput) {
     AdvanceSeconds(0.1234);
     uint32_t position = Position(id);
     size_t heard = ReadWav(output_).size() / 2;
-    int64_t reported = (int64_t{MCI_MSF_MINUTE(position)} * 60 + MCI_MSF_SECOND(position)) * 75 + MCI_MSF_FRAME(position);
+    int64_t reported =
+        (int64_t{MCI_MSF_MINUTE(position)} * 60 + MCI_MSF_SECOND(position)) * 75 + MCI_MSF_FRAME(position);
     int64_t reached = 150 + static_cast<int64_t>(heard / kFrame);
     EXPECT_LE(std::abs(reported - reached), 2) << "step " << step;
   }
@@ -110,9 +113,9 @@ TEST_F(CueImageTest, FullVolumeIsBitExactAndALowerVolumeScalesEachChannel) {
 
 struct BadMedium {
   const char* name;
-  const char* sheet;     // nullptr: no sheet at all
-  size_t binFrames;      // frames of the BIN written beside it
-  const char* detail;    // what the error text names
+  const char* sheet;   // nullptr: no sheet at all
+  size_t binFrames;    // frames of the BIN written beside it
+  const char* detail;  // what the error text names
 };
 
 void PrintTo(const BadMedium& bad, std::ostream* out) { *out << bad.name; }
@@ -142,7 +145,8 @@ std::string HundredTracks() {
   std::string sheet = "FILE \"disc.bin\" BINARY\n";
   for (int t = 1; t <= 100; ++t) {
     char line[80];
-    std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\n    INDEX 01 %02d:%02d:00\n", t, t * 2 / 60, t * 2 % 60);
+    std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\n    INDEX 01 %02d:%02d:00\n", t, t * 2 / 60,
+                  t * 2 % 60);
     sheet += line;
   }
   return sheet;
@@ -151,17 +155,23 @@ const std::string kHundredTracks = HundredTracks();
 
 INSTANTIATE_TEST_SUITE_P(
     Images, BadMediumTest,
-    ::testing::Values(
-        BadMedium{"MissingImage", nullptr, 75, "does not exist"},
-        BadMedium{"SyntaxError", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
-                                 "  TRACK 02 AUDIO\n    INDEX 01 00:0X:00\n", 10 * 75, "bad.cue"},
-        BadMedium{"BinShorterThanSheet", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
-                                         "  TRACK 02 AUDIO\n    INDEX 01 00:09:00\n", 5 * 75, "beyond the end"},
-        BadMedium{"FileMissing", "FILE \"gone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n", 75, "gone.bin"},
-        BadMedium{"FileNotAudio", "FILE \"bad.cue\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n", 75,
-                  "cannot be read as audio"},
-        BadMedium{"HundredTracks", kHundredTracks.c_str(), 75, "more than 99 tracks"},
-        BadMedium{"Garbage", "\x01\x02 this is not a sheet\n", 75, "bad.cue"}),
+    ::testing::Values(BadMedium{"MissingImage", nullptr, 75, "does not exist"},
+                      BadMedium{"SyntaxError",
+                                "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                "  TRACK 02 AUDIO\n    INDEX 01 00:0X:00\n",
+                                10 * 75, "bad.cue"},
+                      BadMedium{"BinShorterThanSheet",
+                                "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                "  TRACK 02 AUDIO\n    INDEX 01 00:09:00\n",
+                                5 * 75, "beyond the end"},
+                      BadMedium{"FileMissing",
+                                "FILE \"gone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n", 75,
+                                "gone.bin"},
+                      BadMedium{"FileNotAudio",
+                                "FILE \"bad.cue\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n", 75,
+                                "cannot be read as audio"},
+                      BadMedium{"HundredTracks", kHundredTracks.c_str(), 75, "more than 99 tracks"},
+                      BadMedium{"Garbage", "\x01\x02 this is not a sheet\n", 75, "bad.cue"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

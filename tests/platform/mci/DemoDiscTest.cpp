@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo changer: four discs of realistic tracks whose synthesised audio is audible and
 // different from track to track and from disc to disc.
 
@@ -60,7 +61,8 @@ TEST(DemoDiscTest, TracksAreAudibleQuietAndDistinct) {
   for (size_t i = 0; i < heard.size(); ++i) {
     EXPECT_GT(Rms(heard[i]), 500) << i;   // clearly audible
     EXPECT_LT(Rms(heard[i]), 8000) << i;  // but quiet
-    for (size_t j = 0; j < i; ++j) EXPECT_LT(std::abs(Correlation(heard[i], heard[j])), 0.9) << i << " vs " << j;
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_LT(std::abs(Correlation(heard[i], heard[j])), 0.9) << i << " vs " << j;
   }
 }
 

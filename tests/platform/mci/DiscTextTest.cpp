@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title a medium carries: a CUE sheet's disc-level TITLE with its PERFORMER, made into
 // one clean line of UTF-8; nothing for media that name none.
-
-#include "platform/mci/DiscText.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/mci/DiscText.h"
 #include "support/TestHome.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command entry point: device names and ids, error texts, injected failures and the
 // record of the traffic.
 

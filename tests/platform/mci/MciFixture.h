@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives defined by their table of contents, a virtual clock, and short ways to send the
 // commands the tests need.
@@ -37,13 +38,12 @@ class MciFixture : public ::testing::Test {
     return open.wDeviceID;
   }
   // (error, reply) of a status query.
-  std::pair<MCIERROR, uint32_t> Status(MCIDEVICEID id, uint32_t item,
-                                                      uint32_t extraFlags = 0, uint32_t track = 0) {
+  std::pair<MCIERROR, uint32_t> Status(MCIDEVICEID id, uint32_t item, uint32_t extraFlags = 0,
+                                       uint32_t track = 0) {
     MCI_STATUS_PARMS status;
     status.dwItem = item;
     status.dwTrack = track;
-    MCIERROR error = mciSendCommand(
-        id, MCI_STATUS, MCI_STATUS_ITEM | extraFlags, &status);
+    MCIERROR error = mciSendCommand(id, MCI_STATUS, MCI_STATUS_ITEM | extraFlags, &status);
     return {error, status.dwReturn};
   }
   uint32_t Mode(MCIDEVICEID id) { return Status(id, MCI_STATUS_MODE).second; }
@@ -55,8 +55,7 @@ class MciFixture : public ::testing::Test {
   }
   MCIERROR SetDoor(MCIDEVICEID id, bool open) {
     MCI_SET_PARMS set;
-    return mciSendCommand(
-        id, MCI_SET, open ? MCI_SET_DOOR_OPEN : MCI_SET_DOOR_CLOSED, &set);
+    return mciSendCommand(id, MCI_SET, open ? MCI_SET_DOOR_OPEN : MCI_SET_DOOR_CLOSED, &set);
   }
   MCIERROR Play(MCIDEVICEID id, uint32_t from, uint32_t to) {
     MCI_PLAY_PARMS play;

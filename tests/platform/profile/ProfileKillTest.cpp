@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process that keeps rewriting the profile file is killed at random moments; the file must
 // always hold either the old or the new content, complete.
 

@@ -1,9 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private-profile functions on real files in the test's own Windows directory.
 
-#include "platform/profile/Profile.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -11,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/profile/Profile.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -33,17 +33,19 @@ TEST(ProfileReadTest, MissingFileSectionOrKeyGivesTheDefault) {
 }
 
 TEST(ProfileReadTest, NamesMatchWithoutCaseAndTheFirstMatchWins) {
-  WriteFile(Home() / kFile,
-            "[config]\n  TIMER  =  150  \nTimer=999\n[Config]\nTimer=888\n");
+  WriteFile(Home() / kFile, "[config]\n  TIMER  =  150  \nTimer=999\n[Config]\nTimer=888\n");
   EXPECT_EQ(GetPrivateProfileString("Config", "timer", "", kFile), "150");
   EXPECT_EQ(GetPrivateProfileInt("CONFIG", "Timer", 0, kFile), 150);
 }
 
 TEST(ProfileReadTest, ASectionReadsWholeInTheFilesOrder) {
   EXPECT_TRUE(GetPrivateProfileSection("Drives", kFile).empty());
-  WriteFile(Home() / kFile, "[Other]\nX=1\n[drives]\n; a comment\n F = /a.cue \nD=\nnot a key\nf=/b.cue\n[Drives]\nG=/c.cue\n");
+  WriteFile(
+      Home() / kFile,
+      "[Other]\nX=1\n[drives]\n; a comment\n F = /a.cue \nD=\nnot a key\nf=/b.cue\n[Drives]\nG=/c.cue\n");
   using Entries = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(GetPrivateProfileSection("DRIVES", kFile), (Entries{{"F", "/a.cue"}, {"D", ""}, {"f", "/b.cue"}}));
+  EXPECT_EQ(GetPrivateProfileSection("DRIVES", kFile),
+            (Entries{{"F", "/a.cue"}, {"D", ""}, {"f", "/b.cue"}}));
   EXPECT_TRUE(GetPrivateProfileSection("Nowhere", kFile).empty());
 }
 
@@ -112,8 +114,8 @@ TEST(ProfileAtomicWriteTest, AFailureAtAnyStepKeepsTheOldFile) {
   namespace fault = platform::profile::testing;
   using fault::WriteStep;
   const std::string original = "[Party]\ndiscNo=1 1 2 \ntrackNo=5 7 1 \n";
-  for (WriteStep step : {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::FlushData,
-                         WriteStep::ReplaceFile}) {
+  for (WriteStep step :
+       {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::FlushData, WriteStep::ReplaceFile}) {
     WriteFile(Home() / kFile, original);
     fault::SetWriteFault([step](WriteStep s) { return s == step; });
     EXPECT_FALSE(WritePrivateProfileString("Party", "discNo", "3 3 ", kFile));
@@ -159,7 +161,8 @@ TEST(ProfileAtomicWriteTest, AReadOnlyFolderFailsTheWriteAndKeepsTheFile) {
     if (::geteuid() == 0) {
       if (!MountReadOnly(Home()) && !(immutable = SetImmutable(Home(), true))) ::_exit(kNoReadOnlyFolder);
     } else {
-      std::filesystem::permissions(Home(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      std::filesystem::permissions(Home(),
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     }
     bool refused = !WritePrivateProfileString("S", "k", "2", kFile) && !LastWriteError().empty();
     if (immutable) SetImmutable(Home(), false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive letters: SYSTEM.INI [Drives], else the machine's CD drives, else the demo changer.
 
 #include <gtest/gtest.h>
@@ -41,8 +42,9 @@ TEST_F(DriveTableTest, DrivesSectionListsLettersAndTheirMedia) {
 }
 
 TEST_F(DriveTableTest, LettersMatchInEitherCaseAndTheFirstEntryCounts) {
-  tarvik::testing::WriteFile(platform::sys::ResolveSystemFile("system.ini"),
-                             "[Drives]\ne=/first.cue\nE=/second.cue\nDD=/not-a-letter.cue\n[Drives]\nF=/later.cue\n");
+  tarvik::testing::WriteFile(
+      platform::sys::ResolveSystemFile("system.ini"),
+      "[Drives]\ne=/first.cue\nE=/second.cue\nDD=/not-a-letter.cue\n[Drives]\nF=/later.cue\n");
   std::vector<CdDrive> drives = CdDrives();
   ASSERT_EQ(drives.size(), 1u);
   EXPECT_EQ(drives[0].letter, 'E');
@@ -61,7 +63,8 @@ TEST_F(DriveTableTest, WithoutTheSectionTheMachinesDrivesAreLetteredFromD) {
 TEST_F(DriveTableTest, WithNothingTheDemoChangerHasFourDiscsAndTwoEmptyDrives) {
   EXPECT_EQ(Letters(), "DEFGHI");
   std::vector<CdDrive> drives = CdDrives();
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(drives[static_cast<size_t>(i)].source, i < 4 ? Source::Demo : Source::Empty);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(drives[static_cast<size_t>(i)].source, i < 4 ? Source::Demo : Source::Empty);
   EXPECT_EQ(drives[3].demoDisc, 3);
   EXPECT_EQ(GetDriveType("I:"), DRIVE_CDROM);
   EXPECT_EQ(GetDriveType("J:"), DRIVE_NO_ROOT_DIR);

@@ -1,10 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: the manual is looked for in the help folders in order and handed, as one
 // argument and without a shell, to the viewer program; a missing manual or viewer fails.
 
-#include "platform/system/HelpViewer.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/system/HelpViewer.h"
 #include "support/TestHome.h"
 
 namespace {

@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named mutex: held by one process at a time, gone when the holder ends.
-
-#include "platform/system/InstanceGuard.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/system/InstanceGuard.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -69,7 +69,8 @@ TEST(InstanceGuardTest, AnUnusableRuntimeFolderFallsBackToTheSettingsFolder) {
   } cases[] = {
       {"the lock is a folder", [] { fs::create_directory(RuntimeLock()); }},
       {"the lock is a link", [victim] { fs::create_symlink(victim, RuntimeLock()); }},
-      {"the runtime folder is a file", [] {
+      {"the runtime folder is a file",
+       [] {
          fs::remove_all(RuntimeDir());
          tarvik::testing::WriteFile(RuntimeDir(), "");
        }},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless dialogs as the tests drive them: the ways a dialog ends, radio groups, entry
 // limits, list and combo rows, and which right-clicks reach the dialog's surface.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture behind the player's client area: what every DrawBitmap leaves there, kept in
 // true colour at 1x so that the screen can be refreshed from it at any time (exposes,

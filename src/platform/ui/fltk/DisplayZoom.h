@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many screen pixels the panel's every pixel takes: SYSTEM.INI [Display] "Zoom" when it
 // holds 1 to 4, else the desktop's own scale.

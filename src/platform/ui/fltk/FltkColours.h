@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of our own dialogs and boxes: the classic light grey with black text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fltk/FltkDialog.h"
 
 #include <FL/Fl.H>
@@ -21,8 +22,8 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
-#include "platform/ui/fltk/MenuText.h"
 #include "platform/ui/fltk/FltkShutdown.h"
+#include "platform/ui/fltk/MenuText.h"
 
 namespace platform::ui {
 namespace {
@@ -157,7 +158,9 @@ void OnComboPick(Fl_Widget* widget, void* data) {
   auto* menu = static_cast<Fl_Menu_Button*>(widget);
   int row = menu->value();
   if (row < 0 || row >= static_cast<int>(control->rows.size())) return;
-  static_cast<Fl_Input_Choice*>(control->widget)->input()->value(control->rows[static_cast<size_t>(row)].c_str());
+  static_cast<Fl_Input_Choice*>(control->widget)
+      ->input()
+      ->value(control->rows[static_cast<size_t>(row)].c_str());
   control->current = row;
 }
 
@@ -208,18 +211,13 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
   const int x = font_.X(s.x), y = font_.Y(s.y), w = font_.X(s.width), h = font_.Y(s.height);
   Fl_Widget* widget = nullptr;
   switch (s.kind) {
-    case ControlKind::PushButton:
-      widget = new Fl_Button(x, y, w, h);
-      break;
-    case ControlKind::DefaultPushButton:
-      widget = new fltk::DefaultButton(x, y, w, h, font_.zoom);
-      break;
-    case ControlKind::AutoRadioButton:
-      widget = new Fl_Round_Button(x, y, w, h);
-      break;
+    case ControlKind::PushButton: widget = new Fl_Button(x, y, w, h); break;
+    case ControlKind::DefaultPushButton: widget = new fltk::DefaultButton(x, y, w, h, font_.zoom); break;
+    case ControlKind::AutoRadioButton: widget = new Fl_Round_Button(x, y, w, h); break;
     case ControlKind::ListBox: {
-      Fl_Browser* list = (s.style & StyleMultipleSelection) ? static_cast<Fl_Browser*>(new fltk::ToggleBrowser(x, y, w, h))
-                                                            : new Fl_Hold_Browser(x, y, w, h);
+      Fl_Browser* list = (s.style & StyleMultipleSelection)
+                             ? static_cast<Fl_Browser*>(new fltk::ToggleBrowser(x, y, w, h))
+                             : new Fl_Hold_Browser(x, y, w, h);
       list->format_char(0);  // rows are shown as they stand
       list->textfont(font_.face);
       list->textsize(font_.size);
@@ -262,9 +260,7 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
       widget = text;
       break;
     }
-    case ControlKind::GroupBox:
-      widget = new fltk::GroupFrame(x, y, w, h);
-      break;
+    case ControlKind::GroupBox: widget = new fltk::GroupFrame(x, y, w, h); break;
     case ControlKind::Icon: {
       const int iconSize = kIconSize * font_.zoom;
       auto* box = new Fl_Box(x, y, iconSize, iconSize);
@@ -393,8 +389,10 @@ void FltkDialog::DeleteRow(int id, int row) {
   Control* c = Find(id);
   if (!c || row < 0 || row >= static_cast<int>(c->rows.size())) return;
   c->rows.erase(c->rows.begin() + row);
-  if (c->current == row) c->current = -1;
-  else if (c->current > row) --c->current;
+  if (c->current == row)
+    c->current = -1;
+  else if (c->current > row)
+    --c->current;
   RebuildMenu(*c);
 }
 
@@ -456,12 +454,14 @@ void FltkDialog::SetCurrentSelection(int id, int row) {
 
 void FltkDialog::SetChecked(int id, bool checked) {
   Control* c = Find(id);
-  if (c && c->spec->kind == ControlKind::AutoRadioButton) static_cast<Fl_Button*>(c->widget)->value(checked ? 1 : 0);
+  if (c && c->spec->kind == ControlKind::AutoRadioButton)
+    static_cast<Fl_Button*>(c->widget)->value(checked ? 1 : 0);
 }
 
 bool FltkDialog::IsChecked(int id) const {
   const Control* c = Find(id);
-  return c && c->spec->kind == ControlKind::AutoRadioButton && static_cast<Fl_Button*>(c->widget)->value() != 0;
+  return c && c->spec->kind == ControlKind::AutoRadioButton &&
+         static_cast<Fl_Button*>(c->widget)->value() != 0;
 }
 
 void FltkDialog::SetCursor(StandardCursor cursor) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs on the desktop: each template becomes a modal FLTK window with real controls, laid
 // out from dialog units in the template's own font. The dialog runs in a nested event loop,

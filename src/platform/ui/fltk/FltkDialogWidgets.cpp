@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fltk/FltkDialogWidgets.h"
 
 #include <FL/Fl.H>
@@ -64,8 +65,7 @@ int ToggleBrowser::handle(int event) {
         return 1;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return Fl_Browser::handle(event);
 }

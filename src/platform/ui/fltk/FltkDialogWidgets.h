@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces the FLTK dialogs need beyond FLTK's own widgets: the dialog's font and its dialog
 // units, a list in which a click toggles one row, and a captioned frame.
@@ -50,7 +51,8 @@ class ToggleBrowser final : public Fl_Browser {
 // the zoom, so that it reads the same at every size.
 class DefaultButton final : public Fl_Button {
  public:
-  DefaultButton(int x, int y, int w, int h, int zoom) : Fl_Button(x, y, w, h), outline_(zoom < 1 ? 1 : zoom) {}
+  DefaultButton(int x, int y, int w, int h, int zoom)
+      : Fl_Button(x, y, w, h), outline_(zoom < 1 ? 1 : zoom) {}
   int handle(int event) override;
   void draw() override;
 

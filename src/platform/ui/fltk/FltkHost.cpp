@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fltk/FltkHost.h"
 
 #include <FL/Fl.H>
@@ -8,8 +9,8 @@
 #include "platform/ui/fltk/FltkColours.h"
 #include "platform/ui/fltk/FltkFileChooser.h"
 #include "platform/ui/fltk/FltkMessageBox.h"
-#include "platform/ui/fltk/FltkTaskBar.h"
 #include "platform/ui/fltk/FltkShutdown.h"
+#include "platform/ui/fltk/FltkTaskBar.h"
 #include "platform/ui/fltk/FltkWindow.h"
 #include "platform/ui/fltk/FltkX11.h"
 
@@ -24,7 +25,7 @@ void IgnoreToolkitWarning(const char*, ...) {}
 }  // namespace
 
 struct FltkHost::Impl {
-  int modalDepth = 0;  // windows in their modal run, nested
+  int modalDepth = 0;                // windows in their modal run, nested
   FltkWindow* mainWindow = nullptr;  // the first of them: message boxes stand over it
   FltkFileChooser fileChooser;
 };
@@ -87,8 +88,8 @@ int FltkHost::MessageBox(std::string_view text, MessageBoxButtons buttons) {
 
 void FltkHost::Beep() { fl_beep(FL_BEEP_DEFAULT); }
 
-std::unique_ptr<desktop::MediaPlayerBus> FltkHost::OpenMediaPlayerBus(const desktop::PlayerIdentity& identity,
-                                                                      desktop::MediaPlayerControls& controls) {
+std::unique_ptr<desktop::MediaPlayerBus> FltkHost::OpenMediaPlayerBus(
+    const desktop::PlayerIdentity& identity, desktop::MediaPlayerControls& controls) {
   return desktop::MediaPlayerBus::Open(identity, controls);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FLTK host: real windows on the desktop.
 
@@ -22,8 +23,8 @@ class FltkHost final : public Host {
   int RunModal(WindowEvents& events, const WindowOptions& options) override;
   int MessageBox(std::string_view text, MessageBoxButtons buttons) override;
   void Beep() override;
-  std::unique_ptr<desktop::MediaPlayerBus> OpenMediaPlayerBus(const desktop::PlayerIdentity& identity,
-                                                              desktop::MediaPlayerControls& controls) override;
+  std::unique_ptr<desktop::MediaPlayerBus> OpenMediaPlayerBus(
+      const desktop::PlayerIdentity& identity, desktop::MediaPlayerControls& controls) override;
   bool RaiseRunningPlayer(std::string_view busName) override;
 
  private:

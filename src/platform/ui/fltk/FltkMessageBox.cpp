@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fltk/FltkMessageBox.h"
 
 #include <FL/Fl.H>
@@ -11,8 +12,8 @@
 #include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkColours.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
-#include "platform/ui/fltk/MessageBoxLayout.h"
 #include "platform/ui/fltk/FltkShutdown.h"
+#include "platform/ui/fltk/MessageBoxLayout.h"
 
 namespace platform::ui {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // them is that many times larger.
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
-constexpr int kTextGap = 12;       // between the icon and the text
+constexpr int kTextGap = 12;        // between the icon and the text
 constexpr int kMaxTextWidth = 380;  // longer lines wrap
 constexpr int kMinTextWidth = 120;
 constexpr int kButtonWidth = 75;
@@ -35,7 +36,8 @@ constexpr int kAltF4 = FL_F + 4;
 // by the zoom.
 class ExclamationIcon : public Fl_Widget {
  public:
-  ExclamationIcon(int x, int y, int zoom) : Fl_Widget(x, y, kIconSize * zoom, kIconSize * zoom), zoom_(zoom) {}
+  ExclamationIcon(int x, int y, int zoom)
+      : Fl_Widget(x, y, kIconSize * zoom, kIconSize * zoom), zoom_(zoom) {}
   void draw() override {
     const int z = zoom_;
     int cx = x() + w() / 2;
@@ -104,16 +106,20 @@ class MessageBoxWindow : public Fl_Window {
 
 // OK is the default button, marked as the dialogs mark theirs.
 Fl_Button* AddButton(int x, int y, const char* label, MessageBoxWindow& box, int answer, int zoom) {
-  Fl_Button* button = answer == IDOK ? new fltk::DefaultButton(x, y, kButtonWidth * zoom, kButtonHeight * zoom, zoom)
-                                     : new Fl_Button(x, y, kButtonWidth * zoom, kButtonHeight * zoom);
+  Fl_Button* button = answer == IDOK
+                          ? new fltk::DefaultButton(x, y, kButtonWidth * zoom, kButtonHeight * zoom, zoom)
+                          : new Fl_Button(x, y, kButtonWidth * zoom, kButtonHeight * zoom);
   button->copy_label(label);
   button->color(kDialogGrey);
   button->labelcolor(kDialogText);
   button->labelfont(kFont);
   button->labelsize(kFontSize * zoom);
-  button->callback([](Fl_Widget* b, void* value) {
-    static_cast<MessageBoxWindow*>(b->window())->Answer(static_cast<int>(reinterpret_cast<intptr_t>(value)));
-  }, reinterpret_cast<void*>(static_cast<intptr_t>(answer)));
+  button->callback(
+      [](Fl_Widget* b, void* value) {
+        static_cast<MessageBoxWindow*>(b->window())
+            ->Answer(static_cast<int>(reinterpret_cast<intptr_t>(value)));
+      },
+      reinterpret_cast<void*>(static_cast<intptr_t>(answer)));
   return button;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal message box: exclamation icon, the text, OK or OK and Cancel, on the dialog grey.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fltk/FltkTimers.h"
 
 #include <FL/Fl.H>
@@ -11,7 +12,8 @@ constexpr double kSecondsPerMs = 0.001;
 
 void FltkTimers::Set(unsigned timerId, unsigned periodMs) {
   Kill(timerId);
-  auto slot = std::make_unique<Slot>(Slot{this, timerId, std::max(periodMs, kMinimumPeriodMs) * kSecondsPerMs});
+  auto slot =
+      std::make_unique<Slot>(Slot{this, timerId, std::max(periodMs, kMinimumPeriodMs) * kSecondsPerMs});
   Fl::add_timeout(slot->seconds, Fire, slot.get());
   slots_[timerId] = std::move(slot);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's periodic timers on the toolkit's timeouts: each id fires on the user-interface
 // thread, also inside the nested loops of message boxes and dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fltk/FltkWindow.h"
 
 #include <FL/Fl.H>
@@ -38,7 +39,7 @@ class FltkWindow::Surface final : public Fl_Window {
  public:
   Surface(FltkWindow& owner, int x, int y, int w, int h) : Fl_Window(x, y, w, h), owner_(owner) {
     end();
-    box(FL_NO_BOX);      // draw() covers the whole client area with the picture
+    box(FL_NO_BOX);     // draw() covers the whole client area with the picture
     force_position(1);  // it opens where the program says, not where the window manager likes
     // The window manager's close requests (and an Escape the toolkit would close us on)
     // come here instead of hiding the window.
@@ -116,7 +117,8 @@ void FltkWindow::DrawIcon(int, int, uint16_t) {
 }
 
 void FltkWindow::ShowFramed(int clientWidth, int clientHeight) {
-  if (clientWidth != picture_.Width() || clientHeight != picture_.Height()) picture_.Resize(clientWidth, clientHeight);
+  if (clientWidth != picture_.Width() || clientHeight != picture_.Height())
+    picture_.Resize(clientWidth, clientHeight);
   Rect screen = picture_.ToScreen({0, 0, picture_.Width(), picture_.Height()});
   surface_->size_range(screen.Width(), screen.Height(), screen.Width(), screen.Height());
   surface_->size(screen.Width(), screen.Height());
@@ -315,27 +317,19 @@ Point FltkWindow::EventPoint() const {
 
 int FltkWindow::Handle(int event) {
   switch (event) {
-    case FL_FOCUS:
-      active_ = true;
-      return 1;
+    case FL_FOCUS: active_ = true; return 1;
     case FL_UNFOCUS:
       active_ = false;
       LetGoOfKeys();
       return 1;
     case FL_ENTER:
-    case FL_LEAVE:
-      return 1;  // so that moves over the window arrive
-    default:
-      break;
+    case FL_LEAVE: return 1;  // so that moves over the window arrive
+    default: break;
   }
   if (ended_) return 0;
   switch (event) {
-    case FL_PUSH:
-      HandlePush();
-      return 1;
-    case FL_RELEASE:
-      HandleRelease();
-      return 1;
+    case FL_PUSH: HandlePush(); return 1;
+    case FL_RELEASE: HandleRelease(); return 1;
     case FL_MOVE:
     case FL_DRAG: {
       // The desktop puts the window's own arrow back whenever the pointer moves over it,
@@ -347,18 +341,14 @@ int FltkWindow::Handle(int event) {
       return 1;
     }
     case FL_KEYBOARD:
-    case FL_SHORTCUT:
-      return HandleKey();
-    case FL_KEYUP:
-      return HandleKeyUp();
+    case FL_SHORTCUT: return HandleKey();
+    case FL_KEYUP: return HandleKeyUp();
     case FL_DND_ENTER:
     case FL_DND_DRAG:
     case FL_DND_LEAVE:
     case FL_DND_RELEASE:
-    case FL_PASTE:
-      return HandleDrop(event);
-    default:
-      return 0;
+    case FL_PASTE: return HandleDrop(event);
+    default: return 0;
   }
 }
 
@@ -382,11 +372,8 @@ void FltkWindow::HandlePush() {
         events_.OnLeftButtonDown(MouseFlags(), p);
       }
       break;
-    case FL_RIGHT_MOUSE:
-      events_.OnRightButtonDown(MouseFlags(), p);
-      break;
-    default:
-      break;
+    case FL_RIGHT_MOUSE: events_.OnRightButtonDown(MouseFlags(), p); break;
+    default: break;
   }
 }
 
@@ -394,14 +381,9 @@ void FltkWindow::HandleRelease() {
   NotePointer();
   Point p = EventPoint();
   switch (Fl::event_button()) {
-    case FL_LEFT_MOUSE:
-      events_.OnLeftButtonUp(MouseFlags(), p);
-      break;
-    case FL_RIGHT_MOUSE:
-      events_.OnRightButtonUp(MouseFlags(), p);
-      break;
-    default:
-      break;
+    case FL_LEFT_MOUSE: events_.OnLeftButtonUp(MouseFlags(), p); break;
+    case FL_RIGHT_MOUSE: events_.OnRightButtonUp(MouseFlags(), p); break;
+    default: break;
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A framework window shown as a top-level toolkit window. Its client area shows the backing
 // picture, enlarged by the zoom; input, timers, the window manager's close requests and map
@@ -79,7 +80,7 @@ class FltkWindow final : public Window {
   bool NotePointer();  // keeps the pointer's place on the screen; true when it moved
   Point EventPoint() const;
   Rect ScreenWindowRect() const;  // the frame's rectangle in screen pixels
-  void Present();  // shows it, minimised when it is to be
+  void Present();                 // shows it, minimised when it is to be
   void RequestPaint();
   static void DeliverPaint(void* self);
 
@@ -95,7 +96,7 @@ class FltkWindow final : public Window {
   bool dropPending_ = false;  // a drop was released here; its text comes with the paste
   Point dropPoint_;
   std::vector<std::string> droppedItems_;
-  bool customCursor_ = false;  // a cursor other than the arrow is shown
+  bool customCursor_ = false;             // a cursor other than the arrow is shown
   std::optional<Point> pointerOnScreen_;  // at the last pointer event
   bool paintPending_ = false;
   bool paintScheduled_ = false;

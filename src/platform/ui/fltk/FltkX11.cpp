@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/fltk/FltkX11.h"
 
 #include <FL/Fl.H>
@@ -65,7 +66,8 @@ bool WindowManagerRunning() {
   // that windows are mapped and iconified through it; the older managers (twm and its kin)
   // name themselves in no other way. Only one client can hold it at a time.
   XWindowAttributes attributes;
-  if (XGetWindowAttributes(fl_display, root, &attributes) && (attributes.all_event_masks & SubstructureRedirectMask))
+  if (XGetWindowAttributes(fl_display, root, &attributes) &&
+      (attributes.all_event_masks & SubstructureRedirectMask))
     return true;
   // A manager of the desktop conventions names a window of its own on the root window, and
   // that window names itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few things the toolkit does not tell us about the X display: whether it can be opened,
 // whether a window manager runs, and how wide the frame is that it puts around our window.

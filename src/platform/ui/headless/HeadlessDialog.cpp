@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/headless/HeadlessDialog.h"
 
 #include "platform/system/Utf8.h"
@@ -56,8 +57,10 @@ void HeadlessDialog::DeleteRow(int id, int row) {
   Control* c = Find(id);
   if (!c || row < 0 || row >= static_cast<int>(c->rows.size())) return;
   c->rows.erase(c->rows.begin() + row);
-  if (c->current == row) c->current = -1;
-  else if (c->current > row) --c->current;
+  if (c->current == row)
+    c->current = -1;
+  else if (c->current > row)
+    --c->current;
 }
 
 void HeadlessDialog::ResetRows(int id) {

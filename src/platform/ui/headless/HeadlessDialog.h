@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs in memory for the tests. Each dialog that opens takes the next script a test queued
 // and runs it after OnInitDialog; the script drives the dialog as a user would (clicks a
@@ -47,9 +48,9 @@ class HeadlessDialog final : public Dialog {
   // A click on a row: toggles it in a multiple-selection list, makes it current otherwise (a
   // combo's text then shows the row).
   bool ClickRow(int id, int row);
-  void PressEnter();   // the default button
+  void PressEnter();  // the default button
   void PressEscape();
-  void Close();        // the close box
+  void Close();              // the close box
   void RightClick(Point p);  // p in dialog units
 
   // --- What the user sees ---

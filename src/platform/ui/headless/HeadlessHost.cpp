@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/headless/HeadlessHost.h"
 
 #include <algorithm>
@@ -11,8 +12,10 @@ constexpr int64_t kMicrosPerMs = 1000;
 }  // namespace
 
 HeadlessWindow::HeadlessWindow(HeadlessHost& host, const WindowOptions& options)
-    : host_(host), caption_(options.caption),
-      clientWidth_(options.clientWidth), clientHeight_(options.clientHeight) {
+    : host_(host),
+      caption_(options.caption),
+      clientWidth_(options.clientWidth),
+      clientHeight_(options.clientHeight) {
   pixels_.assign(static_cast<size_t>(std::max(0, clientWidth_ * clientHeight_)), 0);
   ids_.assign(pixels_.size(), 0);
   rect_ = {options.x, options.y, options.x + clientWidth_ + 2 * kBorderWidth,
@@ -178,7 +181,9 @@ void HeadlessHost::Tick(int n) {
   }
 }
 
-void HeadlessHost::Press(Point p) { Deliver([p](WindowEvents& e) { e.OnLeftButtonDown(1, p); }); }
+void HeadlessHost::Press(Point p) {
+  Deliver([p](WindowEvents& e) { e.OnLeftButtonDown(1, p); });
+}
 // The desktop follows every release with a move to the point where the pointer is.
 void HeadlessHost::Release(Point p) {
   Deliver([p](WindowEvents& e) { e.OnLeftButtonUp(0, p); });
@@ -188,13 +193,17 @@ void HeadlessHost::Click(Point p) {
   Press(p);
   Release(p);
 }
-void HeadlessHost::Move(Point p) { Deliver([p](WindowEvents& e) { e.OnMouseMove(0, p); }); }
+void HeadlessHost::Move(Point p) {
+  Deliver([p](WindowEvents& e) { e.OnMouseMove(0, p); });
+}
 void HeadlessHost::DoubleClick(Point p) {
   Click(p);
   Deliver([p](WindowEvents& e) { e.OnLeftButtonDoubleClick(1, p); });
   Release(p);
 }
-void HeadlessHost::RightPress(Point p) { Deliver([p](WindowEvents& e) { e.OnRightButtonDown(2, p); }); }
+void HeadlessHost::RightPress(Point p) {
+  Deliver([p](WindowEvents& e) { e.OnRightButtonDown(2, p); });
+}
 void HeadlessHost::RightRelease(Point p) {
   Deliver([p](WindowEvents& e) { e.OnRightButtonUp(0, p); });
   Move(p);
@@ -202,7 +211,9 @@ void HeadlessHost::RightRelease(Point p) {
 void HeadlessHost::SysCommand(unsigned command, unsigned param) {
   Deliver([command, param](WindowEvents& e) { e.OnSysCommand(command, param); });
 }
-void HeadlessHost::Command(int id) { Deliver([id](WindowEvents& e) { e.OnCommand(id); }); }
+void HeadlessHost::Command(int id) {
+  Deliver([id](WindowEvents& e) { e.OnCommand(id); });
+}
 void HeadlessHost::TypeChar(unsigned character) {
   Deliver([character](WindowEvents& e) { e.OnChar(character); });
 }

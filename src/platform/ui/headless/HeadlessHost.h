@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless host: windows kept in memory, time that moves only when a test moves it,
 // message boxes answered from a script, beeps counted. A test presses panel buttons at

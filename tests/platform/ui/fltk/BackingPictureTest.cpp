@@ -1,9 +1,10 @@
-#include "platform/ui/fltk/BackingPicture.h"
-
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
+
+#include "platform/ui/fltk/BackingPicture.h"
 
 namespace platform::ui {
 namespace {
@@ -22,10 +23,10 @@ TEST(BackingPictureTest, CopiesPaletteColoursAndReportsTheClippedChange) {
     Rect changed;
   };
   const Case cases[] = {
-      {1, 1, {1, 1, 4, 3}},     // inside
-      {-1, 0, {0, 0, 2, 2}},    // over the left edge
-      {8, 3, {8, 3, 10, 4}},    // over the right and bottom edges
-      {10, 0, {}},              // wholly outside
+      {1, 1, {1, 1, 4, 3}},   // inside
+      {-1, 0, {0, 0, 2, 2}},  // over the left edge
+      {8, 3, {8, 3, 10, 4}},  // over the right and bottom edges
+      {10, 0, {}},            // wholly outside
   };
   for (const Case& c : cases) {
     BackingPicture picture;
@@ -66,7 +67,7 @@ TEST(BackingPictureTest, ZoomEnlargesThePictureWholePixelsAndMapsPointsBack) {
   Rect covered = picture.ScreenPixels({1, 1, 100, 2}, rgb);  // one screen row, cut at the picture
   EXPECT_EQ(covered, (Rect{1, 1, 6, 2}));
   const std::vector<uint8_t> expected = {
-      0xFF, 0, 0,  0, 0xFF, 0,  0, 0xFF, 0,  0, 0, 0xFF,  0, 0, 0xFF,
+      0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF,
   };
   EXPECT_EQ(rgb, expected);
 }

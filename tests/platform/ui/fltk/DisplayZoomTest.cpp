@@ -1,6 +1,7 @@
-#include "platform/ui/fltk/DisplayZoom.h"
-
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+
+#include "platform/ui/fltk/DisplayZoom.h"
 
 namespace platform::ui {
 namespace {
