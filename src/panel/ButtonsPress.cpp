@@ -3,7 +3,7 @@
 // holds the point reacts, so a press where two areas overlap goes down on both.
 
 #include "panel/Buttons.h"
-#include "panel/ModeLamps.h"
+#include "panel/ModeButtons.h"
 #include "panel/PressRectangles.h"
 #include "panel/TransportButtons.h"
 #include "panel/VolumeButtons.h"
@@ -74,19 +74,6 @@ constexpr PanelButton kPanelButtons[] = {
     {kDiscDownArea, PressDiscDown},
 };
 
-struct ModeButton {
-  PressArea area;
-  bool ButtonFields::*held;
-  const ModeLamp& lamp;  // its label shows lit while the button is down, as a preview
-};
-
-constexpr ModeButton kModeButtons[] = {
-    {kRepeatArea, &ButtonFields::repeatHeld, kRepeatLamp},
-    {kProgramArea, &ButtonFields::programHeld, kProgramLamp},
-    {kShuffleArea, &ButtonFields::shuffleHeld, kShuffleLamp},
-    {kAllDiscArea, &ButtonFields::allDiscHeld, kAllDiscLamp},
-};
-
 // The play modes stay as they are while a track number is typed, a skip is pending or the
 // disc is paused.
 bool ModesMayChange(const PlayerWindow& player) {
@@ -131,9 +118,9 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
       continue;
     }
     player.DrawBitmapAt(player.layout.*button.area.position, bitmap::kModeButtonDown);
-    b.*button.held = 1;
+    b.*button.held = true;
     player.DrawBitmapAt(player.layout.*button.lamp.label, button.lamp.litLabel);
-    if (button.held == &ButtonFields::repeatHeld) player.PreviewRepeat();
+    if (button.preview) (player.*button.preview)();
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include "panel/Buttons.h"
 #include "panel/Dialogs.h"
-#include "panel/ModeLamps.h"
+#include "panel/ModeButtons.h"
 #include "panel/TransportButtons.h"
 #include "panel/VolumeButtons.h"
 #include "platform/ui/Window.h"
@@ -86,80 +86,15 @@ void ReleaseAbout(PlayerWindow& player) {
   RunAboutBox();
 }
 
-void ReleaseRepeat(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.repeatHeld) return;
-  b.repeatHeld = false;
-  if (b.repeatOn) {
-    DrawModeLamp(player, kRepeatLamp, false);
-    player.SetRepeatMode(RepeatMode::Off);
-  } else {
-    DrawModeLamp(player, kRepeatLamp, true);
-    player.SetRepeatMode(RepeatMode::Playing);
+// REPEAT, PROGRAM, SHUFFLE and ALL DISC, in their order: each toggles the lamp it shows.
+void ReleaseModes(PlayerWindow& player) {
+  for (const ModeButton& button : kModeButtons) {
+    if (!(player.buttons.*button.held)) continue;
+    player.buttons.*button.held = false;
+    bool wasOn = player.buttons.*button.lamp.on;
+    DrawModeLamp(player, button.lamp, !wasOn);
+    (wasOn ? button.switchOff : button.switchOn)(player);
   }
-}
-
-// A new play mode takes over a disc that is not stopped: it stops and plays again in the new
-// order.
-void RestartInNewOrder(PlayerWindow& player) {
-  if (State().transportState == TransportState::Stopped) return;
-  player.StopPlay();
-  player.PressPlay();
-}
-
-void ReleaseProgram(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.programHeld) return;
-  b.programHeld = false;
-  PlayerState& state = State();
-  int previousCount = state.playCount;
-  if (b.programOn) {
-    DrawModeLamp(player, kProgramLamp, false);
-    player.SetProgramMode(ProgramMode::Off);
-    return;
-  }
-  DrawModeLamp(player, kProgramLamp, true);  // lit while the dialog is open
-  int result = RunProgramDialog();
-  if (state.playCount != 0 && result != platform::ui::IDCANCEL) {
-    player.SetProgramMode(ProgramMode::Idle);
-    player.SetShuffleMode(ShuffleMode::Off);
-    player.SetDiscScope(DiscScope::CurrentDisc);
-    RestartInNewOrder(player);
-  } else {
-    state.playCount = previousCount;
-  }
-}
-
-void ReleaseShuffle(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.shuffleHeld) return;
-  b.shuffleHeld = false;
-  if (b.shuffleOn) {
-    DrawModeLamp(player, kShuffleLamp, false);
-    player.SetShuffleMode(ShuffleMode::Off);
-    return;
-  }
-  DrawModeLamp(player, kShuffleLamp, true);
-  player.SetShuffleMode(ShuffleMode::Selected);
-  player.SetProgramMode(ProgramMode::Off);
-  player.RefreshIndicators();
-  RestartInNewOrder(player);
-}
-
-void ReleaseAllDisc(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.allDiscHeld) return;
-  b.allDiscHeld = false;
-  if (b.allDiscOn) {
-    DrawModeLamp(player, kAllDiscLamp, false);
-    player.SetDiscScope(DiscScope::CurrentDisc);
-  } else {
-    DrawModeLamp(player, kAllDiscLamp, true);
-    player.SetDiscScope(DiscScope::AllDiscs);
-    player.SetProgramMode(ProgramMode::Off);
-    RestartInNewOrder(player);
-  }
-  player.RefreshIndicators();
 }
 
 void ReleaseTime(PlayerWindow& player) {
@@ -181,10 +116,7 @@ bool ReleaseHeldButtons(PlayerWindow& player) {
   ReleaseDiscChange(player);
   ReleaseTrackButtons(player);
   ReleaseAbout(player);
-  ReleaseRepeat(player);
-  ReleaseProgram(player);
-  ReleaseShuffle(player);
-  ReleaseAllDisc(player);
+  ReleaseModes(player);
   ReleaseMute(player);
   ReleaseTime(player);
   return true;
