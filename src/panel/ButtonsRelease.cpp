@@ -5,11 +5,10 @@
 // message loop delivers further events.
 
 #include "panel/Buttons.h"
-#include "panel/Dialogs.h"
 #include "panel/ModeButtons.h"
+#include "panel/PanelButtons.h"
 #include "panel/TransportButtons.h"
 #include "panel/VolumeButtons.h"
-#include "platform/ui/Window.h"
 
 namespace tarvik::panel {
 namespace {
@@ -22,40 +21,6 @@ void ReleaseTransport(PlayerWindow& player) {
     player.buttons.*button.held = false;
     if (button.release) (player.*button.release)();
   }
-}
-
-// True when the player has ended.
-bool ReleasePower(PlayerWindow& player) {
-  if (!player.buttons.powerHeld) return false;
-  player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerUp);
-  player.buttons.powerHeld = false;
-  player.ExitPlayer();
-  return true;
-}
-
-void ReleaseIcon(PlayerWindow& player) {
-  if (!player.buttons.iconHeld) return;
-  player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconUp);
-  player.buttons.iconHeld = false;
-  player.FitWindowToPanel();
-  if (player.window()) player.window()->Minimize();
-  player.shell.iconState = 1;
-  player.SetArrowCursor();
-}
-
-// The tick stays away from the device while its door moves.
-void ReleaseEject(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.ejectHeld) return;
-  b.ejectEnabled = false;
-  player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectUp);
-  b.ejectHeld = false;
-  if (player.window()) player.window()->KillTimer(player.shell.timerId);
-  if (player.shell.iconState != 1) player.SetWaitCursor();
-  player.EjectOrLoad();
-  player.SetArrowCursor();
-  b.ejectEnabled = true;
-  if (player.StartTimer() != 0) player.ExitPlayer();
 }
 
 void ReleaseDiscChange(PlayerWindow& player) {
@@ -80,12 +45,6 @@ void ReleaseTrackButtons(PlayerWindow& player) {
   }
 }
 
-void ReleaseAbout(PlayerWindow& player) {
-  if (!player.buttons.aboutHeld) return;
-  player.buttons.aboutHeld = false;
-  RunAboutBox();
-}
-
 // REPEAT, PROGRAM, SHUFFLE and ALL DISC, in their order: each toggles the lamp it shows.
 void ReleaseModes(PlayerWindow& player) {
   for (const ModeButton& button : kModeButtons) {
@@ -97,28 +56,21 @@ void ReleaseModes(PlayerWindow& player) {
   }
 }
 
-void ReleaseTime(PlayerWindow& player) {
-  if (!player.buttons.timeHeld) return;
-  player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeUp);
-  player.buttons.timeHeld = false;
-  player.RefreshIndicators();
-}
-
 }  // namespace
 
 bool ReleaseHeldButtons(PlayerWindow& player) {
   ReleaseVolumeAndBalance(player);
   ReleaseTransport(player);
-  if (ReleasePower(player)) return false;
+  if (ReleaseButton(player, kPowerButton)) return false;  // POWER ended the player
   ReleaseInputs(player);
-  ReleaseIcon(player);
-  ReleaseEject(player);
+  ReleaseButton(player, kIconButton);
+  ReleaseButton(player, kEjectButton);
   ReleaseDiscChange(player);
   ReleaseTrackButtons(player);
-  ReleaseAbout(player);
+  ReleaseButton(player, kAboutButton);
   ReleaseModes(player);
-  ReleaseMute(player);
-  ReleaseTime(player);
+  ReleaseButton(player, kMuteButton);
+  ReleaseButton(player, kTimeButton);
   return true;
 }
 
