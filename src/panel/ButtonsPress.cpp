@@ -3,40 +3,14 @@
 // holds the point reacts, so a press where two areas overlap goes down on both.
 
 #include "panel/Buttons.h"
-#include "panel/ModeLamps.h"
+#include "panel/ModeButtons.h"
+#include "panel/PanelButtons.h"
 #include "panel/PressRectangles.h"
 #include "panel/TransportButtons.h"
 #include "panel/VolumeButtons.h"
 
 namespace tarvik::panel {
 namespace {
-
-void PressPower(PlayerWindow& player) {
-  if (!player.buttons.powerEnabled) return;
-  player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerDown);
-  player.buttons.powerHeld = true;
-}
-
-void PressIcon(PlayerWindow& player) {
-  if (player.IsMinimized()) return;
-  player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconDown);
-  player.buttons.iconHeld = true;
-}
-
-void PressEject(PlayerWindow& player) {
-  if (!player.buttons.ejectEnabled) return;
-  player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectDown);
-  player.buttons.ejectHeld = true;
-}
-
-void PressAbout(PlayerWindow& player) { player.buttons.aboutHeld = true; }
-
-// The display mode changes at once; the labels follow at the release.
-void PressTime(PlayerWindow& player) {
-  player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeDown);
-  player.buttons.timeHeld = true;
-  player.buttons.totalTimeMode = player.buttons.totalTimeMode == 1 ? 0 : 1;
-}
 
 void PressDiscUp(PlayerWindow& player) {
   if (player.engine.changerPresent != 1) return;
@@ -50,41 +24,34 @@ void PressDiscDown(PlayerWindow& player) {
   player.buttons.discDownHeld = true;
 }
 
-struct PanelButton {
+struct PanelPress {
   PressArea area;
   void (*press)(PlayerWindow&);
 };
 
+// A button described by its row, pressed at its place in the order.
+template <const PanelButton& button>
+void Press(PlayerWindow& player) {
+  PressButton(player, button);
+}
+
 // In the order they are tested.
-constexpr PanelButton kPanelButtons[] = {
+constexpr PanelPress kPanelButtons[] = {
     {kVolumeUpArea, PressVolumeUp},
     {kVolumeDownArea, PressVolumeDown},
     {kBalanceLeftArea, PressBalanceLeft},
     {kBalanceCentreArea, PressBalanceCentre},
     {kBalanceRightArea, PressBalanceRight},
-    {kPowerArea, PressPower},
+    {kPowerButton.area, Press<kPowerButton>},
     {kCdInArea, PressCdIn},
     {kAuxInArea, PressAuxIn},
-    {kIconArea, PressIcon},
-    {kEjectArea, PressEject},
-    {kMuteArea, PressMuteButton},
-    {kAboutArea, PressAbout},
-    {kTimeArea, PressTime},
+    {kIconButton.area, Press<kIconButton>},
+    {kEjectButton.area, Press<kEjectButton>},
+    {kMuteButton.area, Press<kMuteButton>},
+    {kAboutButton.area, Press<kAboutButton>},
+    {kTimeButton.area, Press<kTimeButton>},
     {kDiscUpArea, PressDiscUp},
     {kDiscDownArea, PressDiscDown},
-};
-
-struct ModeButton {
-  PressArea area;
-  bool ButtonFields::*held;
-  const ModeLamp& lamp;  // its label shows lit while the button is down, as a preview
-};
-
-constexpr ModeButton kModeButtons[] = {
-    {kRepeatArea, &ButtonFields::repeatHeld, kRepeatLamp},
-    {kProgramArea, &ButtonFields::programHeld, kProgramLamp},
-    {kShuffleArea, &ButtonFields::shuffleHeld, kShuffleLamp},
-    {kAllDiscArea, &ButtonFields::allDiscHeld, kAllDiscLamp},
 };
 
 // The play modes stay as they are while a track number is typed, a skip is pending or the
@@ -97,7 +64,7 @@ bool ModesMayChange(const PlayerWindow& player) {
 }  // namespace
 
 void PressPanelButtons(PlayerWindow& player, Point p) {
-  for (const PanelButton& button : kPanelButtons)
+  for (const PanelPress& button : kPanelButtons)
     if (Contains(player.layout, button.area, p)) button.press(player);
 }
 
@@ -131,9 +98,9 @@ void PressDiscGroup(PlayerWindow& player, Point p) {
       continue;
     }
     player.DrawBitmapAt(player.layout.*button.area.position, bitmap::kModeButtonDown);
-    b.*button.held = 1;
+    b.*button.held = true;
     player.DrawBitmapAt(player.layout.*button.lamp.label, button.lamp.litLabel);
-    if (button.held == &ButtonFields::repeatHeld) player.PreviewRepeat();
+    if (button.preview) (player.*button.preview)();
   }
 }
 

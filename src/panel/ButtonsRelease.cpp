@@ -5,11 +5,10 @@
 // message loop delivers further events.
 
 #include "panel/Buttons.h"
-#include "panel/Dialogs.h"
-#include "panel/ModeLamps.h"
+#include "panel/ModeButtons.h"
+#include "panel/PanelButtons.h"
 #include "panel/TransportButtons.h"
 #include "panel/VolumeButtons.h"
-#include "platform/ui/Window.h"
 
 namespace tarvik::panel {
 namespace {
@@ -22,40 +21,6 @@ void ReleaseTransport(PlayerWindow& player) {
     player.buttons.*button.held = false;
     if (button.release) (player.*button.release)();
   }
-}
-
-// True when the player has ended.
-bool ReleasePower(PlayerWindow& player) {
-  if (!player.buttons.powerHeld) return false;
-  player.DrawBitmapAt(player.layout.powerButton, bitmap::kPowerUp);
-  player.buttons.powerHeld = false;
-  player.ExitPlayer();
-  return true;
-}
-
-void ReleaseIcon(PlayerWindow& player) {
-  if (!player.buttons.iconHeld) return;
-  player.DrawBitmapAt(player.layout.iconButton, bitmap::kIconUp);
-  player.buttons.iconHeld = false;
-  player.FitWindowToPanel();
-  if (player.window()) player.window()->Minimize();
-  player.shell.iconState = 1;
-  player.SetArrowCursor();
-}
-
-// The tick stays away from the device while its door moves.
-void ReleaseEject(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.ejectHeld) return;
-  b.ejectEnabled = false;
-  player.DrawBitmapAt(player.layout.ejectButton, bitmap::kEjectUp);
-  b.ejectHeld = false;
-  if (player.window()) player.window()->KillTimer(player.shell.timerId);
-  if (player.shell.iconState != 1) player.SetWaitCursor();
-  player.EjectOrLoad();
-  player.SetArrowCursor();
-  b.ejectEnabled = true;
-  if (player.StartTimer() != 0) player.ExitPlayer();
 }
 
 void ReleaseDiscChange(PlayerWindow& player) {
@@ -80,93 +45,15 @@ void ReleaseTrackButtons(PlayerWindow& player) {
   }
 }
 
-void ReleaseAbout(PlayerWindow& player) {
-  if (!player.buttons.aboutHeld) return;
-  player.buttons.aboutHeld = false;
-  RunAboutBox();
-}
-
-void ReleaseRepeat(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.repeatHeld) return;
-  b.repeatHeld = false;
-  if (b.repeatOn) {
-    DrawModeLamp(player, kRepeatLamp, false);
-    player.SetRepeatMode(RepeatMode::Off);
-  } else {
-    DrawModeLamp(player, kRepeatLamp, true);
-    player.SetRepeatMode(RepeatMode::Playing);
+// REPEAT, PROGRAM, SHUFFLE and ALL DISC, in their order: each toggles the lamp it shows.
+void ReleaseModes(PlayerWindow& player) {
+  for (const ModeButton& button : kModeButtons) {
+    if (!(player.buttons.*button.held)) continue;
+    player.buttons.*button.held = false;
+    bool wasOn = player.buttons.*button.lamp.on;
+    DrawModeLamp(player, button.lamp, !wasOn);
+    (wasOn ? button.switchOff : button.switchOn)(player);
   }
-}
-
-// A new play mode takes over a disc that is not stopped: it stops and plays again in the new
-// order.
-void RestartInNewOrder(PlayerWindow& player) {
-  if (State().transportState == TransportState::Stopped) return;
-  player.StopPlay();
-  player.PressPlay();
-}
-
-void ReleaseProgram(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.programHeld) return;
-  b.programHeld = false;
-  PlayerState& state = State();
-  int previousCount = state.playCount;
-  if (b.programOn) {
-    DrawModeLamp(player, kProgramLamp, false);
-    player.SetProgramMode(ProgramMode::Off);
-    return;
-  }
-  DrawModeLamp(player, kProgramLamp, true);  // lit while the dialog is open
-  int result = RunProgramDialog();
-  if (state.playCount != 0 && result != platform::ui::IDCANCEL) {
-    player.SetProgramMode(ProgramMode::Idle);
-    player.SetShuffleMode(ShuffleMode::Off);
-    player.SetDiscScope(DiscScope::CurrentDisc);
-    RestartInNewOrder(player);
-  } else {
-    state.playCount = previousCount;
-  }
-}
-
-void ReleaseShuffle(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.shuffleHeld) return;
-  b.shuffleHeld = false;
-  if (b.shuffleOn) {
-    DrawModeLamp(player, kShuffleLamp, false);
-    player.SetShuffleMode(ShuffleMode::Off);
-    return;
-  }
-  DrawModeLamp(player, kShuffleLamp, true);
-  player.SetShuffleMode(ShuffleMode::Selected);
-  player.SetProgramMode(ProgramMode::Off);
-  player.RefreshIndicators();
-  RestartInNewOrder(player);
-}
-
-void ReleaseAllDisc(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (!b.allDiscHeld) return;
-  b.allDiscHeld = false;
-  if (b.allDiscOn) {
-    DrawModeLamp(player, kAllDiscLamp, false);
-    player.SetDiscScope(DiscScope::CurrentDisc);
-  } else {
-    DrawModeLamp(player, kAllDiscLamp, true);
-    player.SetDiscScope(DiscScope::AllDiscs);
-    player.SetProgramMode(ProgramMode::Off);
-    RestartInNewOrder(player);
-  }
-  player.RefreshIndicators();
-}
-
-void ReleaseTime(PlayerWindow& player) {
-  if (!player.buttons.timeHeld) return;
-  player.DrawBitmapAt(player.layout.timeButton, bitmap::kTimeUp);
-  player.buttons.timeHeld = false;
-  player.RefreshIndicators();
 }
 
 }  // namespace
@@ -174,19 +61,16 @@ void ReleaseTime(PlayerWindow& player) {
 bool ReleaseHeldButtons(PlayerWindow& player) {
   ReleaseVolumeAndBalance(player);
   ReleaseTransport(player);
-  if (ReleasePower(player)) return false;
+  if (ReleaseButton(player, kPowerButton)) return false;  // POWER ended the player
   ReleaseInputs(player);
-  ReleaseIcon(player);
-  ReleaseEject(player);
+  ReleaseButton(player, kIconButton);
+  ReleaseButton(player, kEjectButton);
   ReleaseDiscChange(player);
   ReleaseTrackButtons(player);
-  ReleaseAbout(player);
-  ReleaseRepeat(player);
-  ReleaseProgram(player);
-  ReleaseShuffle(player);
-  ReleaseAllDisc(player);
-  ReleaseMute(player);
-  ReleaseTime(player);
+  ReleaseButton(player, kAboutButton);
+  ReleaseModes(player);
+  ReleaseButton(player, kMuteButton);
+  ReleaseButton(player, kTimeButton);
   return true;
 }
 

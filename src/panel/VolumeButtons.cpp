@@ -2,6 +2,7 @@
 #include "panel/VolumeButtons.h"
 
 #include "panel/Buttons.h"
+#include "panel/PanelButtons.h"
 #include "panel/VolumeWord.h"
 
 namespace tarvik::panel {
@@ -67,11 +68,7 @@ void PressAuxIn(PlayerWindow& player) {
   player.buttons.auxInHeld = true;
 }
 
-void PressMuteButton(PlayerWindow& player) {
-  if (State().volumeState == VolumeUnavailable) return player.Beep();
-  player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteDown);
-  player.buttons.muteHeld = true;
-}
+bool MuteAvailable(const PlayerWindow&) { return State().volumeState != VolumeUnavailable; }
 
 void ReleaseVolumeAndBalance(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
@@ -108,9 +105,8 @@ void ReleaseInputs(PlayerWindow& player) {
   player.DrawVolumeMeter(State().volume, State().balance);
 }
 
-void ReleaseMute(PlayerWindow& player) {
-  if (!player.buttons.muteHeld) return;
-  player.buttons.muteHeld = false;
+// Its LED shows the new state.
+void SwitchMute(PlayerWindow& player) {
   PlayerState& state = State();
   if (state.volumeState == VolumeNormal) {
     player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteLedOn);

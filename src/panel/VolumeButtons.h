@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The press and release of VOLUME, BALANCE, MUTE, CD IN and AUX IN. (A held VOLUME or BALANCE
+// The press and release of VOLUME, BALANCE, CD IN and AUX IN, and what may refuse MUTE and
+// what its release does (its row is in panel/PanelButtons.h). (A held VOLUME or BALANCE
 // repeats its step on the tick.)
 
 #include "app/PlayerWindow.h"
@@ -23,11 +24,9 @@ void PressBalanceCentre(PlayerWindow& player);
 void PressBalanceRight(PlayerWindow& player);
 void PressCdIn(PlayerWindow& player);
 void PressAuxIn(PlayerWindow& player);
-void PressMuteButton(PlayerWindow& player);
 
 // Releases, in the places the release order gives them.
 void ReleaseVolumeAndBalance(PlayerWindow& player);
 void ReleaseInputs(PlayerWindow& player);
-void ReleaseMute(PlayerWindow& player);
 
 }  // namespace tarvik::panel
