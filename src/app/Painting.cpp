@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the panel: the body, the loading screen while the first inventory is pending,
-// every element's resting picture, then the lamps and labels of the current state. While
-// minimised only the icon is drawn, centred in the client area.
+// every element's resting picture (a button's from its row, where it has one), then the lamps
+// and labels of the current state. While minimised only the icon is drawn, centred in the
+// client area.
 
 #include "app/PlayerWindow.h"
+#include "panel/PanelButtons.h"
+#include "panel/TransportButtons.h"
 
 namespace tarvik {
 namespace {
@@ -17,19 +20,34 @@ struct RestingImage {
   uint16_t bitmap;
 };
 
+// A button with a row rests where it takes a press, in the face its row names.
+constexpr RestingImage Resting(const panel::TransportButton& button) {
+  return {button.area.position, button.upFace};
+}
+constexpr RestingImage Resting(const panel::PanelButton& button) {
+  return {button.area.position, button.RestingFace()};
+}
+
 // In the order they are drawn; the track buttons follow the DISC CHANGE rocker.
 constexpr RestingImage kBeforeTrackButtons[] = {
-    {&PanelLayout::volumeRocker, bitmap::kRockerUp}, {&PanelLayout::balanceButton, bitmap::kBalanceUp},
-    {&PanelLayout::rewButton, bitmap::kRewUp},       {&PanelLayout::ffButton, bitmap::kFfUp},
-    {&PanelLayout::prevButton, bitmap::kPrevUp},     {&PanelLayout::nextButton, bitmap::kNextUp},
-    {&PanelLayout::playButton, bitmap::kPlayUp},     {&PanelLayout::stopButton, bitmap::kStopUp},
-    {&PanelLayout::powerButton, bitmap::kPowerUp},   {&PanelLayout::cdInLamp, bitmap::kLampLit},
-    {&PanelLayout::auxInLamp, bitmap::kLampLit},     {&PanelLayout::iconButton, bitmap::kIconUp},
-    {&PanelLayout::ejectButton, bitmap::kEjectUp},   {&PanelLayout::discRocker, bitmap::kDiscRockerBlank},
+    {&PanelLayout::volumeRocker, bitmap::kRockerUp},
+    {&PanelLayout::balanceButton, bitmap::kBalanceUp},
+    Resting(panel::kRewButton),
+    Resting(panel::kFfButton),
+    Resting(panel::kPrevButton),
+    Resting(panel::kNextButton),
+    Resting(panel::kPlayButton),
+    Resting(panel::kStopButton),
+    Resting(panel::kPowerButton),
+    {&PanelLayout::cdInLamp, bitmap::kLampLit},
+    {&PanelLayout::auxInLamp, bitmap::kLampLit},
+    Resting(panel::kIconButton),
+    Resting(panel::kEjectButton),
+    {&PanelLayout::discRocker, bitmap::kDiscRockerBlank},
 };
 constexpr RestingImage kAfterTrackButtons[] = {
-    {&PanelLayout::muteButton, bitmap::kMuteLedOff},
-    {&PanelLayout::timeButton, bitmap::kTimeUp},
+    Resting(panel::kMuteButton),
+    Resting(panel::kTimeButton),
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // POWER, ICON, EJECT, MUTE, the ABOUT mark and TIME FMT, each described once: where it takes a
 // press, what may refuse it, its held flag, its faces, and what its press and its release do.
-// The press and the release take each row at its own place in their orders.
+// The press, the release and the repaint take each row at its own place in their orders.
 #pragma once
 
 #include <optional>
@@ -34,8 +34,12 @@ struct PanelButton {
   std::optional<uint16_t> upFace =
       std::nullopt;  // none where the release draws a state of its own, or nothing
   std::optional<uint16_t> downFace = std::nullopt;
+  std::optional<uint16_t> restingFace = std::nullopt;  // none: the up face
   ButtonAction press = nullptr;  // after the button is down; none when it only goes down
   ButtonAction release;          // after the button is up and its flag cleared
+
+  // What a repaint draws; the ABOUT mark, with no face at all, is part of the body.
+  constexpr uint16_t RestingFace() const { return restingFace ? *restingFace : upFace.value(); }
 };
 
 inline constexpr PanelButton kPowerButton{.area = kPowerArea,
@@ -61,6 +65,7 @@ inline constexpr PanelButton kMuteButton{.area = kMuteArea,
                                          .mayPress = MuteAvailable,
                                          .beepWhenRefused = true,
                                          .downFace = bitmap::kMuteDown,
+                                         .restingFace = bitmap::kMuteLedOff,
                                          .release = SwitchMute};
 inline constexpr PanelButton kAboutButton{
     .area = kAboutArea, .held = &ButtonFields::aboutHeld, .release = ShowAbout};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six transport buttons, each described once: where it takes a press, the flags that
 // enable and hold it, its faces, and what its release does. The press and the release walk
-// this table in its order.
+// the table of them in its order; a repaint draws each at rest in its up face.
 #pragma once
 
 #include <cstdint>
@@ -20,17 +20,45 @@ struct TransportButton {
   void (PlayerWindow::*release)();  // none for REW and FF, which search on the ticks while held
 };
 
-inline constexpr TransportButton kTransportButtons[] = {
-    {kRewArea, &ButtonFields::rewEnabled, &ButtonFields::rewHeld, bitmap::kRewUp, bitmap::kRewDown, nullptr},
-    {kFfArea, &ButtonFields::ffEnabled, &ButtonFields::ffHeld, bitmap::kFfUp, bitmap::kFfDown, nullptr},
-    {kNextArea, &ButtonFields::nextEnabled, &ButtonFields::nextHeld, bitmap::kNextUp, bitmap::kNextDown,
-     &PlayerWindow::SkipNext},
-    {kPrevArea, &ButtonFields::prevEnabled, &ButtonFields::prevHeld, bitmap::kPrevUp, bitmap::kPrevDown,
-     &PlayerWindow::SkipPrevious},
-    {kPlayArea, &ButtonFields::playEnabled, &ButtonFields::playHeld, bitmap::kPlayUp, bitmap::kPlayDown,
-     &PlayerWindow::PlayPause},
-    {kStopArea, &ButtonFields::stopEnabled, &ButtonFields::stopHeld, bitmap::kStopUp, bitmap::kStopDown,
-     &PlayerWindow::StopPlay},
-};
+inline constexpr TransportButton kRewButton{.area = kRewArea,
+                                            .enabled = &ButtonFields::rewEnabled,
+                                            .held = &ButtonFields::rewHeld,
+                                            .upFace = bitmap::kRewUp,
+                                            .downFace = bitmap::kRewDown,
+                                            .release = nullptr};
+inline constexpr TransportButton kFfButton{.area = kFfArea,
+                                           .enabled = &ButtonFields::ffEnabled,
+                                           .held = &ButtonFields::ffHeld,
+                                           .upFace = bitmap::kFfUp,
+                                           .downFace = bitmap::kFfDown,
+                                           .release = nullptr};
+inline constexpr TransportButton kNextButton{.area = kNextArea,
+                                             .enabled = &ButtonFields::nextEnabled,
+                                             .held = &ButtonFields::nextHeld,
+                                             .upFace = bitmap::kNextUp,
+                                             .downFace = bitmap::kNextDown,
+                                             .release = &PlayerWindow::SkipNext};
+inline constexpr TransportButton kPrevButton{.area = kPrevArea,
+                                             .enabled = &ButtonFields::prevEnabled,
+                                             .held = &ButtonFields::prevHeld,
+                                             .upFace = bitmap::kPrevUp,
+                                             .downFace = bitmap::kPrevDown,
+                                             .release = &PlayerWindow::SkipPrevious};
+inline constexpr TransportButton kPlayButton{.area = kPlayArea,
+                                             .enabled = &ButtonFields::playEnabled,
+                                             .held = &ButtonFields::playHeld,
+                                             .upFace = bitmap::kPlayUp,
+                                             .downFace = bitmap::kPlayDown,
+                                             .release = &PlayerWindow::PlayPause};
+inline constexpr TransportButton kStopButton{.area = kStopArea,
+                                             .enabled = &ButtonFields::stopEnabled,
+                                             .held = &ButtonFields::stopHeld,
+                                             .upFace = bitmap::kStopUp,
+                                             .downFace = bitmap::kStopDown,
+                                             .release = &PlayerWindow::StopPlay};
+
+// The order in which the press and the release try them.
+inline constexpr TransportButton kTransportButtons[] = {kRewButton,  kFfButton,   kNextButton,
+                                                        kPrevButton, kPlayButton, kStopButton};
 
 }  // namespace tarvik::panel
