@@ -9,6 +9,7 @@
 #include "app/PlayerApp.h"
 #include "app/PlayerWindow.h"
 #include "device/MsfTime.h"
+#include "panel/PanelTable.h"
 #include "platform/ui/Host.h"
 
 namespace tarvik {
@@ -66,8 +67,8 @@ platform::desktop::PlayerProperties MediaControls::Properties() {
   return p;
 }
 
-void MediaControls::Click(const panel::PressArea& area) {
-  platform::ui::Rect rect = panel::Absolute(player_.layout, area);
+void MediaControls::Click(int element) {
+  platform::ui::Rect rect = panel::PartArea(player_.layout, panel::ElementWithCode(element));
   Point middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   player_.OnLeftButtonDown(0, middle);
   player_.OnLeftButtonUp(0, middle);
@@ -77,21 +78,21 @@ void MediaControls::Raise() {
   if (player_.window()) player_.window()->BringToFront();
 }
 
-void MediaControls::Quit() { Click(panel::kPowerArea); }
+void MediaControls::Quit() { Click(panel::hover::kPower); }
 
 // PLAY/PAUSE is one button: Play leaves a playing disc alone, Pause a disc that is not playing.
 void MediaControls::Play() {
-  if (State().transportState != TransportState::Playing) Click(panel::kPlayArea);
+  if (State().transportState != TransportState::Playing) Click(panel::hover::kPlay);
 }
 
 void MediaControls::Pause() {
-  if (State().transportState == TransportState::Playing) Click(panel::kPlayArea);
+  if (State().transportState == TransportState::Playing) Click(panel::hover::kPlay);
 }
 
-void MediaControls::PlayPause() { Click(panel::kPlayArea); }
-void MediaControls::Stop() { Click(panel::kStopArea); }
-void MediaControls::Next() { Click(panel::kNextArea); }
-void MediaControls::Previous() { Click(panel::kPrevArea); }
+void MediaControls::PlayPause() { Click(panel::hover::kPlay); }
+void MediaControls::Stop() { Click(panel::hover::kStop); }
+void MediaControls::Next() { Click(panel::hover::kTrackUp); }
+void MediaControls::Previous() { Click(panel::hover::kTrackDown); }
 
 void MediaControls::MoveTo(int64_t positionUs) {
   player_.SearchTo(static_cast<int>(positionUs / kMicrosecondsPerSecond));
@@ -131,11 +132,11 @@ void MediaControls::SetVolume(double volume) {
 
 void MediaControls::SetLoopStatus(LoopStatus loop) {
   if (loop == LoopStatus::Track) throw Refusal{"The player repeats the whole list, not one track."};
-  if ((player_.buttons.repeatOn == 1) != (loop == LoopStatus::Playlist)) Click(panel::kRepeatArea);
+  if ((player_.buttons.repeatOn == 1) != (loop == LoopStatus::Playlist)) Click(panel::hover::kRepeat);
 }
 
 void MediaControls::SetShuffle(bool shuffle) {
-  if ((player_.buttons.shuffleOn == 1) != shuffle) Click(panel::kShuffleArea);
+  if ((player_.buttons.shuffleOn == 1) != shuffle) Click(panel::hover::kShuffle);
 }
 
 }  // namespace tarvik

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the panel: the body, the loading screen while the first inventory is pending,
-// every element's resting picture (a button's from its row, where it has one), then the lamps
+// every element's resting picture (from its row in panel/PanelTable.h), then the lamps
 // and labels of the current state. While minimised only the icon is drawn, centred in the
 // client area.
 
 #include "app/PlayerWindow.h"
-#include "panel/PanelButtons.h"
-#include "panel/TransportButtons.h"
+#include "panel/PanelTable.h"
 
 namespace tarvik {
 namespace {
@@ -14,41 +13,6 @@ namespace {
 constexpr int kIconSize = 32;  // the desktop's standard icon size
 constexpr const char* kPanelCaption = "TARVIK";
 constexpr const char* kBodyMissing = "Load Bitmap BODY is failure !..";
-
-struct RestingImage {
-  Point PanelLayout::*place;
-  uint16_t bitmap;
-};
-
-// A button with a row rests where it takes a press, in the face its row names.
-constexpr RestingImage Resting(const panel::TransportButton& button) {
-  return {button.area.position, button.upFace};
-}
-constexpr RestingImage Resting(const panel::PanelButton& button) {
-  return {button.area.position, button.RestingFace()};
-}
-
-// In the order they are drawn; the track buttons follow the DISC CHANGE rocker.
-constexpr RestingImage kBeforeTrackButtons[] = {
-    {&PanelLayout::volumeRocker, bitmap::kRockerUp},
-    {&PanelLayout::balanceButton, bitmap::kBalanceUp},
-    Resting(panel::kRewButton),
-    Resting(panel::kFfButton),
-    Resting(panel::kPrevButton),
-    Resting(panel::kNextButton),
-    Resting(panel::kPlayButton),
-    Resting(panel::kStopButton),
-    Resting(panel::kPowerButton),
-    {&PanelLayout::cdInLamp, bitmap::kLampLit},
-    {&PanelLayout::auxInLamp, bitmap::kLampLit},
-    Resting(panel::kIconButton),
-    Resting(panel::kEjectButton),
-    {&PanelLayout::discRocker, bitmap::kDiscRockerBlank},
-};
-constexpr RestingImage kAfterTrackButtons[] = {
-    Resting(panel::kMuteButton),
-    Resting(panel::kTimeButton),
-};
 
 }  // namespace
 
@@ -77,10 +41,8 @@ void PlayerWindow::OnPaint() {
     DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
     engine.lcdCovered = 1;
   }
-  for (const RestingImage& image : kBeforeTrackButtons) DrawBitmapAt(layout.*image.place, image.bitmap);
-  for (int i = 0; i < kTrackButtonCount; ++i)
-    DrawBitmapAt(layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackUpFirst + i));
-  for (const RestingImage& image : kAfterTrackButtons) DrawBitmapAt(layout.*image.place, image.bitmap);
+  for (const panel::PanelElement* element : panel::kPaintOrder)
+    DrawBitmapAt(element->place(layout), *element->RestingFace());
   RefreshIndicators();
 }
 

@@ -4,9 +4,7 @@
 namespace tarvik {
 
 PanelLayout MakePanelLayout() {
-  // The track buttons stand 21 pixels apart, from x 57.
-  constexpr int kTrackButtonX = 57;
-  constexpr int kTrackButtonPitch = 21;
+  constexpr int kTrackButtonX = 57;  // the first track button's left edge
   PanelLayout layout{};
   layout.volumeRocker = {271, 74};
   layout.balanceButton = {274, 124};

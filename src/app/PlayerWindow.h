@@ -74,8 +74,7 @@ struct EngineFields {
 // Held, enable and lamp flags of the panel's buttons, and the pointer's state.
 struct ButtonFields {
   bool volUpHeld = false, volDownHeld = false;
-  int balanceHeld = 0;             // -1 held on its left part, +1 on its right part, 0 not held
-  bool balanceCentreHeld = false;  // the centre part holds no direction, so it has a flag of its own
+  bool balanceLeftHeld = false, balanceCentreHeld = false, balanceRightHeld = false;
   bool rewHeld = false, ffHeld = false, nextHeld = false, prevHeld = false, playHeld = false,
        stopHeld = false;
   bool powerHeld = false, cdInHeld = false, auxInHeld = false, iconHeld = false, ejectHeld = false;

@@ -35,8 +35,8 @@ void RepeatHeldButtons(PlayerWindow& window) {
     if (buttons.volDownHeld) window.VolumeStep(-1);
   }
   if (buttons.balanceEnabled && state.volumeState == VolumeNormal) {
-    if (buttons.balanceHeld == -1) window.BalanceStep(-1);
-    if (buttons.balanceHeld == +1) window.BalanceStep(+1);
+    if (buttons.balanceLeftHeld) window.BalanceStep(-1);
+    if (buttons.balanceRightHeld) window.BalanceStep(+1);
   }
 }
 

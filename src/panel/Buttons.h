@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The panel's buttons: the bitmaps of their faces, and the press and release of each group.
+// The press and the release of the panel's buttons, walking the rows of panel/PanelTable.h.
 // A press checks the button's condition, draws it pressed and sets its held flag; the release
 // performs the action of every held button in a fixed order.
 
-#include <cstdint>
-
 #include "app/PlayerWindow.h"
-#include "resources/ResourceIds.h"
 
 namespace tarvik::panel {
 

@@ -1,72 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a left-button press does to the buttons under the pointer. Every button whose area
-// holds the point reacts, so a press where two areas overlap goes down on both.
+// What a left-button press does to the buttons under the pointer. Every part whose area holds
+// the point reacts, so a press where two areas overlap goes down on both.
 
 #include "panel/Buttons.h"
-#include "panel/ModeButtons.h"
-#include "panel/PanelButtons.h"
-#include "panel/PressRectangles.h"
-#include "panel/TransportButtons.h"
-#include "panel/VolumeButtons.h"
+#include "panel/PanelTable.h"
 
 namespace tarvik::panel {
 namespace {
 
-void PressDiscUp(PlayerWindow& player) {
-  if (player.engine.changerPresent != 1) return;
-  player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerPlusDown);
-  player.buttons.discUpHeld = true;
+void PressParts(PlayerWindow& player, const PanelElement& element, Point p) {
+  for (const PressPart& part : element.parts) {
+    if (!part.held || !Absolute(player.layout, element, part.area).Contains(p)) continue;
+    if (element.mayPress && !element.mayPress(player)) {
+      if (element.beepWhenRefused) player.Beep();
+      continue;
+    }
+    if (part.downFace) player.DrawBitmapAt(element.place(player.layout), *part.downFace);
+    part.held(player.buttons) = true;
+    if (part.press) part.press(player);
+  }
 }
 
-void PressDiscDown(PlayerWindow& player) {
-  if (player.engine.changerPresent != 1) return;
-  player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerMinusDown);
-  player.buttons.discDownHeld = true;
-}
-
-struct PanelPress {
-  PressArea area;
-  void (*press)(PlayerWindow&);
-};
-
-// A button described by its row, pressed at its place in the order.
-template <const PanelButton& button>
-void Press(PlayerWindow& player) {
-  PressButton(player, button);
-}
-
-// In the order they are tested.
-constexpr PanelPress kPanelButtons[] = {
-    {kVolumeUpArea, PressVolumeUp},
-    {kVolumeDownArea, PressVolumeDown},
-    {kBalanceLeftArea, PressBalanceLeft},
-    {kBalanceCentreArea, PressBalanceCentre},
-    {kBalanceRightArea, PressBalanceRight},
-    {kPowerButton.area, Press<kPowerButton>},
-    {kCdInArea, PressCdIn},
-    {kAuxInArea, PressAuxIn},
-    {kIconButton.area, Press<kIconButton>},
-    {kEjectButton.area, Press<kEjectButton>},
-    {kMuteButton.area, Press<kMuteButton>},
-    {kAboutButton.area, Press<kAboutButton>},
-    {kTimeButton.area, Press<kTimeButton>},
-    {kDiscUpArea, PressDiscUp},
-    {kDiscDownArea, PressDiscDown},
-};
-
-// The play modes stay as they are while a track number is typed, a skip is pending or the
-// disc is paused.
-bool ModesMayChange(const PlayerWindow& player) {
-  return player.engine.trackEntryState == TrackEntryState::None &&
-         player.engine.skipRequest == SkipRequest::None && State().transportState != TransportState::Paused;
+void PressElements(PlayerWindow& player, Point p, bool needingDisc) {
+  for (const PanelElement* element : kPressOrder)
+    if (element->needsDisc == needingDisc) PressParts(player, *element, p);
 }
 
 }  // namespace
 
-void PressPanelButtons(PlayerWindow& player, Point p) {
-  for (const PanelPress& button : kPanelButtons)
-    if (Contains(player.layout, button.area, p)) button.press(player);
-}
+void PressPanelButtons(PlayerWindow& player, Point p) { PressElements(player, p, false); }
 
 bool DiscGroupReady(PlayerWindow& player) {
   PlayerState& state = State();
@@ -76,32 +38,6 @@ bool DiscGroupReady(PlayerWindow& player) {
   return state.transportState != TransportState::NotReady || state.programMode != ProgramMode::Off;
 }
 
-void PressDiscGroup(PlayerWindow& player, Point p) {
-  ButtonFields& b = player.buttons;
-  for (const TransportButton& button : kTransportButtons) {
-    if (!Contains(player.layout, button.area, p) || !(b.*button.enabled)) continue;
-    player.DrawBitmapAt(player.layout.*button.area.position, button.downFace);
-    b.*button.held = true;
-  }
-
-  for (int i = 0; i < kTrackButtonCount; ++i) {
-    if (!TrackButtonArea(player.layout, i).Contains(p)) continue;
-    player.DrawBitmapAt(player.layout.trackButtons[i], static_cast<uint16_t>(bitmap::kTrackDownFirst + i));
-    b.trackHeld[i] = true;
-    player.EnterDigit(i);
-  }
-
-  for (const ModeButton& button : kModeButtons) {
-    if (!Contains(player.layout, button.area, p)) continue;
-    if (!ModesMayChange(player)) {
-      player.Beep();
-      continue;
-    }
-    player.DrawBitmapAt(player.layout.*button.area.position, bitmap::kModeButtonDown);
-    b.*button.held = true;
-    player.DrawBitmapAt(player.layout.*button.lamp.label, button.lamp.litLabel);
-    if (button.preview) (player.*button.preview)();
-  }
-}
+void PressDiscGroup(PlayerWindow& player, Point p) { PressElements(player, p, true); }
 
 }  // namespace tarvik::panel

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The codes of the panel's elements for hovering, and the label cursor that names each one.
+// The element under the pointer, and the label cursor that names it, from the panel's rows.
 
 #include <cstdint>
 #include <optional>
@@ -9,12 +9,10 @@
 
 namespace tarvik::panel {
 
-inline constexpr int kNoElement = 0;
-
-// The code of the element under p; where areas overlap, the one tested last wins.
+// The hover code of the element under p; where areas overlap, the one tested last wins.
 int HoverCodeAt(const PanelLayout& layout, Point p);
 
-// The label cursor of an element code, none for codes no element has.
+// The label cursor of a hover code, none for codes no element has.
 std::optional<uint16_t> LabelCursorOf(int code);
 
 }  // namespace tarvik::panel

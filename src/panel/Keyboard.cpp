@@ -10,40 +10,49 @@
 #include <optional>
 
 #include "app/PlayerWindow.h"
+#include "panel/PanelTable.h"
 #include "panel/PressRectangles.h"
 
 namespace tarvik {
 namespace {
 
 using namespace platform::ui;
-using panel::PressArea;
+namespace hover = panel::hover;
+
+// The part of an element a key presses: an element's first, or a rocker's lower half.
+constexpr int kFirstPart = 0;
+constexpr int kLowerHalf = 1;
 
 struct NamedKeyButton {
   unsigned key;
   bool shifted;  // Shift held; the other keys ignore Shift
-  PressArea area;
+  int element;   // its hover code
+  int part = kFirstPart;
 };
 
 constexpr NamedKeyButton kNamedKeyButtons[] = {
-    {KEY_LEFT, true, panel::kRewArea},        {KEY_RIGHT, true, panel::kFfArea},
-    {KEY_LEFT, false, panel::kPrevArea},      {KEY_RIGHT, false, panel::kNextArea},
-    {KEY_UP, false, panel::kVolumeUpArea},    {KEY_DOWN, false, panel::kVolumeDownArea},
-    {KEY_PAGE_UP, false, panel::kDiscUpArea}, {KEY_PAGE_DOWN, false, panel::kDiscDownArea},
-    {KEY_F1, false, panel::kAboutArea},
+    {KEY_LEFT, true, hover::kRew},
+    {KEY_RIGHT, true, hover::kFf},
+    {KEY_LEFT, false, hover::kTrackDown},
+    {KEY_RIGHT, false, hover::kTrackUp},
+    {KEY_UP, false, hover::kVolume},
+    {KEY_DOWN, false, hover::kVolume, kLowerHalf},
+    {KEY_PAGE_UP, false, hover::kDiscChange},
+    {KEY_PAGE_DOWN, false, hover::kDiscChange, kLowerHalf},
+    {KEY_F1, false, hover::kAbout},
 };
 
 // Keys that type a character are known by it, so that they work on every keyboard layout
 // (the digits of a French keyboard need Shift); letters in either case.
 struct CharacterButton {
   unsigned character;
-  PressArea area;
+  int element;  // its hover code
 };
 
 constexpr CharacterButton kCharacterButtons[] = {
-    {' ', panel::kPlayArea},    {'s', panel::kStopArea},    {'.', panel::kStopArea},
-    {'m', panel::kMuteArea},    {'r', panel::kRepeatArea},  {'p', panel::kProgramArea},
-    {'h', panel::kShuffleArea}, {'a', panel::kAllDiscArea}, {'t', panel::kTimeArea},
-    {'e', panel::kEjectArea},
+    {' ', hover::kPlay},    {'s', hover::kStop},    {'.', hover::kStop},    {'m', hover::kMute},
+    {'r', hover::kRepeat},  {'p', hover::kProgram}, {'h', hover::kShuffle}, {'a', hover::kAllDisc},
+    {'t', hover::kTimeFmt}, {'e', hover::kEject},
 };
 
 constexpr unsigned kDiscInformationCharacter = 'i';
@@ -60,15 +69,15 @@ std::optional<Rect> ButtonOfKey(const PanelLayout& layout, const KeyMessage& key
   bool shift = (key.modifiers & MOD_SHIFT) != 0;
   for (const NamedKeyButton& button : kNamedKeyButtons)
     if (button.key == key.key && (button.shifted == shift || !button.shifted))
-      return panel::Absolute(layout, button.area);
+      return panel::PartArea(layout, panel::ElementWithCode(button.element), button.part);
   unsigned character = Lower(key.character);
   if (character >= '0' && character <= '9') {
     // The buttons read 1 to 9 and then 0.
     int index = (static_cast<int>(character - '0') + kTrackButtonCount - 1) % kTrackButtonCount;
-    return panel::TrackButtonArea(layout, index);
+    return panel::PartArea(layout, panel::TrackButton(index));
   }
   for (const CharacterButton& button : kCharacterButtons)
-    if (button.character == character) return panel::Absolute(layout, button.area);
+    if (button.character == character) return panel::PartArea(layout, panel::ElementWithCode(button.element));
   return std::nullopt;
 }
 

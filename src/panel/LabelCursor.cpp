@@ -3,24 +3,22 @@
 
 #include "app/PlayerWindow.h"
 #include "panel/HoverTable.h"
+#include "panel/PanelElement.h"
 
 namespace tarvik {
-namespace {
-constexpr int kUnnamedElement = 3;  // keeps whatever cursor there is, like no element at all
-}
 
 void PlayerWindow::HitTestHover(Point p) { buttons.hoverCode = panel::HoverCodeAt(layout, p); }
 
 void PlayerWindow::ShowLabelCursor(int code) {
   if (IsMinimized()) return;
   buttons.labelCursorShown = 1;
-  if (code != panel::kNoElement && code != kUnnamedElement) {
+  if (code != panel::hover::kNone && code != panel::hover::kUnnamed) {
     std::optional<uint16_t> label = panel::LabelCursorOf(code);
     if (label && window_) window_->SetCursor(*label);
     if (!label) SetArrowCursor();
   }
   // A second right-click in the same place shows nothing until the pointer moves again.
-  buttons.hoverCode = panel::kNoElement;
+  buttons.hoverCode = panel::hover::kNone;
 }
 
 }  // namespace tarvik

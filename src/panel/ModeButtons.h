@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The four play-mode buttons, each described once: where it takes a press, its held flag, the
-// lamp it toggles, what its press previews and how its release switches the mode on or off.
-// The press and the release walk this table in its order.
+// What the four play-mode buttons do: while one is down its lamp's label shows lit, as a
+// preview; its release toggles the lamp and switches the mode on or off with it. Their rows
+// are in panel/PanelTable.h.
 #pragma once
 
 #include "app/PlayerWindow.h"
 #include "panel/ModeLamps.h"
-#include "panel/PressRectangles.h"
 
 namespace tarvik::panel {
 
@@ -22,20 +21,23 @@ void ShuffleOff(PlayerWindow& player);
 void AllDiscOn(PlayerWindow& player);
 void AllDiscOff(PlayerWindow& player);
 
-struct ModeButton {
-  PressArea area;
-  bool ButtonFields::*held;
-  const ModeLamp& lamp;             // its label shows lit while the button is down, as a preview
-  void (PlayerWindow::*preview)();  // what the press shows of the mode to come, if anything
-  ModeSwitch switchOn;
-  ModeSwitch switchOff;
-};
+// The play modes stay as they are while a track number is typed, a skip is pending or the
+// disc is paused.
+bool ModesMayChange(const PlayerWindow& player);
 
-inline constexpr ModeButton kModeButtons[] = {
-    {kRepeatArea, &ButtonFields::repeatHeld, kRepeatLamp, &PlayerWindow::PreviewRepeat, RepeatOn, RepeatOff},
-    {kProgramArea, &ButtonFields::programHeld, kProgramLamp, nullptr, ProgramOn, ProgramOff},
-    {kShuffleArea, &ButtonFields::shuffleHeld, kShuffleLamp, nullptr, ShuffleOn, ShuffleOff},
-    {kAllDiscArea, &ButtonFields::allDiscHeld, kAllDiscLamp, nullptr, AllDiscOn, AllDiscOff},
-};
+template <const ModeLamp& lamp>
+void LightLabel(PlayerWindow& player) {
+  player.DrawBitmapAt(player.layout.*lamp.label, lamp.litLabel);
+}
+
+// REPEAT held down also repeats the list already.
+void PreviewRepeat(PlayerWindow& player);
+
+template <const ModeLamp& lamp, ModeSwitch switchOn, ModeSwitch switchOff>
+void ToggleMode(PlayerWindow& player) {
+  bool wasOn = player.buttons.*lamp.on;
+  DrawModeLamp(player, lamp, !wasOn);
+  (wasOn ? switchOff : switchOn)(player);
+}
 
 }  // namespace tarvik::panel

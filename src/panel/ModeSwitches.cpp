@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the release of a play-mode button does once its lamp shows the new state: each writer
-// sets lamp and mode together, and a mode that changes the order of play restarts the disc.
+// What the play-mode buttons do: what may refuse them, REPEAT's preview, and what a release
+// does once the lamp shows the new state: each writer sets lamp and mode together, and a mode
+// that changes the order of play restarts the disc.
 
 #include "panel/Dialogs.h"
 #include "panel/ModeButtons.h"
@@ -18,6 +19,16 @@ void RestartInNewOrder(PlayerWindow& player) {
 }
 
 }  // namespace
+
+bool ModesMayChange(const PlayerWindow& player) {
+  return player.engine.trackEntryState == TrackEntryState::None &&
+         player.engine.skipRequest == SkipRequest::None && State().transportState != TransportState::Paused;
+}
+
+void PreviewRepeat(PlayerWindow& player) {
+  LightLabel<kRepeatLamp>(player);
+  player.PreviewRepeat();
+}
 
 void RepeatOn(PlayerWindow& player) { player.SetRepeatMode(RepeatMode::Playing); }
 

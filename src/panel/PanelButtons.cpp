@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The press and release of a button described by its row, and the actions of POWER, ICON,
-// EJECT, the ABOUT mark and TIME FMT (MUTE's live with the volume).
+// The actions of POWER, ICON, EJECT, the ABOUT mark and TIME FMT (MUTE's live with the
+// volume).
 
 #include "panel/PanelButtons.h"
 
@@ -9,29 +9,7 @@
 
 namespace tarvik::panel {
 
-void PressButton(PlayerWindow& player, const PanelButton& button) {
-  if (button.mayPress && !button.mayPress(player)) {
-    if (button.beepWhenRefused) player.Beep();
-    return;
-  }
-  if (button.downFace) player.DrawBitmapAt(player.layout.*button.area.position, *button.downFace);
-  player.buttons.*button.held = true;
-  if (button.press) button.press(player);
-}
-
-bool ReleaseButton(PlayerWindow& player, const PanelButton& button) {
-  if (!(player.buttons.*button.held)) return false;
-  if (button.upFace) player.DrawBitmapAt(player.layout.*button.area.position, *button.upFace);
-  player.buttons.*button.held = false;
-  if (button.release) button.release(player);
-  return true;
-}
-
-bool PowerEnabled(const PlayerWindow& player) { return player.buttons.powerEnabled; }
-
 bool NotMinimized(const PlayerWindow& player) { return !player.IsMinimized(); }
-
-bool EjectEnabled(const PlayerWindow& player) { return player.buttons.ejectEnabled; }
 
 void SwitchTimeFormat(PlayerWindow& player) {
   player.buttons.totalTimeMode = player.buttons.totalTimeMode == 1 ? 0 : 1;

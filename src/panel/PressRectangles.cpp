@@ -2,11 +2,9 @@
 #include "panel/PressRectangles.h"
 
 namespace tarvik::panel {
-namespace {
 Rect Shifted(Point origin, const Rect& offset) {
   return {origin.x + offset.left, origin.y + offset.top, origin.x + offset.right, origin.y + offset.bottom};
 }
-}  // namespace
 
 Rect Absolute(const PanelLayout& layout, const PressArea& area) {
   return Shifted(layout.*area.position, area.offset);
@@ -14,10 +12,6 @@ Rect Absolute(const PanelLayout& layout, const PressArea& area) {
 
 bool Contains(const PanelLayout& layout, const PressArea& area, Point p) {
   return Absolute(layout, area).Contains(p);
-}
-
-Rect TrackButtonArea(const PanelLayout& layout, int i) {
-  return Shifted(layout.trackButtons[i], kTrackButtonOffset);
 }
 
 }  // namespace tarvik::panel

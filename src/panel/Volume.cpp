@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/PlayerWindow.h"
-#include "panel/Buttons.h"
 #include "panel/VolumeButtons.h"
 #include "panel/VolumeWord.h"
 #include "platform/auxaudio/AuxAudio.h"
@@ -106,7 +105,6 @@ void PlayerWindow::BalanceStep(int direction) {
   if (!panel::BalanceAdjustable(*this)) return;
   PlayerState& state = State();
   DrawBitmapAt(layout.balanceButton, direction > 0 ? bitmap::kBalanceRightDown : bitmap::kBalanceLeftDown);
-  buttons.balanceHeld = direction > 0 ? 1 : -1;
   state.balance = static_cast<uint8_t>(volume::NextBalance(state.balance, direction));
   SendVolume(state.balance);
   DrawVolumeMeter(state.volume, state.balance);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/VolumeButtons.h"
 
-#include "panel/Buttons.h"
 #include "panel/PanelButtons.h"
 #include "panel/VolumeWord.h"
 
@@ -9,8 +8,8 @@ namespace tarvik::panel {
 namespace {
 
 // Either lamp switches to the other input, so neither can while there is no auxiliary input.
-bool InputSwitchAllowed(int enabled) {
-  return enabled == 1 && State().volumeState != VolumeUnavailable && AuxInputAvailable();
+bool InputSwitchAllowed(bool enabled) {
+  return enabled && State().volumeState != VolumeUnavailable && AuxInputAvailable();
 }
 
 }  // namespace
@@ -23,74 +22,32 @@ bool BalanceAdjustable(const PlayerWindow& player) {
   return player.buttons.balanceEnabled && State().volumeState == VolumeNormal;
 }
 
-void PressVolumeUp(PlayerWindow& player) {
-  if (!VolumeAdjustable(player)) return player.Beep();
-  player.buttons.volUpHeld = true;
-  player.VolumeStep(+1);
-}
+bool CdInSwitchable(const PlayerWindow& player) { return InputSwitchAllowed(player.buttons.cdInEnabled); }
 
-void PressVolumeDown(PlayerWindow& player) {
-  if (!VolumeAdjustable(player)) return player.Beep();
-  player.buttons.volDownHeld = true;
-  player.VolumeStep(-1);
-}
+bool AuxInSwitchable(const PlayerWindow& player) { return InputSwitchAllowed(player.buttons.auxInEnabled); }
 
-void PressBalanceLeft(PlayerWindow& player) {
-  if (!BalanceAdjustable(player)) return player.Beep();
-  player.BalanceStep(-1);
-}
+void VolumeUp(PlayerWindow& player) { player.VolumeStep(+1); }
 
-void PressBalanceRight(PlayerWindow& player) {
-  if (!BalanceAdjustable(player)) return player.Beep();
-  player.BalanceStep(+1);
-}
+void VolumeDown(PlayerWindow& player) { player.VolumeStep(-1); }
 
-void PressBalanceCentre(PlayerWindow& player) {
-  if (!BalanceAdjustable(player)) return player.Beep();
+void BalanceLeft(PlayerWindow& player) { player.BalanceStep(-1); }
+
+void BalanceRight(PlayerWindow& player) { player.BalanceStep(+1); }
+
+// The centre does not repeat: it puts the balance in the middle once.
+void CentreBalance(PlayerWindow& player) {
   PlayerState& state = State();
-  player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceCentreDown);
-  player.buttons.balanceHeld = 0;  // the centre does not repeat
-  player.buttons.balanceCentreHeld = true;
   state.balance = volume::kBalanceCentre;
   player.SendVolume(volume::kBalanceCentre);
   player.DrawVolumeMeter(state.volume, state.balance);
 }
 
-void PressCdIn(PlayerWindow& player) {
-  if (!InputSwitchAllowed(player.buttons.cdInEnabled)) return player.Beep();
-  player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampUnlit);
-  player.buttons.cdInHeld = true;
-}
-
-void PressAuxIn(PlayerWindow& player) {
-  if (!InputSwitchAllowed(player.buttons.auxInEnabled)) return player.Beep();
-  player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampUnlit);
-  player.buttons.auxInHeld = true;
-}
-
 bool MuteAvailable(const PlayerWindow&) { return State().volumeState != VolumeUnavailable; }
 
-void ReleaseVolumeAndBalance(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  if (b.volUpHeld || b.volDownHeld) {
-    player.DrawBitmapAt(player.layout.volumeRocker, bitmap::kRockerUp);
-    b.volUpHeld = false;
-    b.volDownHeld = false;
-  }
-  if (b.balanceHeld != 0 || b.balanceCentreHeld) {
-    player.DrawBitmapAt(player.layout.balanceButton, bitmap::kBalanceUp);
-    b.balanceHeld = 0;
-    b.balanceCentreHeld = false;
-  }
-}
-
-void ReleaseInputs(PlayerWindow& player) {
-  ButtonFields& b = player.buttons;
-  bool pressed = b.cdInHeld || b.auxInHeld;
-  b.cdInHeld = false;
-  b.auxInHeld = false;
-  if (!pressed || State().volumeState == VolumeUnavailable || !AuxInputAvailable()) return;
-  // Either lamp switches to the other input.
+void SwitchInput(PlayerWindow& player) {
+  player.buttons.cdInHeld = false;
+  player.buttons.auxInHeld = false;
+  if (State().volumeState == VolumeUnavailable || !AuxInputAvailable()) return;
   int& auxInSelected = player.settings.auxInSelected;
   if (auxInSelected == 0) {
     player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampLit);

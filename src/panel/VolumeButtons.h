@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The press and release of VOLUME, BALANCE, CD IN and AUX IN, and what may refuse MUTE and
-// what its release does (its row is in panel/PanelButtons.h). (A held VOLUME or BALANCE
-// repeats its step on the tick.)
+// What may refuse VOLUME, BALANCE, CD IN and AUX IN, and what their presses and releases do,
+// with MUTE's release; their rows are in panel/PanelTable.h. (A held VOLUME or BALANCE repeats
+// its step on the tick.)
 
 #include "app/PlayerWindow.h"
 
@@ -16,17 +16,18 @@ bool BalanceAdjustable(const PlayerWindow& player);
 // AUX IN is blank and refused, and the CD input stays chosen.
 bool AuxInputAvailable();
 
-// Presses: each beeps when its button is refused.
-void PressVolumeUp(PlayerWindow& player);
-void PressVolumeDown(PlayerWindow& player);
-void PressBalanceLeft(PlayerWindow& player);
-void PressBalanceCentre(PlayerWindow& player);
-void PressBalanceRight(PlayerWindow& player);
-void PressCdIn(PlayerWindow& player);
-void PressAuxIn(PlayerWindow& player);
+// Whether a press on the lamp may switch the input.
+bool CdInSwitchable(const PlayerWindow& player);
+bool AuxInSwitchable(const PlayerWindow& player);
 
-// Releases, in the places the release order gives them.
-void ReleaseVolumeAndBalance(PlayerWindow& player);
-void ReleaseInputs(PlayerWindow& player);
+// Presses, after the part is down.
+void VolumeUp(PlayerWindow& player);
+void VolumeDown(PlayerWindow& player);
+void BalanceLeft(PlayerWindow& player);
+void BalanceRight(PlayerWindow& player);
+void CentreBalance(PlayerWindow& player);
+
+// The release of either lamp: it switches to the other input, once, however many are held.
+void SwitchInput(PlayerWindow& player);
 
 }  // namespace tarvik::panel

@@ -159,7 +159,10 @@ TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
   host.Click(kAllDisc);
   ASSERT_EQ(player.buttons.shuffleOn, 1);
   ASSERT_EQ(player.buttons.allDiscOn, 1);
-  host.QueueDialogScript([](platform::ui::HeadlessDialog& d) {
+  host.QueueDialogScript([&](platform::ui::HeadlessDialog& d) {
+    // The lamp shows the mode to come while the program is chosen.
+    EXPECT_EQ(At(player.layout.programButton), 161);
+    EXPECT_EQ(At(player.layout.programLabel), 220);
     d.Click(resources::program::kAddAll);
     d.Click(platform::ui::IDOK);
   });

@@ -120,7 +120,9 @@ TEST_F(VolumeTest, ButtonStepsSnapToTheEnds) {
     EXPECT_EQ(State().balance, c.balanceAfter) << c.volume << " " << c.balance;
     EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(c.volumeAfter, c.balanceAfter));
     host.Release(c.button);
-    EXPECT_EQ(player.buttons.volUpHeld + player.buttons.volDownHeld + player.buttons.balanceHeld, 0);
+    const tarvik::ButtonFields& b = player.buttons;
+    EXPECT_FALSE(b.volUpHeld || b.volDownHeld || b.balanceLeftHeld || b.balanceCentreHeld ||
+                 b.balanceRightHeld);
   }
   EXPECT_EQ(host.Beeps(), 0);
 }
