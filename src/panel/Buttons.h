@@ -17,6 +17,9 @@ void PressPanelButtons(PlayerWindow& player, Point p);
 bool DiscGroupReady(PlayerWindow& player);
 void PressDiscGroup(PlayerWindow& player, Point p);
 
+// A held search button that the pointer has left goes up, and its search ends.
+void LetGoOfSearchesLeft(PlayerWindow& player, Point p);
+
 // The release of every held button, in the order
 // the panel performs them. False when POWER ended the player (nothing more is done then).
 bool ReleaseHeldButtons(PlayerWindow& player);

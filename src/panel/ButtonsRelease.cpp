@@ -16,15 +16,26 @@ const PressPart* HeldPart(ButtonFields& buttons, const PanelElement& element) {
   return nullptr;
 }
 
+void LetGo(PlayerWindow& player, const PanelElement& element) {
+  if (element.upFace) player.DrawBitmapAt(element.place(player.layout), *element.upFace);
+  for (const PressPart& part : element.parts)
+    if (part.held) part.held(player.buttons) = false;
+}
+
 }  // namespace
+
+void LetGoOfSearchesLeft(PlayerWindow& player, Point p) {
+  for (const PanelElement& element : kPanelElements) {
+    if (!element.letGoOutside || !HeldPart(player.buttons, element)) continue;
+    if (!Absolute(player.layout, element, *element.letGoOutside).Contains(p)) LetGo(player, element);
+  }
+}
 
 bool ReleaseHeldButtons(PlayerWindow& player) {
   for (const PanelElement* element : kReleaseOrder) {
     const PressPart* held = HeldPart(player.buttons, *element);
     if (!held) continue;
-    if (element->upFace) player.DrawBitmapAt(element->place(player.layout), *element->upFace);
-    for (const PressPart& part : element->parts)
-      if (part.held) part.held(player.buttons) = false;
+    LetGo(player, *element);
     if (held->release) held->release(player);
     if (element->endsThePlayer) return false;
   }

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "app/PlayerWindow.h"
+#include "panel/LcdAreas.h"
 #include "panel/PanelTable.h"
-#include "panel/PressRectangles.h"
 
 namespace tarvik {
 namespace {

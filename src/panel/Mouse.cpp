@@ -6,7 +6,7 @@
 #include "app/PlayerWindow.h"
 #include "panel/Buttons.h"
 #include "panel/Dialogs.h"
-#include "panel/PressRectangles.h"
+#include "panel/LcdAreas.h"
 
 namespace tarvik {
 
@@ -41,14 +41,7 @@ void PlayerWindow::OnMouseMove(unsigned, Point p) {
   buttons.pointer = p;
   // The pointer moved: the window's own cursor replaces any label.
   SetArrowCursor();
-  if (buttons.ffHeld && !panel::Contains(layout, panel::kFfLeaveArea, p)) {
-    DrawBitmapAt(layout.ffButton, bitmap::kFfUp);
-    buttons.ffHeld = false;
-  }
-  if (buttons.rewHeld && !panel::Contains(layout, panel::kRewLeaveArea, p)) {
-    DrawBitmapAt(layout.rewButton, bitmap::kRewUp);
-    buttons.rewHeld = false;
-  }
+  panel::LetGoOfSearchesLeft(*this, p);
   HitTestHover(p);
 
   if (!window_ || !window_->HasCapture()) return;

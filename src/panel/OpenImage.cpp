@@ -9,7 +9,7 @@
 
 #include "app/PlayerWindow.h"
 #include "config/DriveEntries.h"
-#include "panel/PressRectangles.h"
+#include "panel/LcdAreas.h"
 #include "platform/ui/FileChooser.h"
 
 namespace tarvik {

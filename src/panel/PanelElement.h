@@ -102,6 +102,9 @@ struct PanelElement {
   int hoverCode = hover::kNone;
   uint16_t labelCursor = 0;
   std::optional<Rect> hoverArea = std::nullopt;  // none: the area of its one press part
+  // A held search button lets go once the pointer leaves this area, a little larger than the
+  // button, so that a shaky hand does not end the search; none: the release lets go.
+  std::optional<Rect> letGoOutside = std::nullopt;
 
   constexpr std::optional<uint16_t> RestingFace() const { return restingFace ? restingFace : upFace; }
   constexpr Rect HoverArea() const { return hoverArea ? *hoverArea : parts[0].area; }

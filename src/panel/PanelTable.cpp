@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "panel/PressRectangles.h"
+#include "panel/LcdAreas.h"
 
 namespace tarvik::panel {
 

@@ -20,6 +20,7 @@
 namespace tarvik::panel {
 
 inline constexpr Rect kSearchButtonArea{0, 0, 32, 22};  // REW, FF, TRACK UP and TRACK DOWN
+inline constexpr Rect kSearchLetGoArea{0, 0, 38, 30};   // REW and FF, held
 inline constexpr Rect kSmallButtonArea{0, 0, 31, 19};   // EJECT, MUTE, TIME FMT and the modes
 inline constexpr Rect kTrackButtonArea{0, 0, 15, 15};
 inline constexpr Rect kRockerArea{0, 0, 15, 30};  // hovered whole, pressed by halves
@@ -84,7 +85,8 @@ inline constexpr PanelElement kPanelElements[] = {
      .mayPress = IsSet<&ButtonFields::rewEnabled>,
      .upFace = bitmap::kRewUp,  // it searches on the ticks while held, and does nothing more
      .hoverCode = hover::kRew,
-     .labelCursor = cursor::kRew},
+     .labelCursor = cursor::kRew,
+     .letGoOutside = kSearchLetGoArea},
     {.order = {.press = 13, .release = 4, .paint = 4, .hover = 4},
      .place = At<&PanelLayout::ffButton>,
      .parts =
@@ -93,7 +95,8 @@ inline constexpr PanelElement kPanelElements[] = {
      .mayPress = IsSet<&ButtonFields::ffEnabled>,
      .upFace = bitmap::kFfUp,
      .hoverCode = hover::kFf,
-     .labelCursor = cursor::kFf},
+     .labelCursor = cursor::kFf,
+     .letGoOutside = kSearchLetGoArea},
     {.order = {.press = 14, .release = 5, .paint = 6, .hover = 5},
      .place = At<&PanelLayout::nextButton>,
      .parts = {{{.area = kSearchButtonArea,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panel/PressRectangles.h"
+#include "panel/LcdAreas.h"
 
 namespace tarvik::panel {
 Rect Shifted(Point origin, const Rect& offset) {
