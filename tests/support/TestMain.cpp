@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' main: every test starts with a Windows directory and a runtime folder of its
-// own, a fresh player record, and no test hooks left over from the test before.
+// own, a fresh player record, the real drives and full CD gain, and no test hooks left over
+// from the test before, so that the whole binary also runs in one process.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "engine/PlayerState.h"
+#include "platform/auxaudio/CdAudioGain.h"
+#include "platform/mci/MciTesting.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Resources.h"
 #include "resources/ResourceTable.h"
@@ -23,6 +26,8 @@ class FreshStartListener : public testing::EmptyTestEventListener {
     platform::ui::InstallResources(&tarvik::resources::Table());
     platform::profile::testing::SetWriteFault(nullptr);
     platform::profile::testing::SetReadFault(std::nullopt);
+    platform::mci::testing::Reset();
+    platform::auxaudio::SetCdVolumeWord(platform::auxaudio::kFullCdVolume);
   }
   void OnTestEnd(const testing::TestInfo&) override { tarvik::testing::RemoveHome(); }
 };

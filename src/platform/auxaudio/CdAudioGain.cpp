@@ -5,7 +5,7 @@
 
 namespace platform::auxaudio {
 namespace {
-std::atomic<uint32_t> cdVolumeWord{0xFFFFFFFFu};  // full volume until told otherwise
+std::atomic<uint32_t> cdVolumeWord{kFullCdVolume};
 }
 
 uint32_t CdVolumeWord() { return cdVolumeWord.load(std::memory_order_relaxed); }

@@ -90,10 +90,10 @@ class Driver {
     failures_.clear();
   }
   const std::vector<testing::TrafficEntry>& Traffic() { return traffic_; }
-  void ClearTraffic() {
+  void ClearTraffic(bool keepRecording) {
     std::lock_guard lock(mutex_);
     traffic_.clear();
-    recording_ = true;
+    recording_ = keepRecording;
   }
 
  private:
@@ -261,7 +261,8 @@ void FailCommand(int slot, uint32_t command, MCIERROR error, int times) {
 }
 void ClearFailures() { TheDriver().ClearFailures(); }
 const std::vector<TrafficEntry>& Traffic() { return TheDriver().Traffic(); }
-void ClearTraffic() { TheDriver().ClearTraffic(); }
+void ClearTraffic() { TheDriver().ClearTraffic(true); }
+void StopRecordingTraffic() { TheDriver().ClearTraffic(false); }
 }  // namespace testing
 
 }  // namespace platform::mci

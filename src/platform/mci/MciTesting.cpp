@@ -78,7 +78,7 @@ void Reset() {
   ForgetAllDevices();
   OverrideDriveBackEnds(nullptr);
   ClearFailures();
-  ClearTraffic();
+  StopRecordingTraffic();
   ForgetSimulatedDiscs();
   sys::testing::OverrideCdDrives(std::nullopt);
 }

@@ -61,9 +61,10 @@ struct TrafficEntry {
   uint32_t reply = 0;  // dwReturn of a status or capability query
 };
 // Every command sent since the last ClearTraffic or DefineDrives, in order; the record is
-// kept only from the first of those calls on.
+// kept only from the first of those calls on, until Reset.
 const std::vector<TrafficEntry>& Traffic();
 void ClearTraffic();
+void StopRecordingTraffic();
 
 // Puts drives of the test's own making (a drive whose every call can be made slow) behind
 // the drive table's CD devices and disc images, in libcdio's place; an empty maker goes
