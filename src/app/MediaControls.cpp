@@ -38,7 +38,7 @@ void MediaControls::OnTick() {
   bus_->Publish();
   if (seeked_ || searchingLastTick_) bus_->AnnounceSeeked(PositionUs());
   seeked_ = false;
-  searchingLastTick_ = player_.buttons.ffHeld == 1 || player_.buttons.rewHeld == 1;
+  searchingLastTick_ = player_.buttons.ffHeld || player_.buttons.rewHeld;
 }
 
 int64_t MediaControls::PositionUs() const {
@@ -59,11 +59,11 @@ platform::desktop::PlayerProperties MediaControls::Properties() {
   p.volume = state.volumeState == VolumeUnavailable ? 0.0 : state.volume / kFullVolume;
   p.metadata = nowPlaying_.Current(player_);
   p.positionUs = p.metadata.trackId.empty() ? 0 : PositionUs();
-  p.canGoNext = b.nextEnabled == 1;
-  p.canGoPrevious = b.prevEnabled == 1;
-  p.canPlay = b.playEnabled == 1;
-  p.canPause = b.playEnabled == 1;
-  p.canSeek = b.ffEnabled == 1 && b.rewEnabled == 1;
+  p.canGoNext = b.nextEnabled;
+  p.canGoPrevious = b.prevEnabled;
+  p.canPlay = b.playEnabled;
+  p.canPause = b.playEnabled;
+  p.canSeek = b.ffEnabled && b.rewEnabled;
   return p;
 }
 
@@ -123,7 +123,7 @@ void MediaControls::SetVolume(double volume) {
   if (state.volumeState == VolumeUnavailable)
     throw Refusal{"There is no volume control for the selected input."};
   if (state.volumeState == VolumeMuted) throw Refusal{"The player is muted; unmute it first."};
-  if (player_.buttons.volumeEnabled != 1) throw Refusal{"The volume can be set once a disc is in."};
+  if (!player_.buttons.volumeEnabled) throw Refusal{"The volume can be set once a disc is in."};
   if (!std::isfinite(volume)) throw Refusal{"The volume must be a number from 0 to 1."};
   state.volume = static_cast<uint8_t>(std::lround(std::clamp(volume, 0.0, 1.0) * kFullVolume));
   player_.SendVolume(state.balance);
@@ -132,11 +132,11 @@ void MediaControls::SetVolume(double volume) {
 
 void MediaControls::SetLoopStatus(LoopStatus loop) {
   if (loop == LoopStatus::Track) throw Refusal{"The player repeats the whole list, not one track."};
-  if ((player_.buttons.repeatOn == 1) != (loop == LoopStatus::Playlist)) Click(panel::hover::kRepeat);
+  if (player_.buttons.repeatOn != (loop == LoopStatus::Playlist)) Click(panel::hover::kRepeat);
 }
 
 void MediaControls::SetShuffle(bool shuffle) {
-  if ((player_.buttons.shuffleOn == 1) != shuffle) Click(panel::hover::kShuffle);
+  if (player_.buttons.shuffleOn != shuffle) Click(panel::hover::kShuffle);
 }
 
 }  // namespace tarvik

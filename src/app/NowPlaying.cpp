@@ -19,7 +19,7 @@ char DriveLetter(const PlayerState& state, int slot) {
 
 bool DiscReady(const PlayerWindow& player) {
   const PlayerState& state = State();
-  return state.discsPresent > 0 && player.engine.lcdCovered == 0 &&
+  return state.discsPresent > 0 && !player.engine.lcdCovered &&
          state.transportState != TransportState::NotReady &&
          state.transportState != TransportState::Checking && state.currentTrack >= 1 &&
          state.currentDisc >= 0 && state.currentDisc < kSlotCount;

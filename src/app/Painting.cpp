@@ -30,16 +30,16 @@ void PlayerWindow::OnPaint() {
 
   window_->SetIcon(shell.icon);
   window_->SetCaption(kPanelCaption);
-  if (shell.iconState == 0) {
+  if (shell.iconState == IconState::FrameAgainAtPaint) {
     // Just restored from the task bar: the frame and the panel's size are applied again.
     FitWindowToPanel();
-    shell.iconState = -1;
+    shell.iconState = IconState::Framed;
   }
 
   if (DrawBitmapAt(0, 0, bitmap::kPanelBody) != 0) ShowMessage(kBodyMissing);
-  if (shell.startupPending == 1) {
+  if (shell.startupPending) {
     DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
-    engine.lcdCovered = 1;
+    engine.lcdCovered = true;
   }
   for (const panel::PanelElement* element : panel::kPaintOrder)
     DrawBitmapAt(element->place(layout), *element->RestingFace());

@@ -16,11 +16,11 @@ using platform::ui::CurrentHost;
 
 PlayerWindow::PlayerWindow() {
   shell.icon = resources::kAppIconId;
-  engine.resumeRequest = 0;
-  engine.indexAdvanced = 0;
+  engine.resumeRequest = false;
+  engine.indexAdvanced = false;
   engine.lastStartedTrack = 255;
   engine.lastStartedDisc = 255;
-  State().skippedBack = 0;
+  State().skippedBack = false;
   layout = MakePanelLayout();
   LoadSettings();
 }
@@ -43,23 +43,23 @@ bool PlayerWindow::OnInitDialog() {
   engine.skipRequest = SkipRequest::None;
   engine.enteredTrack = 0;
   engine.trackEntryState = TrackEntryState::None;
-  engine.playFromPosition = 0;
+  engine.playFromPosition = false;
   State().playBlink = 0;
-  shell.iconState = -1;
-  shell.startupPending = 0;
+  shell.iconState = IconState::Framed;
+  shell.startupPending = false;
   EnableControls(0);
-  engine.changerPresent = 0;
+  engine.changerPresent = false;
   buttons.totalTimeMode = 0;
   State().volumeState = VolumeNormal;
   StartTimer();
-  shell.startupPending = 1;
+  shell.startupPending = true;
   if (State().startupDiscRequest != 0) {
     shell.icon = resources::kAppIconId;
     if (window_) {
       window_->SetIcon(shell.icon);
       window_->Minimize();
     }
-    shell.iconState = 1;
+    shell.iconState = IconState::MinimizedByPlayer;
   } else {
     FitWindowToPanel();
   }
@@ -78,7 +78,7 @@ void PlayerWindow::FitWindowToPanel(int) {
 
 void PlayerWindow::RestoreWindow() {
   if (window_) window_->Restore();
-  shell.iconState = -1;
+  shell.iconState = IconState::Framed;
   FitWindowToPanel();
 }
 
@@ -130,7 +130,7 @@ void PlayerWindow::OnKeyShortcut(unsigned param) {
 }
 
 bool PlayerWindow::OnQueryOpen() {
-  shell.iconState = 0;
+  shell.iconState = IconState::FrameAgainAtPaint;
   return true;
 }
 

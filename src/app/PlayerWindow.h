@@ -39,12 +39,19 @@ enum class WipeKind : int {
   NoticeOnly = 2,    // the notice stays: redrawn without the wipe
 };
 
+// How the window stands towards the task bar.
+enum class IconState : int {
+  Framed = -1,            // shown with its frame
+  FrameAgainAtPaint = 0,  // just restored: the next paint puts the frame back
+  MinimizedByPlayer = 1,  // ICON minimised it
+};
+
 // Fields of the window itself.
 struct ShellFields {
   uint16_t icon = 0;  // icon resource shown in the caption and while minimised
   unsigned timerId = 0;
-  int iconState = -1;      // -1 framed; 0 frame again at next paint; 1 minimised by the player
-  int startupPending = 0;  // 1 until the first tick has taken the inventory
+  IconState iconState = IconState::Framed;
+  bool startupPending = false;  // set until the first tick has taken the inventory
 };
 
 // Settings of [Config].
@@ -62,13 +69,13 @@ struct EngineFields {
   int enteredTrack = 0;
   int startDelay = 0;
   SkipRequest skipRequest = SkipRequest::None;
-  int resumeRequest = 0;
-  int playFromPosition = 0;
-  int indexAdvanced = 0;
+  bool resumeRequest = false;
+  bool playFromPosition = false;
+  bool indexAdvanced = false;
   int lastStartedTrack = 255;
   int lastStartedDisc = 255;
-  int lcdCovered = 0;
-  int changerPresent = 0;
+  bool lcdCovered = false;
+  bool changerPresent = false;
 };
 
 // Held, enable and lamp flags of the panel's buttons, and the pointer's state.
@@ -90,10 +97,10 @@ struct ButtonFields {
   bool repeatOn = false, programOn = false, shuffleOn = false, allDiscOn = false;
   int totalTimeMode = 0;  // 1 TOTAL TIME, 0 SINGLE TIME
 
-  int dragging = 0;
+  bool dragging = false;
   Point dragAnchor;
   int hoverCode = 0;
-  int labelCursorShown = 0;
+  bool labelCursorShown = false;
   // Where the pointer was at the last mouse message: the desktop sends a move after every
   // release, also when the pointer stayed put, and such a move is no movement.
   std::optional<Point> pointer;

@@ -43,16 +43,16 @@ DeviceResult PlayerWindow::SelectDisc(int slot) {
 }
 
 DeviceResult PlayerWindow::ReloadDisc(int slot) {
-  State().engineBusy = 1;
+  State().engineBusy = true;
   DeviceResult result = MakeSlotCurrent(*this, slot);
-  State().engineBusy = 0;
+  State().engineBusy = false;
   return result;
 }
 
 DeviceResult PlayerWindow::ChangeDisc(int direction) {
   PlayerState& state = State();
   if (state.driveCount < 2) return DeviceResult::Ok;
-  if (shell.iconState != 1) SetWaitCursor();
+  if (shell.iconState != IconState::MinimizedByPlayer) SetWaitCursor();
 
   const int step = direction == 0 ? -1 : 1;
   int slot = state.currentDisc;

@@ -11,7 +11,7 @@ using namespace platform::mci;
 
 void PlayerWindow::EjectOrLoad() {
   PlayerState& state = State();
-  state.autoPlay = 0;
+  state.autoPlay = false;
   int mode = ReadMode();
   state.transportState = TransportState::NotReady;
 

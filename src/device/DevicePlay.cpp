@@ -41,9 +41,9 @@ int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned sta
 
   if ((flags & kPlayToTrackEnd) == kPlayToTrackEnd) {
     endTrack = startTrack != 0 ? startTrack : state.currentTrack;
-    state.engineBusy = 1;
+    state.engineBusy = true;
     MeasureTrack(endTrack);
-    state.engineBusy = 0;
+    state.engineBusy = false;
     MsfTime end{state.trackLenMin, state.trackLenSec, state.trackLenFrames};
     if (RunModeOf(state) == RunMode::Super) end = {0, kSuperSeconds, end.frames};
     if (RunModeOf(state) == RunMode::Intro) end = {0, kIntroSeconds, end.frames};
@@ -84,7 +84,7 @@ int PlayerWindow::StopDevice() {
 
 void PlayerWindow::Pause() {
   PlayerState& state = State();
-  state.autoPlay = 0;
+  state.autoPlay = false;
   if (state.transportState != TransportState::Playing) return;
   if (device::SendPlain(state.currentDevice, MCI_PAUSE)) {
     device::ShowDebugOrUserText(*this, "PAUSE error !");

@@ -48,7 +48,7 @@ void PlayerWindow::TakeInventory() {
     state.deviceOpen[slot] = 0;
   }
   state.discsPresent = 0;
-  state.engineBusy = 0;
+  state.engineBusy = false;
   int firstPlayable = state.driveCount;
   int firstOpened = state.driveCount;
 
@@ -77,7 +77,7 @@ void PlayerWindow::TakeInventory() {
     state.currentDevice = device::SlotDevice(firstOpened);
     state.transportState = TransportState::NotReady;
   }
-  state.engineBusy = 0;
+  state.engineBusy = false;
 }
 
 }  // namespace tarvik

@@ -18,7 +18,7 @@ bool PlayerWindow::DoorIsOpen() { return ReadMode() == static_cast<int>(platform
 
 int PlayerWindow::PutImageInDrive(const std::string& path, bool closeDoor) {
   PlayerState& state = State();
-  bool driveReady = shell.startupPending == 0 && state.currentDisc >= 0 && state.currentDisc < kSlotCount &&
+  bool driveReady = !shell.startupPending && state.currentDisc >= 0 && state.currentDisc < kSlotCount &&
                     state.deviceOpen[state.currentDisc] == 1 && buttons.ejectEnabled;
   if (!driveReady) {
     Beep();

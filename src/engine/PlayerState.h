@@ -117,9 +117,9 @@ struct PlayerState {
 
   // Transport and sequencing.
   TransportState transportState = TransportState::NotReady;
-  int32_t autoPlay = 0;
-  int32_t engineBusy = 0;
-  int32_t skippedBack = 0;
+  bool autoPlay = false;
+  bool engineBusy = false;
+  bool skippedBack = false;
   int32_t playBlink = 0;
 
   // Play list and modes.

@@ -38,13 +38,13 @@ void PlayerWindow::PressEject() {
 
 // The DISC CHANGE rocker ignores presses without a changer; so do its shortcuts.
 void PlayerWindow::PressDiscUp() {
-  if (engine.changerPresent != 1) return;
+  if (!engine.changerPresent) return;
   buttons.discUpHeld = true;
   OnLeftButtonUp(0, {});
 }
 
 void PlayerWindow::PressDiscDown() {
-  if (engine.changerPresent != 1) return;
+  if (!engine.changerPresent) return;
   buttons.discDownHeld = true;
   OnLeftButtonUp(0, {});
 }

@@ -14,10 +14,10 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   buttons.ffEnabled = false;
   // A resumed entry is still in the device; a step back from a playing entry selects
   // its target on the sequencer's next round.
-  if (engine.resumeRequest == 1 || (IsStepBack(engine.skipRequest) && engine.indexAdvanced == 1)) return;
+  if (engine.resumeRequest || (IsStepBack(engine.skipRequest) && engine.indexAdvanced)) return;
   if (index < 0 || index >= state.playCount) return;
 
-  state.engineBusy = 1;
+  state.engineBusy = true;
   engine.startDelay = engine::kSelecting;
   unsigned rememberedMin = state.trackMin;
   unsigned rememberedSec = state.trackSec;

@@ -38,24 +38,24 @@ void PlayerWindow::RunSequencer() {
   PlayerState& state = State();
   if (engine.skipRequest == SkipRequest::None) {
     if (!BetweenEntries(state)) return;
-    if (state.autoPlay != 1) return;
+    if (!state.autoPlay) return;
     if (engine.startDelay < engine::kSettleTicks) {
-      state.engineBusy = 1;
+      state.engineBusy = true;
       engine.startDelay += 1;
       return;
     }
   }
-  state.engineBusy = 0;
+  state.engineBusy = false;
   engine.startDelay = 0;
 
   // At most two rounds: one that carries out a skip, one that starts or ends the list.
   for (;;) {
     PassDataEntries(*this, state, IsStepBack(engine.skipRequest) ? -1 : 1);
     if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None &&
-        engine.resumeRequest == 0) {
+        !engine.resumeRequest) {
       if (state.repeatMode == RepeatMode::Playing) {
         state.playIndex = 0;
-        state.autoPlay = 1;  // again from entry 0, after the usual delay
+        state.autoPlay = true;  // again from entry 0, after the usual delay
       } else {
         // The list has played out: back to its first entry, as STOP leaves it, rather than
         // a display that stays on the last moment of the last track.
@@ -66,51 +66,51 @@ void PlayerWindow::RunSequencer() {
     if (state.playIndex < state.playCount) SelectEntry(state.playIndex, 0);
     if (engine.skipRequest == SkipRequest::None) break;
     if (engine.skipRequest == SkipRequest::Next) {
-      if (engine.indexAdvanced != 1) state.playIndex += 1;
+      if (!engine.indexAdvanced) state.playIndex += 1;
       if (state.playIndex >= state.playCount) state.playIndex = 0;
     } else {
       StepBack(state);
       // While an entry plays the index already names the next one.
-      if (engine.skipRequest == SkipRequest::BackFromTrackStart && engine.indexAdvanced == 1) StepBack(state);
-      state.skippedBack = 1;
+      if (engine.skipRequest == SkipRequest::BackFromTrackStart && engine.indexAdvanced) StepBack(state);
+      state.skippedBack = true;
     }
     engine.skipRequest = SkipRequest::None;
-    engine.indexAdvanced = 0;
+    engine.indexAdvanced = false;
   }
 
-  if (state.autoPlay != 1) return;
+  if (!state.autoPlay) return;
   if (RunModeOf(state) == RunMode::Intro) {
     state.trackMin = 0;
     state.trackSec = 0;
   }
   // A refused start is not reported: the next entry follows after the usual delay.
-  if (engine.playFromPosition == 1) {
-    engine.playFromPosition = 0;
+  if (engine.playFromPosition) {
+    engine.playFromPosition = false;
     PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
   } else {
     PlayRange(state.currentTrack, 0, 0, 0, 0, 0, kPlayWholeTrack);
   }
 
-  if (state.skippedBack == 1) {
+  if (state.skippedBack) {
     state.playIndex += 1;
-    engine.indexAdvanced = 1;
-    state.skippedBack = 0;
+    engine.indexAdvanced = true;
+    state.skippedBack = false;
   } else {
     // A resumed entry was counted when it first started. Only a resume is held back: an
     // entry that repeats the one before it (a program may list a track twice) still
     // moves the list on.
-    bool resumedSameEntry = engine.resumeRequest == 1 &&
+    bool resumedSameEntry = engine.resumeRequest &&
                             static_cast<int>(state.currentTrack) == engine.lastStartedTrack &&
                             state.currentDisc == engine.lastStartedDisc && state.playIndex > 0;
     if (!resumedSameEntry) {
       state.playIndex += 1;
-      engine.indexAdvanced = 1;
+      engine.indexAdvanced = true;
     }
   }
-  engine.resumeRequest = 0;
+  engine.resumeRequest = false;
   engine.lastStartedTrack = static_cast<int>(state.currentTrack);
   engine.lastStartedDisc = state.currentDisc;
-  state.engineBusy = 0;
+  state.engineBusy = false;
 }
 
 }  // namespace tarvik

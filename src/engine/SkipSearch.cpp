@@ -42,7 +42,7 @@ void MoveDiscTime(PlayerState& state, int seconds) {
 // next PLAY starts there.
 void PlayOnFromTrackTime(PlayerWindow& window) {
   PlayerState& state = State();
-  if (state.transportState != TransportState::Paused && state.autoPlay == 1)
+  if (state.transportState != TransportState::Paused && state.autoPlay)
     window.PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
 }
 
@@ -74,7 +74,7 @@ void PlayerWindow::SkipPrevious() {
 void PlayerWindow::SearchForwardStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = 1;
+  state.engineBusy = true;
   const int step = settings.skipTime;
 
   MeasureTrack(state.currentTrack);
@@ -101,7 +101,7 @@ void PlayerWindow::SearchForwardStep() {
 void PlayerWindow::SearchBackStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = 1;
+  state.engineBusy = true;
   const int step = settings.skipTime;
 
   int position = TrackSeconds(state) - step;
@@ -130,14 +130,14 @@ void PlayerWindow::SearchBackStep() {
 void PlayerWindow::SearchTo(int seconds) {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = 1;
+  state.engineBusy = true;
   MeasureTrack(state.currentTrack);
   seconds = std::clamp(seconds, 0, std::max(TrackLengthSeconds(state), 0));
   MoveDiscTime(state, seconds - TrackSeconds(state));
   SetTrackTime(state, seconds);
   PlayOnFromTrackTime(*this);
   if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
-    engine.playFromPosition = 1;
+    engine.playFromPosition = true;
 }
 
 }  // namespace tarvik

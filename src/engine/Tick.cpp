@@ -20,7 +20,7 @@ void RepeatHeldButtons(PlayerWindow& window) {
   auto searchedWhileStill = [&] {
     // The next PLAY starts where the search left the position.
     if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
-      window.engine.playFromPosition = 1;
+      window.engine.playFromPosition = true;
   };
   if (buttons.rewHeld) {
     window.SearchBackStep();
@@ -75,11 +75,11 @@ void ShowPanelUnlessTheStartupDriveHoldsADisc(PlayerWindow& window) {
 void TakeStartupInventory(PlayerWindow& window) {
   PlayerState& state = State();
   if (window.window()) window.window()->KillTimer(window.shell.timerId);
-  if (window.shell.iconState != 1) window.SetWaitCursor();
+  if (window.shell.iconState != IconState::MinimizedByPlayer) window.SetWaitCursor();
   window.RefreshIndicators();
-  window.shell.startupPending = 0;
+  window.shell.startupPending = false;
   window.TakeInventory();
-  window.engine.changerPresent = state.driveCount >= 2 ? 1 : 0;
+  window.engine.changerPresent = state.driveCount >= 2;
   window.SetArrowCursor();
   if (state.openDeviceCount == 0) {
     window.ShowMessage(window.MessageText(MsgNoDiscOrDriver));
@@ -92,7 +92,7 @@ void TakeStartupInventory(PlayerWindow& window) {
   }
   ShowPanelUnlessTheStartupDriveHoldsADisc(window);
   if (state.discsPresent != 0) {
-    window.engine.lcdCovered = 0;
+    window.engine.lcdCovered = false;
     window.SetWaitCursor();
     window.SelectDisc(state.currentDisc);
     window.SetArrowCursor();
@@ -101,7 +101,7 @@ void TakeStartupInventory(PlayerWindow& window) {
     if (state.transportState != TransportState::NotReady) state.playCount = window.BuildDiscOrder();
     if (!window.IsMinimized()) window.FitWindowToPanel(0);
   } else {
-    window.engine.lcdCovered = 1;
+    window.engine.lcdCovered = true;
     if (CurrentDriveFailed()) {
       // The drive was told to have failed: its No Cd face, with its number, not the request
       // for a disc that the drive could not read.
@@ -115,7 +115,7 @@ void TakeStartupInventory(PlayerWindow& window) {
 
 // The current disc stopped being ready: cover the LCD with the No Cd face and wait.
 void CoverForDiscGone(PlayerWindow& window) {
-  window.engine.lcdCovered = 1;
+  window.engine.lcdCovered = true;
   window.EnableControls(0);
   window.LcdWipeOut(WipeKind::ToNotice);
   window.ModeReset();
@@ -138,7 +138,7 @@ void UncoverForDiscBack(PlayerWindow& window) {
     if (state.deviceOpen[slot] == 1 && window.ReadMediaPresent(slot) == 0) ++state.discsPresent;
   }
   window.EnableControls(state.discsPresent > 0 ? 1 : 0);
-  window.engine.lcdCovered = 0;
+  window.engine.lcdCovered = false;
   window.LcdWipeIn();
   window.ReadMode();
   window.ModeReset();
@@ -158,7 +158,7 @@ void NormalTick(PlayerWindow& window) {
   bool moving = state.transportState != TransportState::Stopped &&
                 state.transportState != TransportState::Paused &&
                 state.transportState != TransportState::NotReady;
-  if (moving && state.engineBusy != 1) window.RefreshPosition();
+  if (moving && !state.engineBusy) window.RefreshPosition();
   window.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   if (state.startupDiscRequest != 0) {
     // "/play" named a drive: play its slot as if its first track had been typed.
@@ -184,13 +184,13 @@ void PlayerWindow::OnTimer(unsigned) {
     SelectEntry(0, 1);
     return;
   }
-  if (shell.startupPending == 1) {
+  if (shell.startupPending) {
     TakeStartupInventory(*this);
     return;
   }
   if (state.discsPresent == 0) {
     EnableControls(0);
-    shell.startupPending = 1;  // the next tick takes the inventory again
+    shell.startupPending = true;  // the next tick takes the inventory again
     return;
   }
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || state.deviceOpen[state.currentDisc] == 0) {
@@ -200,17 +200,17 @@ void PlayerWindow::OnTimer(unsigned) {
 
   ReadMode();
   if (state.transportState == TransportState::NotReady) {
-    if (engine.lcdCovered == 0 && state.programMode == ProgramMode::Off) {
+    if (!engine.lcdCovered && state.programMode == ProgramMode::Off) {
       CoverForDiscGone(*this);
       return;
     }
-    if (engine.lcdCovered == 1) {
+    if (engine.lcdCovered) {
       LcdWipeOut(WipeKind::NoticeOnly);
       UpdateCaption();  // the LCD was already covered (a disc change, an eject): name the disc
       return;
     }
     // A loaded program may be between two discs: the tick goes on.
-  } else if (engine.lcdCovered == 1) {
+  } else if (engine.lcdCovered) {
     UncoverForDiscBack(*this);
     return;
   }

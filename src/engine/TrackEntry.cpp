@@ -11,7 +11,7 @@ int PlayerWindow::EnterDigit(int buttonIndex) {
   EnableControls(0);
   buttons.playEnabled = true;
   buttons.stopEnabled = true;
-  state.engineBusy = 1;
+  state.engineBusy = true;
 
   switch (engine.trackEntryState) {
     case TrackEntryState::None:

@@ -30,9 +30,9 @@ void PlayerWindow::PlayPause() {
   if (state.transportState == TransportState::Paused) {
     // The sequencer resumes the entry the device holds, from where it paused.
     engine.startDelay = engine::kStartAtNextTick;
-    state.autoPlay = 1;
-    engine.playFromPosition = 1;
-    engine.resumeRequest = 1;
+    state.autoPlay = true;
+    engine.playFromPosition = true;
+    engine.resumeRequest = true;
     return;
   }
 
@@ -56,7 +56,7 @@ void PlayerWindow::PlayPause() {
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
     EnableControls(1);
     engine.startDelay = engine::kStartAtNextTick;
-    state.autoPlay = 1;
+    state.autoPlay = true;
     engine.trackEntryState = TrackEntryState::None;
     return;
   }
@@ -76,16 +76,16 @@ void PlayerWindow::PlayPause() {
   // out shorter than that (a disc that could not be read) starts again from its top.
   if (state.playIndex > state.playCount) state.playIndex = 0;
   engine.startDelay = engine::kStartAtNextTick;
-  state.autoPlay = 1;
+  state.autoPlay = true;
 }
 
 void PlayerWindow::StopPlay() {
   PlayerState& state = State();
-  state.autoPlay = 0;
+  state.autoPlay = false;
   state.playIndex = 0;
   if (engine.trackEntryState != TrackEntryState::Starting) engine.trackEntryState = TrackEntryState::None;
   engine.enteredTrack = 0;
-  engine.indexAdvanced = 0;
+  engine.indexAdvanced = false;
   PauseRunningModes();
   if (state.repeatMode == RepeatMode::Playing) SetRepeatMode(RepeatMode::Idle);
 

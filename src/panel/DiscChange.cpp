@@ -8,7 +8,7 @@ namespace {
 void ChangeDiscTowards(PlayerWindow& player, int direction) {
   player.EnableControls(false);
   player.DrawBitmapAt(player.layout.discRocker, bitmap::kRockerUp);
-  player.engine.lcdCovered = 1;
+  player.engine.lcdCovered = true;
   player.LcdWipeOut(WipeKind::ChangingDisc);
   player.ChangeDisc(direction);
   player.RefreshIndicators();
@@ -16,7 +16,7 @@ void ChangeDiscTowards(PlayerWindow& player, int direction) {
 
 }  // namespace
 
-bool ChangerPresent(const PlayerWindow& player) { return player.engine.changerPresent == 1; }
+bool ChangerPresent(const PlayerWindow& player) { return player.engine.changerPresent; }
 
 void ChangeDiscUp(PlayerWindow& player) { ChangeDiscTowards(player, 1); }
 

@@ -20,7 +20,7 @@ constexpr int kRightColumnOffset = 9;
 void PlayerWindow::RefreshIndicators() {
   if (IsMinimized()) return;
   PlayerState& state = State();
-  bool covered = engine.lcdCovered == 1;
+  bool covered = engine.lcdCovered;
 
   // The button LEDs show the modes even while a notice covers the labels.
   for (const panel::ModeLamp* lamp : panel::kModeLamps)
@@ -54,7 +54,7 @@ void PlayerWindow::RefreshIndicators() {
     DrawBitmapAt(layout.cdInLamp, aux ? bitmap::kLampUnlit : bitmap::kLampLit);
   }
 
-  DrawBitmapAt(layout.discRocker, engine.changerPresent == 1 ? bitmap::kRockerUp : bitmap::kDiscRockerBlank);
+  DrawBitmapAt(layout.discRocker, engine.changerPresent ? bitmap::kRockerUp : bitmap::kDiscRockerBlank);
 }
 
 void PlayerWindow::DrawVolumeMeter(unsigned volume, unsigned balance) {
@@ -63,7 +63,7 @@ void PlayerWindow::DrawVolumeMeter(unsigned volume, unsigned balance) {
     volume = 0;
     balance = volume::kBalanceCentre;
   }
-  if (engine.lcdCovered == 1) return;
+  if (engine.lcdCovered) return;
   volume = std::min(volume, volume::kLoudest);
   balance = std::min(balance, volume::kBalanceFullRight);
 

@@ -11,7 +11,7 @@ void PlayerWindow::HitTestHover(Point p) { buttons.hoverCode = panel::HoverCodeA
 
 void PlayerWindow::ShowLabelCursor(int code) {
   if (IsMinimized()) return;
-  buttons.labelCursorShown = 1;
+  buttons.labelCursorShown = true;
   if (code != panel::hover::kNone && code != panel::hover::kUnnamed) {
     std::optional<uint16_t> label = panel::LabelCursorOf(code);
     if (label && window_) window_->SetCursor(*label);

@@ -10,10 +10,10 @@ namespace tarvik {
 
 void PlayerWindow::LcdWipeIn() {
   if (IsMinimized()) return;
-  if (shell.iconState != 1) SetWaitCursor();
+  if (shell.iconState != IconState::MinimizedByPlayer) SetWaitCursor();
   const PlayerState& state = State();
   uint16_t notice = bitmap::kNoCdFace;
-  if (shell.startupPending == 1) {
+  if (shell.startupPending) {
     notice = bitmap::kStartupScreen;
   } else if (state.discsPresent == 0) {
     notice = bitmap::kNoDiscNotice;
@@ -30,7 +30,7 @@ void PlayerWindow::LcdWipeIn() {
 
 void PlayerWindow::LcdWipeOut(WipeKind kind) {
   if (IsMinimized()) return;
-  if (shell.iconState != 1) SetWaitCursor();
+  if (shell.iconState != IconState::MinimizedByPlayer) SetWaitCursor();
   if (kind != WipeKind::NoticeOnly) {
     for (uint16_t frame : bitmap::kWipeFrames) {
       DrawBitmapAt(layout.lcd, frame);

@@ -15,7 +15,7 @@ void PlayerWindow::OnLeftButtonDown(unsigned, Point p) {
   if (panel::Contains(layout, panel::kLcdArea, p) && window_) {
     window_->ReleaseCapture();
     window_->SetCapture();
-    buttons.dragging = 1;
+    buttons.dragging = true;
     buttons.dragAnchor = p;
   }
   SetArrowCursor();
@@ -28,7 +28,7 @@ void PlayerWindow::OnLeftButtonDown(unsigned, Point p) {
 void PlayerWindow::OnLeftButtonUp(unsigned, Point) {
   SetArrowCursor();
   if (window_) window_->ReleaseCapture();
-  buttons.dragging = 0;
+  buttons.dragging = false;
   if (!panel::ReleaseHeldButtons(*this)) return;
   RefreshIndicators();
   SetArrowCursor();
@@ -51,7 +51,7 @@ void PlayerWindow::OnMouseMove(unsigned, Point p) {
     int dy = p.y - buttons.dragAnchor.y;
     window_->MoveWindow({frame.left + dx, frame.top + dy, frame.right + dx, frame.bottom + dy});
   }
-  if (buttons.labelCursorShown != 1 && buttons.dragging != 1) window_->ReleaseCapture();
+  if (!buttons.labelCursorShown && !buttons.dragging) window_->ReleaseCapture();
 }
 
 void PlayerWindow::OnLeftButtonDoubleClick(unsigned flags, Point p) {
@@ -63,7 +63,7 @@ void PlayerWindow::OnLeftButtonDoubleClick(unsigned flags, Point p) {
     OnLeftButtonDown(flags, p);
     return;
   }
-  if (State().transportState == TransportState::NotReady || engine.lcdCovered == 1) {
+  if (State().transportState == TransportState::NotReady || engine.lcdCovered) {
     Beep();
     return;
   }

@@ -20,7 +20,7 @@ void EndPlayer(PlayerWindow& player) { player.ExitPlayer(); }
 void MinimizeToIcon(PlayerWindow& player) {
   player.FitWindowToPanel();
   if (player.window()) player.window()->Minimize();
-  player.shell.iconState = 1;
+  player.shell.iconState = IconState::MinimizedByPlayer;
   player.SetArrowCursor();
 }
 
@@ -29,7 +29,7 @@ void EjectOrLoadDisc(PlayerWindow& player) {
   ButtonFields& b = player.buttons;
   b.ejectEnabled = false;
   if (player.window()) player.window()->KillTimer(player.shell.timerId);
-  if (player.shell.iconState != 1) player.SetWaitCursor();
+  if (player.shell.iconState != IconState::MinimizedByPlayer) player.SetWaitCursor();
   player.EjectOrLoad();
   player.SetArrowCursor();
   b.ejectEnabled = true;

@@ -102,7 +102,7 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
   if (!keepProgram) dialog.ResetRows(ids::kProgramList);
 
   const uint32_t rememberedTrack = state.currentTrack;
-  state.engineBusy = 1;  // the tick leaves the position alone while the tracks are measured
+  state.engineBusy = true;  // the tick leaves the position alone while the tracks are measured
   dialog.ResetRows(ids::kTrackList);
   const unsigned trackCount = LowByte(state.trackCount);
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
@@ -112,7 +112,7 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
     dialog.AddRow(ids::kTrackList, TrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
   }
   state.currentTrack = rememberedTrack;
-  state.engineBusy = 0;
+  state.engineBusy = false;
 
   dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(trackCount)));

@@ -79,12 +79,12 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
     for (const std::string& name : platform::sys::ListDriveRoot(*drive)) dialog.AddRow(ids::kTrackList, name);
 
   PlayerWindow player;  // reaches the device operations; it never gets a window
-  state.engineBusy = 1;
+  state.engineBusy = true;
   int tracks = player.ReadTrackCount(state.currentDisc);
   if (tracks < 0) {
     player.Beep();
     dialog.AddRow(ids::kTrackList, kUnreadableTrackCount);
-    state.engineBusy = 0;
+    state.engineBusy = false;
     return;
   }
   dialog.ResetRows(ids::kTrackList);
@@ -96,7 +96,7 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
     dialog.AddRow(ids::kTrackList, Format(" %u %2.2u  %2.2u:%2.2u ", discNumber, LowByte(track),
                                           LowByte(state.trackLenMin), LowByte(state.trackLenSec)));
   }
-  state.engineBusy = 0;
+  state.engineBusy = false;
   dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(LowByte(tracks))));
 

@@ -76,16 +76,16 @@ TEST_F(MediaControlsTest, TheEnableFlagsAndLampsAreWhatThePropertiesSay) {
   EXPECT_EQ(p.loop, LoopStatus::None);
   controls.SetLoopStatus(LoopStatus::Playlist);
   controls.SetShuffle(true);
-  EXPECT_EQ(player.buttons.repeatOn, 1);
-  EXPECT_EQ(player.buttons.shuffleOn, 1);
+  EXPECT_TRUE(player.buttons.repeatOn);
+  EXPECT_TRUE(player.buttons.shuffleOn);
   EXPECT_EQ(controls.Properties().loop, LoopStatus::Playlist);
   EXPECT_TRUE(controls.Properties().shuffle);
   controls.SetShuffle(true);  // already on: the button is not pressed again
-  EXPECT_EQ(player.buttons.shuffleOn, 1);
+  EXPECT_TRUE(player.buttons.shuffleOn);
   EXPECT_THROW(controls.SetLoopStatus(LoopStatus::Track), Refusal);
-  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_TRUE(player.buttons.repeatOn);
   controls.SetLoopStatus(LoopStatus::None);
-  EXPECT_EQ(player.buttons.repeatOn, 0);
+  EXPECT_FALSE(player.buttons.repeatOn);
 }
 
 TEST_F(MediaControlsTest, SetPositionMovesInTheCurrentTrackOnly) {

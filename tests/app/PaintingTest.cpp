@@ -93,7 +93,7 @@ TEST_F(PaintingTest, FirstPaintDrawsBodyLoadingScreenAndRestingImagesInOrder) {
   HeadlessWindow& window = Open();
   std::vector<DrawRecord> expected = ExpectedPanel(true);
   EXPECT_EQ(Prefix(window.Draws(), expected.size()), expected);
-  EXPECT_EQ(player_.engine.lcdCovered, 1);
+  EXPECT_TRUE(player_.engine.lcdCovered);
   EXPECT_EQ(window.BitmapAt(player_.layout.lcd.x + 100, player_.layout.lcd.y + 30),
             tarvik::bitmap::kStartupScreen);
   EXPECT_TRUE(host_.Messages().empty());
@@ -101,12 +101,12 @@ TEST_F(PaintingTest, FirstPaintDrawsBodyLoadingScreenAndRestingImagesInOrder) {
 
 TEST_F(PaintingTest, WithoutPendingStartupTheLcdIsLeftToTheDisplay) {
   HeadlessWindow& window = Open();
-  player_.shell.startupPending = 0;
-  player_.engine.lcdCovered = 0;
+  player_.shell.startupPending = false;
+  player_.engine.lcdCovered = false;
   Repaint(window);
   std::vector<DrawRecord> expected = ExpectedPanel(false);
   EXPECT_EQ(Prefix(window.Draws(), expected.size()), expected);
-  EXPECT_EQ(player_.engine.lcdCovered, 0);
+  EXPECT_FALSE(player_.engine.lcdCovered);
 }
 
 TEST_F(PaintingTest, PaintSetsTheCaptionAndTheBigIcon) {
@@ -162,14 +162,14 @@ TEST_F(PaintingTest, MinimisedPaintDrawsOnlyTheIconCentred) {
 
 TEST_F(PaintingTest, RestoreAppliesTheFrameAgainAndRedrawsTheWholePanel) {
   HeadlessWindow& window = Open();
-  player_.shell.startupPending = 0;
+  player_.shell.startupPending = false;
   window.ShowFramed(160, 40);  // the desktop shrank the window while it was away
   window.Minimize();
-  player_.shell.iconState = 1;
+  player_.shell.iconState = tarvik::IconState::MinimizedByPlayer;
   int frames = window.FrameCount();
   window.ClearDraws();
   host_.Restore();
-  EXPECT_EQ(player_.shell.iconState, -1);
+  EXPECT_EQ(player_.shell.iconState, tarvik::IconState::Framed);
   EXPECT_EQ(window.FrameCount(), frames + 1);
   EXPECT_EQ(window.ClientWidth(), tarvik::kPanelWidth);
   EXPECT_EQ(window.ClientHeight(), tarvik::kPanelHeight);

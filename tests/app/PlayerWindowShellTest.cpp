@@ -35,8 +35,8 @@ TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
   HeadlessWindow& window = host.Open(player);
   EXPECT_TRUE(window.TimerRunning(tarvik::kTickTimerId));
   EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 200u);
-  EXPECT_EQ(player.shell.startupPending, 1);
-  EXPECT_EQ(player.shell.iconState, -1);
+  EXPECT_TRUE(player.shell.startupPending);
+  EXPECT_EQ(player.shell.iconState, tarvik::IconState::Framed);
   EXPECT_FALSE(window.IsMinimized());
   EXPECT_EQ(window.ClientWidth(), 325);
   EXPECT_EQ(window.ClientHeight(), 146);
@@ -44,9 +44,9 @@ TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
   EXPECT_EQ(window.WindowRect().Height(), 146 + window.CaptionHeight());
   EXPECT_EQ(window.Icon(), tarvik::resources::kAppIconId);
   // Disc-dependent buttons wait for a disc; power, inputs and eject work at once.
-  EXPECT_EQ(player.buttons.playEnabled, 0);
-  EXPECT_EQ(player.buttons.powerEnabled, 1);
-  EXPECT_EQ(player.buttons.ejectEnabled, 1);
+  EXPECT_FALSE(player.buttons.playEnabled);
+  EXPECT_TRUE(player.buttons.powerEnabled);
+  EXPECT_TRUE(player.buttons.ejectEnabled);
 }
 
 TEST_F(ShellTest, TheTimerPeriodComesFromTheSettings) {
@@ -108,12 +108,12 @@ TEST_F(ShellTest, ThePlayRequestStartsMinimisedAndFramesAtTheFirstRestore) {
   ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_TRUE(window.IsMinimized());
-  EXPECT_EQ(player.shell.iconState, 1);
+  EXPECT_EQ(player.shell.iconState, tarvik::IconState::MinimizedByPlayer);
   int framesBefore = window.FrameCount();
   host.Restore();
   // Asked to open, the window is painted, and that paint applies the frame again.
   EXPECT_FALSE(window.IsMinimized());
-  EXPECT_EQ(player.shell.iconState, -1);
+  EXPECT_EQ(player.shell.iconState, tarvik::IconState::Framed);
   EXPECT_GT(window.FrameCount(), framesBefore);
   EXPECT_EQ(window.ClientWidth(), 325);
   EXPECT_EQ(window.WindowRect().Width(), 325 + 2 * window.BorderWidth());

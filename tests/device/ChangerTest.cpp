@@ -38,7 +38,7 @@ TEST_F(DeviceTest, InventoryPrefersTheLowestPlayableSlotAfterEmptyOnes) {
   EXPECT_EQ(State().openDeviceCount, 4);
   EXPECT_THAT(State().deviceOpen, ElementsAre(1, 1, 1, 1, 0, 0));
   EXPECT_EQ(State().transportState, TransportState::Stopped);
-  EXPECT_EQ(State().engineBusy, 0);
+  EXPECT_FALSE(State().engineBusy);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(DeviceTest, ReloadDiscReadsTheSlotWithoutStoppingIt) {
   EXPECT_EQ(player.ReloadDisc(0), DeviceResult::Ok);
   EXPECT_THAT(Sent(MCI_STOP), IsEmpty());
   EXPECT_EQ(State().transportState, TransportState::Playing);
-  EXPECT_EQ(State().engineBusy, 0);
+  EXPECT_FALSE(State().engineBusy);
 }
 
 struct StepCase {
@@ -193,7 +193,7 @@ TEST_F(DeviceTest, ADiscThatRefusesTheSeekIsNotAskedAgain) {
   EXPECT_EQ(State().transportState, TransportState::NotReady);
 }
 
-class ChangeDiscCursorTest : public DeviceTest, public ::testing::WithParamInterface<int> {};
+class ChangeDiscCursorTest : public DeviceTest, public ::testing::WithParamInterface<IconState> {};
 
 TEST_P(ChangeDiscCursorTest, ShowsTheWaitCursorUnlessMinimisedByThePlayer) {
   PlayerWindow windowed;
@@ -205,13 +205,16 @@ TEST_P(ChangeDiscCursorTest, ShowsTheWaitCursorUnlessMinimisedByThePlayer) {
 
   windowed.ChangeDisc(1);
 
-  platform::ui::StandardCursor expected =
-      GetParam() == 1 ? platform::ui::StandardCursor::Arrow : platform::ui::StandardCursor::Wait;
+  platform::ui::StandardCursor expected = GetParam() == IconState::MinimizedByPlayer
+                                              ? platform::ui::StandardCursor::Arrow
+                                              : platform::ui::StandardCursor::Wait;
   EXPECT_EQ(window.Cursor().standardCursor, expected);
   host.Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(IconStates, ChangeDiscCursorTest, ::testing::Values(-1, 0, 1));
+INSTANTIATE_TEST_SUITE_P(IconStates, ChangeDiscCursorTest,
+                         ::testing::Values(IconState::Framed, IconState::FrameAgainAtPaint,
+                                           IconState::MinimizedByPlayer));
 
 }  // namespace
 }  // namespace tarvik::device_test

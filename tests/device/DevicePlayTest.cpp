@@ -34,7 +34,7 @@ TEST_P(PlayRangeEndTest, StopsOnTheLastFrameOfTheRange) {
   EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(1, 0, 0, 1));
   EXPECT_EQ(plays[0].to, c.endTmsf);
   EXPECT_EQ(State().transportState, TransportState::Playing);
-  EXPECT_EQ(State().engineBusy, 0);
+  EXPECT_FALSE(State().engineBusy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,7 @@ TEST_F(DeviceTest, PlayRangeOfATrackThatCannotBeMeasuredIsNotSent) {
 
   EXPECT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), -1);
   EXPECT_THAT(Sent(MCI_PLAY), IsEmpty());
-  EXPECT_EQ(State().engineBusy, 0);
+  EXPECT_FALSE(State().engineBusy);
 }
 
 TEST_F(DeviceTest, PlayRangeRefusedByTheDriveFailsQuietly) {
@@ -102,11 +102,11 @@ TEST_F(DeviceTest, TheDeviceStopsByItselfAtTheEndOfTheTrack) {
 
 TEST_F(DeviceTest, PauseWhileStoppedSendsNothingButEndsAutoPlay) {
   LoadChanger({Disc({100})});
-  State().autoPlay = 1;
+  State().autoPlay = true;
 
   player.Pause();
 
-  EXPECT_EQ(State().autoPlay, 0);
+  EXPECT_FALSE(State().autoPlay);
   EXPECT_THAT(mcit::Traffic(), IsEmpty());
   EXPECT_EQ(State().transportState, TransportState::Stopped);
 }
@@ -114,7 +114,7 @@ TEST_F(DeviceTest, PauseWhileStoppedSendsNothingButEndsAutoPlay) {
 TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
   LoadChanger({Disc({100})});
   ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
-  State().autoPlay = 1;
+  State().autoPlay = true;
   State().programMode = ProgramMode::Playing;
   State().shuffleMode = ShuffleMode::Playing;
   Forget();
@@ -125,7 +125,7 @@ TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
   EXPECT_EQ(State().transportState, TransportState::Paused);
   EXPECT_EQ(State().programMode, ProgramMode::Idle);
   EXPECT_EQ(State().shuffleMode, ShuffleMode::Selected);
-  EXPECT_EQ(State().autoPlay, 0);
+  EXPECT_FALSE(State().autoPlay);
   EXPECT_EQ(player.ReadMode(), static_cast<int>(MCI_MODE_PAUSE));
   EXPECT_EQ(State().transportState, TransportState::Paused);
 }
@@ -202,24 +202,24 @@ TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
 
 TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   LoadChanger({Disc({100, 200, 300})});
-  State().autoPlay = 1;
+  State().autoPlay = true;
   State().programMode = ProgramMode::Idle;
   State().discScope = DiscScope::AllDiscs;
-  player.buttons.programOn = 1;
+  player.buttons.programOn = true;
   player.engine.trackEntryState = TrackEntryState::TwoDigits;
-  player.buttons.playEnabled = 1;
+  player.buttons.playEnabled = true;
 
   player.EjectOrLoad();
 
   std::vector<mcit::TrafficEntry> sets = Sent(MCI_SET);
   ASSERT_FALSE(sets.empty());
   EXPECT_EQ(sets[0].flags, MCI_SET_DOOR_OPEN);
-  EXPECT_EQ(State().autoPlay, 0);
+  EXPECT_FALSE(State().autoPlay);
   EXPECT_EQ(State().programMode, ProgramMode::Off);
   EXPECT_EQ(State().discScope, DiscScope::CurrentDisc);
-  EXPECT_EQ(player.buttons.programOn, 0);
+  EXPECT_FALSE(player.buttons.programOn);
   EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::None);
-  EXPECT_EQ(player.buttons.playEnabled, 0);
+  EXPECT_FALSE(player.buttons.playEnabled);
   EXPECT_EQ(State().transportState, TransportState::NotReady);
   EXPECT_EQ(host.Beeps(), 0);
 

@@ -103,12 +103,12 @@ TEST_F(SlowDriveTest, TheDrivesOwnButtonTakesTheDiscOutAndPutsItBack) {
   control->SetTrayOpen(true);
   ASSERT_TRUE(mcit::PollDrives());
   host.Tick();
-  EXPECT_EQ(player.engine.lcdCovered, 1);
+  EXPECT_TRUE(player.engine.lcdCovered);
   EXPECT_EQ(At(player.layout.lcd), 380);  // No Cd
 
   control->SetTrayOpen(false);
   ASSERT_TRUE(mcit::PollDrives());
-  ASSERT_TRUE(TickUntil([&] { return player.engine.lcdCovered == 0; }, 5));
+  ASSERT_TRUE(TickUntil([&] { return !player.engine.lcdCovered; }, 5));
   EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.trackCount, 2u);
 }

@@ -55,7 +55,7 @@ TEST_F(DataTrackTest, PlayOnAMixedModeDiscStartsWithTheMusicAndShowsItsRealNumbe
   // Disc time counts the data track: 0:02 of lead-in, 1:00 of data, then 0:05.
   EXPECT_EQ(state.discMin, 1u);
   EXPECT_EQ(state.discSec, 7u);
-  ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; }, 20000));
+  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }, 20000));
   EXPECT_EQ(PlayedTracks(), (std::vector<unsigned>{2, 3, 4}));
 }
 
@@ -125,7 +125,7 @@ TEST_F(DataTrackTest, AProgramPassesOverAnEntryOfADataTrack) {
   host.Tick();
   mcit::ClearTraffic();
   host.AltKey('p');
-  ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; }, 20000));
+  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }, 20000));
   EXPECT_EQ(PlayedTracks(), (std::vector<unsigned>{3, 2}));
 }
 

@@ -10,13 +10,13 @@ using ShortcutTest = PlayerScenario;
 
 TEST_F(ShortcutTest, DiscChangeShortcutsStepThroughTheChanger) {
   Start({{'D', mcit::TocFromLengths({30})}, {'E', mcit::TocFromLengths({30, 30})}});
-  ASSERT_EQ(player.engine.changerPresent, 1);
+  ASSERT_TRUE(player.engine.changerPresent);
   host.AltKey(']');
   EXPECT_EQ(state.currentDisc, 1);
-  EXPECT_EQ(player.engine.lcdCovered, 1);
+  EXPECT_TRUE(player.engine.lcdCovered);
   EXPECT_EQ(At(player.layout.lcd), 234);
   host.Tick();
-  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_FALSE(player.engine.lcdCovered);
   EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.playDiscs[0], 1);
@@ -33,7 +33,7 @@ TEST_F(ShortcutTest, WithoutAChangerTheDiscChangeShortcutsDoNothing) {
   window->ClearDraws();
   host.AltKey(']');
   host.Tick();
-  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_FALSE(player.engine.lcdCovered);
   EXPECT_TRUE(Plays(1));
 }
 

@@ -35,7 +35,7 @@ class ShuffleTest : public PlayerScenario {
 TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
   StartWithDisc(std::vector<double>(20, 30.0));
   state.shuffleMode = ShuffleMode::Selected;
-  player.buttons.shuffleOn = 1;
+  player.buttons.shuffleOn = true;
   host.AltKey('p');
   EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);
   std::vector<int> first = Tracks();

@@ -69,9 +69,9 @@ TEST_F(SkipSearchTest, FastForwardPastTheEndMovesToTheNextEntry) {
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return Position() >= 235; }));
-  player.buttons.ffHeld = 1;
+  player.buttons.ffHeld = true;
   host.Tick();
-  player.buttons.ffHeld = 0;
+  player.buttons.ffHeld = false;
   EXPECT_TRUE(Plays(2));
 }
 
@@ -80,9 +80,9 @@ TEST_F(SkipSearchTest, RewindThroughTheStartContinuesBeforeTheEndOfThePreviousEn
   PlayTrack(2);
   ASSERT_TRUE(TickUntil([&] { return Position() >= 4; }));
   mcit::ClearTraffic();
-  player.buttons.rewHeld = 1;
+  player.buttons.rewHeld = true;
   host.Tick();
-  player.buttons.rewHeld = 0;
+  player.buttons.rewHeld = false;
   EXPECT_TRUE(Plays(1));
   EXPECT_EQ(state.trackMin, 2u);
   EXPECT_EQ(state.trackSec, 50u);
@@ -93,9 +93,9 @@ TEST_F(SkipSearchTest, RewindThroughTheStartContinuesBeforeTheEndOfThePreviousEn
 TEST_F(SkipSearchTest, ASearchWhileStoppedMovesTheShownPositionAndPlayStartsThere) {
   StartWithDisc({120});
   mcit::ClearTraffic();
-  player.buttons.ffHeld = 1;
+  player.buttons.ffHeld = true;
   host.Tick(3);
-  player.buttons.ffHeld = 0;
+  player.buttons.ffHeld = false;
   EXPECT_EQ(Position(), 30u);
   EXPECT_TRUE(PlayCommands().empty());
   host.AltKey('p');
@@ -121,18 +121,18 @@ TEST_F(SkipSearchTest, TracksShorterThanTheStepNeverHangTheSearch) {
   StartWithDisc({3, 3, 3, 3});
   host.AltKey('p');
   host.Tick();
-  player.buttons.ffHeld = 1;
+  player.buttons.ffHeld = true;
   host.Tick(6);
-  player.buttons.ffHeld = 0;
+  player.buttons.ffHeld = false;
   EXPECT_GE(state.currentTrack, 1u);
   EXPECT_LE(state.currentTrack, 4u);
 
-  player.buttons.rewHeld = 1;
+  player.buttons.rewHeld = true;
   host.Tick(3);
-  player.buttons.rewHeld = 0;
+  player.buttons.rewHeld = false;
   EXPECT_LE(Position(), 3u);
   host.Tick();
-  EXPECT_EQ(state.engineBusy, 0);
+  EXPECT_FALSE(state.engineBusy);
 }
 
 }  // namespace

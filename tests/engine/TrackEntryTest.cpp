@@ -33,7 +33,7 @@ TEST_F(TrackEntryTest, ANumberAboveTheTrackCountBeepsAndNothingPlays) {
   EXPECT_EQ(host.Beeps(), 1);
   host.Tick(5);
   EXPECT_TRUE(PlayCommands().empty());
-  EXPECT_EQ(state.autoPlay, 0);
+  EXPECT_FALSE(state.autoPlay);
 }
 
 // A disc numbered from track 2: its tracks are 2, 3 and 4.
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(TrackEntryTest, TypedOnDiscFromTwoTest,
 TEST_F(TrackEntryTest, RepeatStaysOnAfterATypedNumber) {
   StartWithDisc({2, 2, 2});
   host.Click({13, 48});  // REPEAT
-  ASSERT_EQ(player.buttons.repeatOn, 1);
+  ASSERT_TRUE(player.buttons.repeatOn);
   player.EnterDigit(1);
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(Plays(2));
   ASSERT_TRUE(TickUntil([&] { return Plays(3); }));
   ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
-  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_TRUE(player.buttons.repeatOn);
 }
 
 // A number the disc does not have is no place on it: leaving the entry says nothing of the disc.
@@ -107,19 +107,19 @@ TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat)
   StartWithDisc(Tracks(5));
   host.AltKey('p');
   host.Tick();
-  player.buttons.shuffleOn = 1;
+  player.buttons.shuffleOn = true;
   state.shuffleMode = ShuffleMode::Playing;
-  player.buttons.repeatOn = 1;
+  player.buttons.repeatOn = true;
   state.repeatMode = RepeatMode::Playing;
   player.EnterDigit(9);  // the button labelled 0
   EXPECT_EQ(player.engine.enteredTrack, 0);
   EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
-  EXPECT_EQ(player.buttons.shuffleOn, 0);
-  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_FALSE(player.buttons.shuffleOn);
+  EXPECT_TRUE(player.buttons.repeatOn);
   EXPECT_NE(state.repeatMode, RepeatMode::Off);
-  EXPECT_EQ(player.buttons.playEnabled, 1);
-  EXPECT_EQ(player.buttons.nextEnabled, 0);
+  EXPECT_TRUE(player.buttons.playEnabled);
+  EXPECT_FALSE(player.buttons.nextEnabled);
 }
 
 TEST_F(TrackEntryTest, ThePlayButtonBlinksWhileANumberIsTyped) {
@@ -162,7 +162,7 @@ TEST_F(TrackEntryTest, PlayNamingAnEmptyDriveShowsThePanel) {
     state.startupDiscRequest = kStartupRequestFlag | 1u;
     Start(drives);
     ASSERT_FALSE(window->IsMinimized()) << "with a disc in D: " << drives[0].disc.has_value();
-    EXPECT_EQ(player.shell.iconState, -1);
+    EXPECT_EQ(player.shell.iconState, IconState::Framed);
     EXPECT_EQ(state.startupDiscRequest, 0u);
     mcit::ClearTraffic();
     host.Tick(3);

@@ -35,13 +35,13 @@ TEST_F(TransportTest, AfterATrackEndsTheNextEntryStartsOnTheFourthTick) {
 
 TEST_F(TransportTest, RepeatStartsTheListAgainAtEntryZero) {
   StartWithDisc({2, 2});
-  player.buttons.repeatOn = 1;
+  player.buttons.repeatOn = true;
   state.repeatMode = RepeatMode::Playing;
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return Plays(2); }));
   ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
-  EXPECT_EQ(state.autoPlay, 1);
+  EXPECT_TRUE(state.autoPlay);
   EXPECT_EQ(state.playIndex, 1);
 }
 
@@ -56,7 +56,7 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   host.Tick();
   EXPECT_TRUE(Plays(3));
   ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
-  ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; }));
+  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }));
   EXPECT_EQ(state.programMode, ProgramMode::Idle);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);  // the program stays loaded
@@ -78,7 +78,7 @@ TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
     }
     host.AltKey('p');
     host.Tick();
-    ASSERT_TRUE(TickUntil([&] { return state.autoPlay == 0; })) << c.what;
+    ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; })) << c.what;
     host.Tick();
     EXPECT_EQ(state.transportState, TransportState::Stopped) << c.what;
     EXPECT_EQ(state.currentTrack, c.first) << c.what;
@@ -132,7 +132,7 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 3; }));
   host.AltKey('p');
   EXPECT_EQ(state.transportState, TransportState::Paused);
-  EXPECT_EQ(state.autoPlay, 0);
+  EXPECT_FALSE(state.autoPlay);
   host.Tick(10);
   EXPECT_EQ(state.transportState, TransportState::Paused);
   unsigned pausedAt = state.trackSec;
@@ -154,7 +154,7 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
   ASSERT_TRUE(Plays(2));
   host.AltKey('s');
   EXPECT_EQ(state.transportState, TransportState::Stopped);
-  EXPECT_EQ(state.autoPlay, 0);
+  EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 1u);
   EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
@@ -162,32 +162,32 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
 
 TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBackStopped) {
   StartWithDisc({60, 60, 60});
-  player.buttons.repeatOn = 1;  // repeat was chosen and is playing
+  player.buttons.repeatOn = true;  // repeat was chosen and is playing
   state.repeatMode = RepeatMode::Playing;
-  player.buttons.shuffleOn = 1;
+  player.buttons.shuffleOn = true;
   host.AltKey('p');
   host.Tick(5);
   ASSERT_TRUE(Plays(1));
 
   mcit::SetDoorOpen('D', true);
   host.Tick();
-  EXPECT_EQ(player.engine.lcdCovered, 1);
+  EXPECT_TRUE(player.engine.lcdCovered);
   EXPECT_EQ(At(player.layout.lcd), 380);
   EXPECT_EQ(window->Caption(), "TARVIK [D1 Not Ready...]");
-  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  EXPECT_FALSE(player.buttons.shuffleOn);
   host.Tick(3);
   EXPECT_EQ(At(player.layout.lcd), 380);
 
   mcit::SetDisc('D', mcit::TocFromLengths({40, 40}));
   mcit::SetDoorOpen('D', false);
   host.Tick();
-  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_FALSE(player.engine.lcdCovered);
   EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.currentTrack, 1u);
   // Repeat survives the disc change, and its lamp says so.
-  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_TRUE(player.buttons.repeatOn);
   EXPECT_EQ(state.repeatMode, RepeatMode::Idle);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Tick();
@@ -215,10 +215,10 @@ TEST_F(TransportTest, NoDeviceAtAllSaysSoAndEnds) {
 TEST_F(TransportTest, EmptySlotsShowTheNoDiscNoticeUntilADiscArrives) {
   Start({{'D', std::nullopt}});
   EXPECT_EQ(At(player.layout.lcd), 378);
-  EXPECT_EQ(player.engine.lcdCovered, 1);
+  EXPECT_TRUE(player.engine.lcdCovered);
   mcit::SetDisc('D', mcit::TocFromLengths({30}));
   host.Tick(2);  // every second tick takes the inventory again
-  EXPECT_EQ(player.engine.lcdCovered, 0);
+  EXPECT_FALSE(player.engine.lcdCovered);
   EXPECT_EQ(state.playCount, 1);
   // The window is framed and repainted; the next tick puts the numbers on the face.
   host.Tick();

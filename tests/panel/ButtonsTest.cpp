@@ -29,14 +29,14 @@ TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
   mcit::ClearTraffic();
   host.Release(kIconAndEject);
   EXPECT_TRUE(window->IsMinimized());
-  EXPECT_EQ(player.shell.iconState, 1);
+  EXPECT_EQ(player.shell.iconState, IconState::MinimizedByPlayer);
   bool doorOpened = false;
   for (const auto& entry : mcit::Traffic())
     if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN))
       doorOpened = true;
   EXPECT_TRUE(doorOpened);
   EXPECT_TRUE(window->TimerRunning(kTickTimerId));  // the tick goes on after the door moved
-  EXPECT_EQ(player.buttons.ejectEnabled, 1);
+  EXPECT_TRUE(player.buttons.ejectEnabled);
 }
 
 TEST_F(ButtonsTest, AfterIconAndARestoreTheNextClickDoesNotMinimiseAgain) {
@@ -55,7 +55,7 @@ TEST_F(ButtonsTest, AfterIconAndARestoreTheNextClickDoesNotMinimiseAgain) {
 TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
-  ASSERT_EQ(player.buttons.playEnabled, 1);
+  ASSERT_TRUE(player.buttons.playEnabled);
   state.deviceOpen[state.currentDisc] = 0;  // the slot's device could not be opened
   window->ClearDraws();
   for (Point p :
@@ -110,7 +110,7 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(player.buttons.repeatHeld, 0);
   host.Release(kRepeat);
-  EXPECT_EQ(player.buttons.repeatOn, 0);
+  EXPECT_FALSE(player.buttons.repeatOn);
 
   host.Click(kStop);
   host.Click(TrackButton(1));
@@ -118,7 +118,7 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   host.ClearBeeps();
   host.Click(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
-  EXPECT_EQ(player.buttons.repeatOn, 0);
+  EXPECT_FALSE(player.buttons.repeatOn);
 }
 
 TEST_F(ButtonsTest, RepeatLightsAtOnceAndTogglesAtTheRelease) {
@@ -128,10 +128,10 @@ TEST_F(ButtonsTest, RepeatLightsAtOnceAndTogglesAtTheRelease) {
   EXPECT_EQ(state.repeatMode, RepeatMode::Playing);
   EXPECT_EQ(At(player.layout.repeatLabel), 198);  // the preview
   host.Release(kRepeat);
-  EXPECT_EQ(player.buttons.repeatOn, 1);
+  EXPECT_TRUE(player.buttons.repeatOn);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Click(kRepeat);
-  EXPECT_EQ(player.buttons.repeatOn, 0);
+  EXPECT_FALSE(player.buttons.repeatOn);
   EXPECT_EQ(state.repeatMode, RepeatMode::Off);
   EXPECT_EQ(At(player.layout.repeatLabel), 199);
 }
@@ -143,7 +143,7 @@ TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
   host.Press(kProgram);
   EXPECT_EQ(At(player.layout.programLabel), 220);  // the preview
   host.Release(kProgram);
-  EXPECT_EQ(player.buttons.programOn, 0);
+  EXPECT_FALSE(player.buttons.programOn);
   EXPECT_EQ(state.programMode, ProgramMode::Off);
   EXPECT_EQ(state.playCount, 3);
   EXPECT_EQ(At(player.layout.programLabel), 219);
@@ -157,8 +157,8 @@ TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
   host.Tick();
   host.Click(kShuffle);
   host.Click(kAllDisc);
-  ASSERT_EQ(player.buttons.shuffleOn, 1);
-  ASSERT_EQ(player.buttons.allDiscOn, 1);
+  ASSERT_TRUE(player.buttons.shuffleOn);
+  ASSERT_TRUE(player.buttons.allDiscOn);
   host.QueueDialogScript([&](platform::ui::HeadlessDialog& d) {
     // The lamp shows the mode to come while the program is chosen.
     EXPECT_EQ(At(player.layout.programButton), 161);
@@ -167,11 +167,11 @@ TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
     d.Click(platform::ui::IDOK);
   });
   host.Click(kProgram);
-  EXPECT_EQ(player.buttons.programOn, 1);
+  EXPECT_TRUE(player.buttons.programOn);
   EXPECT_EQ(state.programMode, ProgramMode::Idle);
-  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  EXPECT_FALSE(player.buttons.shuffleOn);
   EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
-  EXPECT_EQ(player.buttons.allDiscOn, 0);
+  EXPECT_FALSE(player.buttons.allDiscOn);
   EXPECT_EQ(state.discScope, DiscScope::CurrentDisc);
   EXPECT_EQ(At(player.layout.shuffleButton), 158);
   EXPECT_EQ(At(player.layout.allDiscButton), 158);
@@ -187,9 +187,9 @@ TEST_F(ButtonsTest, ProgramSwitchedOffBeforeTheNextTickPlaysTheDiscFromItsTop) {
     d.Click(platform::ui::IDOK);
   });
   host.Click(kProgram);
-  ASSERT_EQ(player.buttons.programOn, 1);
+  ASSERT_TRUE(player.buttons.programOn);
   host.Click(kProgram);
-  EXPECT_EQ(player.buttons.programOn, 0);
+  EXPECT_FALSE(player.buttons.programOn);
   EXPECT_EQ(state.programMode, ProgramMode::Off);
   EXPECT_EQ(state.playIndex, 0);
   host.Click(kPlay);
@@ -204,11 +204,11 @@ TEST_F(ButtonsTest, ShuffleWhilePlayingStopsAndPlaysInTheNewOrder) {
   host.Tick();
   ASSERT_TRUE(Plays(1));
   host.Click(kShuffle);
-  EXPECT_EQ(player.buttons.shuffleOn, 1);
+  EXPECT_TRUE(player.buttons.shuffleOn);
   EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);  // the imitated PLAY took the shuffled list into use
-  EXPECT_EQ(state.autoPlay, 1);
+  EXPECT_TRUE(state.autoPlay);
   host.Click(kShuffle);
-  EXPECT_EQ(player.buttons.shuffleOn, 0);
+  EXPECT_FALSE(player.buttons.shuffleOn);
   EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
 }
 
@@ -216,9 +216,9 @@ TEST_F(ButtonsTest, AllDiscWhileStoppedOnlyChoosesTheScope) {
   Start({{'D', mcit::TocFromLengths({60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
   host.Click(kAllDisc);
-  EXPECT_EQ(player.buttons.allDiscOn, 1);
+  EXPECT_TRUE(player.buttons.allDiscOn);
   EXPECT_EQ(state.discScope, DiscScope::AllDiscs);
-  EXPECT_EQ(state.autoPlay, 0);
+  EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(At(player.layout.allDiscButton), 161);
 }
 
@@ -228,18 +228,18 @@ TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
   host.Click(kPlay);
   host.Tick(2);  // the tick after the start enables the buttons again
   host.Press(kFf);
-  ASSERT_EQ(player.buttons.ffHeld, 1);
+  ASSERT_TRUE(player.buttons.ffHeld);
   host.Tick(2);
   unsigned searched = state.trackSec;
   EXPECT_GE(searched, 20u);
   host.Move({93 + 37, 85 + 29});  // still inside the wider area
-  EXPECT_EQ(player.buttons.ffHeld, 1);
+  EXPECT_TRUE(player.buttons.ffHeld);
   host.Move({93 + 38, 85 + 10});
-  EXPECT_EQ(player.buttons.ffHeld, 0);
+  EXPECT_FALSE(player.buttons.ffHeld);
   EXPECT_EQ(At(player.layout.ffButton), 118);
   host.Move(kFf);  // coming back does not resume it
   host.Tick(2);
-  EXPECT_EQ(player.buttons.ffHeld, 0);
+  EXPECT_FALSE(player.buttons.ffHeld);
   EXPECT_LT(state.trackSec, searched + 5);
   host.Release(kFf);
 }
@@ -248,9 +248,9 @@ TEST_F(ButtonsTest, RewLetsGoWhenThePointerLeavesItsArea) {
   StartWithDisc({120});
   host.Tick();
   host.Press(kRew);
-  ASSERT_EQ(player.buttons.rewHeld, 1);
+  ASSERT_TRUE(player.buttons.rewHeld);
   host.Move({57, 85 + 30});
-  EXPECT_EQ(player.buttons.rewHeld, 0);
+  EXPECT_FALSE(player.buttons.rewHeld);
   EXPECT_EQ(At(player.layout.rewButton), 125);
 }
 

@@ -17,11 +17,11 @@ bool Drew(const platform::ui::HeadlessWindow& window, uint16_t id) {
 }
 
 TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
-  player.buttons.repeatOn = 1;
-  player.buttons.shuffleOn = 1;
+  player.buttons.repeatOn = true;
+  player.buttons.shuffleOn = true;
   player.buttons.totalTimeMode = 1;
   player.settings.auxInSelected = 1;
-  player.engine.changerPresent = 1;
+  player.engine.changerPresent = true;
   player.RefreshIndicators();
   EXPECT_EQ(At(layout.repeatLabel), 198);
   EXPECT_EQ(At(layout.repeatButton), 161);
@@ -39,7 +39,7 @@ TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
   EXPECT_EQ(At(layout.discRocker), 147);
 
   player.buttons.totalTimeMode = 0;
-  player.engine.changerPresent = 0;
+  player.engine.changerPresent = false;
   State().volumeState = VolumeMuted;
   player.settings.auxInSelected = 0;
   player.RefreshIndicators();
@@ -52,9 +52,9 @@ TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
 }
 
 TEST_F(IndicatorsTest, ACoveredLcdKeepsItsNoticeButTheLedsStillChange) {
-  player.engine.lcdCovered = 1;
-  player.buttons.programOn = 1;
-  player.engine.changerPresent = 1;
+  player.engine.lcdCovered = true;
+  player.buttons.programOn = true;
+  player.engine.changerPresent = true;
   player.RefreshIndicators();
   const std::set<uint16_t> onTheLcd = {198, 199, 210, 216, 217, 218, 219, 220, 221,
                                        222, 230, 233, 392, 399, 402, 409, 410, 411};
@@ -112,7 +112,7 @@ TEST_F(VolumeMeterTest, UnavailableVolumeShowsBlankColumnsWhateverItIsGiven) {
 }
 
 TEST_F(VolumeMeterTest, NothingIsDrawnOverACoveredLcd) {
-  player.engine.lcdCovered = 1;
+  player.engine.lcdCovered = true;
   player.DrawVolumeMeter(255, 50);
   EXPECT_TRUE(window.Draws().empty());
 }

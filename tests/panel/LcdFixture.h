@@ -14,8 +14,8 @@ namespace tarvik::testing {
 class LcdFixture : public ::testing::Test {
  protected:
   LcdFixture() : window(host.Open(player)) {
-    player.shell.startupPending = 0;  // as after the first tick found a disc
-    player.engine.lcdCovered = 0;
+    player.shell.startupPending = false;  // as after the first tick found a disc
+    player.engine.lcdCovered = false;
     State().discsPresent = 1;
     window.ClearDraws();
   }

@@ -30,7 +30,7 @@ TEST_F(LcdWipeTest, WipeInRaisesTheFaceOverTheNotice) {
   EXPECT_EQ(LcdScreens().front(), 378);
 
   window.ClearDraws();
-  player.shell.startupPending = 1;
+  player.shell.startupPending = true;
   player.LcdWipeIn();
   EXPECT_EQ(LcdScreens().front(), 234);
   EXPECT_EQ(window.Cursor().standardCursor, platform::ui::StandardCursor::Arrow);

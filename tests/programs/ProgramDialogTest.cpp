@@ -94,7 +94,7 @@ TEST_F(ProgramDialogTest, OpensWithTheTracksOfTheCurrentDiscAndTheStoredNames) {
     EXPECT_EQ(d.Rows(ids::kProgramName), (std::vector<std::string>{"Rock", "Jazz"}));
     EXPECT_TRUE(d.Rows(ids::kProgramList).empty());
   });
-  EXPECT_EQ(State().engineBusy, 0);
+  EXPECT_FALSE(State().engineBusy);
 }
 
 TEST_F(ProgramDialogTest, ADiscThatBeginsAtTrackTwoListsItsOwnTrackNumbers) {

@@ -84,7 +84,7 @@ TEST_F(DiscTitleDialogTest, ListsTheTracksAndTotalTimeAndShowsNoTitle) {
     EXPECT_EQ(d.Text(ids::kDiscLength), "45:03 ");
     EXPECT_EQ(d.Text(ids::kTitle), "no title");
     EXPECT_EQ(d.EntryLimit(ids::kTitle), 40);
-    EXPECT_EQ(State().engineBusy, 0);
+    EXPECT_FALSE(State().engineBusy);
   });
   EXPECT_EQ(State().discLengthMin, 45);
   EXPECT_EQ(State().discLengthSec, 3);
@@ -221,7 +221,7 @@ TEST_F(DiscTitleDialogTest, AnUnreadableTrackCountBeepsAndShowsErrorWithEmptyFie
     d.PressEnter();
   });
   EXPECT_EQ(host.Beeps(), 1);
-  EXPECT_EQ(State().engineBusy, 0);
+  EXPECT_FALSE(State().engineBusy);
   // The key of the disc that was opened last.
   EXPECT_EQ(StoredTitle("12:45:03"), "Typed anyway");
 }
