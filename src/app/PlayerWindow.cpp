@@ -49,7 +49,7 @@ bool PlayerWindow::OnInitDialog() {
   shell.startupPending = false;
   EnableControls(0);
   engine.changerPresent = false;
-  buttons.totalTimeMode = 0;
+  buttons.totalTimeMode = false;
   State().volumeState = VolumeNormal;
   StartTimer();
   shell.startupPending = true;

@@ -60,7 +60,7 @@ struct Settings {
   int totalDspTime = 10000;
   int skipTime = 10;
   int skipWaitTime = 16384;
-  int auxInSelected = 0;  // 0 CD input, 1 auxiliary input
+  bool auxInSelected = false;  // the auxiliary input, else the CD input
 };
 
 // The engine's per-window fields.
@@ -95,7 +95,7 @@ struct ButtonFields {
   bool powerEnabled = false, cdInEnabled = false, auxInEnabled = false, ejectEnabled = false;
 
   bool repeatOn = false, programOn = false, shuffleOn = false, allDiscOn = false;
-  int totalTimeMode = 0;  // 1 TOTAL TIME, 0 SINGLE TIME
+  bool totalTimeMode = false;  // TOTAL TIME, else SINGLE TIME
 
   bool dragging = false;
   Point dragAnchor;

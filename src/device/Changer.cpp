@@ -28,7 +28,7 @@ DeviceResult MakeSlotCurrent(PlayerWindow& window, int slot) {
     state.currentDevice = previousDevice;
     return result;
   }
-  state.deviceOpen[slot] = 1;
+  state.deviceOpen[slot] = true;
   state.currentDevice = state.deviceId[slot];
   return result;
 }

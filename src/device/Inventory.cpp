@@ -32,7 +32,7 @@ int PlayerWindow::CloseSlot(int slot) {
   state.transportState = TransportState::NotReady;
   state.currentDevice = state.deviceId[slot];
   if (device::SendPlain(state.currentDevice, platform::mci::MCI_CLOSE)) return -1;
-  state.deviceOpen[slot] = 0;
+  state.deviceOpen[slot] = false;
   return 0;
 }
 
@@ -45,7 +45,7 @@ void PlayerWindow::TakeInventory() {
 
   for (int slot = 0; slot < kSlotCount; ++slot) {
     CloseSlot(slot);
-    state.deviceOpen[slot] = 0;
+    state.deviceOpen[slot] = false;
   }
   state.discsPresent = 0;
   state.engineBusy = false;
@@ -57,7 +57,7 @@ void PlayerWindow::TakeInventory() {
     state.currentDisc = slot;
     DeviceResult result = OpenDisc();
     if (result != DeviceResult::Unusable) {
-      state.deviceOpen[slot] = 1;
+      state.deviceOpen[slot] = true;
       firstOpened = std::min(firstOpened, slot);
     }
     if (result == DeviceResult::Ok) {
@@ -65,7 +65,8 @@ void PlayerWindow::TakeInventory() {
       ++state.discsPresent;
     }
   }
-  state.openDeviceCount = static_cast<int>(std::count(state.deviceOpen.begin(), state.deviceOpen.end(), 1));
+  state.openDeviceCount =
+      static_cast<int>(std::count(state.deviceOpen.begin(), state.deviceOpen.end(), true));
 
   if (firstPlayable < state.driveCount) {
     state.currentDisc = firstPlayable;

@@ -19,7 +19,7 @@ bool PlayerWindow::DoorIsOpen() { return ReadMode() == static_cast<int>(platform
 int PlayerWindow::PutImageInDrive(const std::string& path, bool closeDoor) {
   PlayerState& state = State();
   bool driveReady = !shell.startupPending && state.currentDisc >= 0 && state.currentDisc < kSlotCount &&
-                    state.deviceOpen[state.currentDisc] == 1 && buttons.ejectEnabled;
+                    state.deviceOpen[state.currentDisc] && buttons.ejectEnabled;
   if (!driveReady) {
     Beep();
     return -1;

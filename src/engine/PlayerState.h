@@ -92,7 +92,7 @@ struct PlayerState {
   int32_t driveCount = 0;
   int32_t firstDriveIndex = 0;
   std::array<int8_t, kSlotCount> deviceId{};
-  std::array<uint8_t, kSlotCount> deviceOpen{};
+  std::array<bool, kSlotCount> deviceOpen{};
   int32_t openDeviceCount = 0;
   int32_t discsPresent = 0;
   int32_t currentDisc = 0;

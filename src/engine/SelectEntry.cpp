@@ -46,7 +46,7 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
       unsigned minutes = static_cast<unsigned>(state.trackLenMin);
       unsigned seconds = static_cast<unsigned>(state.trackLenSec);
       bool known = true;
-      if (buttons.totalTimeMode == 1) {
+      if (buttons.totalTimeMode) {
         // The LCD shows disc time: preview where the track ends on the disc.
         int start = ReadTrackStartMsf(track, kByTrack);
         if (start == kReadFailed) {

@@ -66,7 +66,7 @@ void ShowPanelUnlessTheStartupDriveHoldsADisc(PlayerWindow& window) {
   PlayerState& state = State();
   if (state.startupDiscRequest == 0) return;
   int slot = static_cast<int>(state.startupDiscRequest & kStartupSlotMask);
-  if (slot < state.driveCount && state.deviceOpen[slot] == 1 && window.ReadMediaPresent(slot) == 0) return;
+  if (slot < state.driveCount && state.deviceOpen[slot] && window.ReadMediaPresent(slot) == 0) return;
   state.startupDiscRequest = 0;
   window.RestoreWindow();
 }
@@ -135,7 +135,7 @@ void UncoverForDiscBack(PlayerWindow& window) {
   state.discsPresent = 0;
   for (int slot = state.driveCount - 1; slot >= 0; --slot) {
     if (slot >= kSlotCount) continue;
-    if (state.deviceOpen[slot] == 1 && window.ReadMediaPresent(slot) == 0) ++state.discsPresent;
+    if (state.deviceOpen[slot] && window.ReadMediaPresent(slot) == 0) ++state.discsPresent;
   }
   window.EnableControls(state.discsPresent > 0 ? 1 : 0);
   window.engine.lcdCovered = false;
@@ -193,7 +193,7 @@ void PlayerWindow::OnTimer(unsigned) {
     shell.startupPending = true;  // the next tick takes the inventory again
     return;
   }
-  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || state.deviceOpen[state.currentDisc] == 0) {
+  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || !state.deviceOpen[state.currentDisc]) {
     UpdateCaption();  // a disc change may have come to an empty drive: the caption says so
     return;
   }

@@ -33,7 +33,7 @@ void PressPanelButtons(PlayerWindow& player, Point p) { PressElements(player, p,
 bool DiscGroupReady(PlayerWindow& player) {
   PlayerState& state = State();
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount) return false;
-  if (state.deviceOpen[state.currentDisc] != 1) return false;
+  if (!state.deviceOpen[state.currentDisc]) return false;
   player.ReadMode();
   return state.transportState != TransportState::NotReady || state.programMode != ProgramMode::Off;
 }

@@ -27,7 +27,7 @@ void PlayerWindow::RefreshIndicators() {
     panel::DrawModeLamp(*this, *lamp, buttons.*lamp->on, !covered);
 
   if (!covered) {
-    bool discTime = buttons.totalTimeMode == 1;
+    bool discTime = buttons.totalTimeMode;
     DrawBitmapAt(layout.totalTimeLabel, discTime ? bitmap::kTotalTimeLit : bitmap::kTotalTimeUnlit);
     DrawBitmapAt(layout.singleTimeLabel, discTime ? bitmap::kSingleTimeUnlit : bitmap::kSingleTimeLit);
   }
@@ -47,7 +47,7 @@ void PlayerWindow::RefreshIndicators() {
   } else {
     DrawBitmapAt(layout.muteButton,
                  state.volumeState == VolumeMuted ? bitmap::kMuteLedOn : bitmap::kMuteLedOff);
-    bool aux = settings.auxInSelected == 1;
+    bool aux = settings.auxInSelected;
     DrawBitmapAt(layout.auxInLamp, !panel::AuxInputAvailable() ? bitmap::kLampBlank
                                    : aux                       ? bitmap::kLampLit
                                                                : bitmap::kLampUnlit);

@@ -58,7 +58,7 @@ void PlayerWindow::ShowLcd(int parts) {
   if (DrawDiscDigitOrDashes(*this, parts)) return;
   const PlayerState& state = State();
   if (parts & LcdTrack) DrawTwoDigits(*this, layout.trackDigits, state.currentTrack);
-  bool discTime = buttons.totalTimeMode == 1;
+  bool discTime = buttons.totalTimeMode;
   if (parts & LcdMinutes)
     DrawTwoDigits(*this, layout.minuteDigits, discTime ? state.discMin : state.trackMin);
   if (parts & LcdSeconds)

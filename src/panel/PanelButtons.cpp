@@ -11,9 +11,7 @@ namespace tarvik::panel {
 
 bool NotMinimized(const PlayerWindow& player) { return !player.IsMinimized(); }
 
-void SwitchTimeFormat(PlayerWindow& player) {
-  player.buttons.totalTimeMode = player.buttons.totalTimeMode == 1 ? 0 : 1;
-}
+void SwitchTimeFormat(PlayerWindow& player) { player.buttons.totalTimeMode = !player.buttons.totalTimeMode; }
 
 void EndPlayer(PlayerWindow& player) { player.ExitPlayer(); }
 

@@ -17,11 +17,11 @@ namespace aux = platform::auxaudio;
 constexpr std::string_view kCannotSetVolume = "Can not set Volume for AUXIN... ";
 
 // With "/audio" the first read shows what each device of the wanted kind offers.
-void ShowCapabilities(PlayerWindow& player, int auxInSelected, const aux::AUXCAPS& caps) {
+void ShowCapabilities(PlayerWindow& player, bool auxInSelected, const aux::AUXCAPS& caps) {
   char text[kTextBufferSize];
   std::snprintf(
       text, sizeof text,
-      auxInSelected == 0 ? "CDIN Technology:%x , dwSupport:%lx \n" : "AUXIN Technology:%x , dwSupport:%lx \n",
+      auxInSelected ? "AUXIN Technology:%x , dwSupport:%lx \n" : "CDIN Technology:%x , dwSupport:%lx \n",
       static_cast<unsigned>(caps.wTechnology), static_cast<unsigned long>(caps.dwSupport));
   player.ShowMessage(text);
 }
@@ -34,7 +34,7 @@ uint16_t ChooseDevice(uint16_t wanted, PlayerWindow* showCapabilitiesTo) {
     aux::AUXCAPS caps;
     if (aux::auxGetDevCaps(n, caps) != aux::MMSYSERR_NOERROR) continue;
     if ((caps.wTechnology & wanted) == 0) continue;
-    if (showCapabilitiesTo) ShowCapabilities(*showCapabilitiesTo, wanted == aux::AUXCAPS_AUXIN ? 1 : 0, caps);
+    if (showCapabilitiesTo) ShowCapabilities(*showCapabilitiesTo, wanted == aux::AUXCAPS_AUXIN, caps);
     if (caps.dwSupport & aux::AUXCAPS_VOLUME) return static_cast<uint16_t>(n);
   }
   return kNoAuxDevice;
@@ -57,8 +57,8 @@ uint32_t PlayerWindow::ReadAuxVolume() {
   if (firstAudioRead) SetRunMode(state, RunMode::AudioRead);
   // An auxiliary input chosen in an earlier run, on a sound card that has none now, gives way
   // to the CD input rather than leave the panel without a volume control.
-  if (settings.auxInSelected == 1 && !panel::AuxInputAvailable()) settings.auxInSelected = 0;
-  uint16_t wanted = settings.auxInSelected == 1 ? aux::AUXCAPS_AUXIN : aux::AUXCAPS_CDAUDIO;
+  if (settings.auxInSelected && !panel::AuxInputAvailable()) settings.auxInSelected = false;
+  uint16_t wanted = settings.auxInSelected ? aux::AUXCAPS_AUXIN : aux::AUXCAPS_CDAUDIO;
   state.auxDevice = ChooseDevice(wanted, firstAudioRead ? this : nullptr);
 
   uint32_t word = 0;

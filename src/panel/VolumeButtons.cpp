@@ -48,15 +48,15 @@ void SwitchInput(PlayerWindow& player) {
   player.buttons.cdInHeld = false;
   player.buttons.auxInHeld = false;
   if (State().volumeState == VolumeUnavailable || !AuxInputAvailable()) return;
-  int& auxInSelected = player.settings.auxInSelected;
-  if (auxInSelected == 0) {
+  bool& auxInSelected = player.settings.auxInSelected;
+  if (!auxInSelected) {
     player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampLit);
     player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampUnlit);
-    auxInSelected = 1;
+    auxInSelected = true;
   } else {
     player.DrawBitmapAt(player.layout.auxInLamp, bitmap::kLampUnlit);
     player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampLit);
-    auxInSelected = 0;
+    auxInSelected = false;
   }
   player.ReadAuxVolume();
   player.DrawVolumeMeter(State().volume, State().balance);

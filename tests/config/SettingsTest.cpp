@@ -62,7 +62,7 @@ TEST(SettingsTest, EditedValuesSurviveAndTakeEffect) {
   EXPECT_EQ(window.settings.totalDspTime, 10000);
   EXPECT_EQ(window.settings.skipTime, 30);
   EXPECT_EQ(window.settings.skipWaitTime, -7);
-  EXPECT_EQ(window.settings.auxInSelected, 1);
+  EXPECT_TRUE(window.settings.auxInSelected);
   EXPECT_EQ(window.MessageText(tarvik::MsgCheckDisc), "Look at the disc!");
   EXPECT_EQ(window.MessageText(tarvik::MsgOverwriteTitle), "Found a same time. Over write ? ");
   std::string text = ProfileText();
@@ -112,13 +112,13 @@ TEST(SettingsTest, NumbersAreHeldToWhatThePlayerCanUse) {
 TEST(SettingsTest, AuxModeIsComparedWholeAndWithCase) {
   struct Case {
     const char* stored;
-    int selected;
+    bool selected;
     const char* written;
-  } cases[] = {{"AUXIN", 1, "AUXIN"},
-               {"CDIN", 0, "CDIN"},
-               {"auxin", 0, "CDIN"},
-               {"AUXIN2", 0, "CDIN"},
-               {"", 0, "CDIN"}};
+  } cases[] = {{"AUXIN", true, "AUXIN"},
+               {"CDIN", false, "CDIN"},
+               {"auxin", false, "CDIN"},
+               {"AUXIN2", false, "CDIN"},
+               {"", false, "CDIN"}};
   for (const Case& c : cases) {
     WriteFile(Home() / "TARVIK.INI", std::string("[Config]\nAuxMode=") + c.stored + "\n");
     PlayerWindow window;

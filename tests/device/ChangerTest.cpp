@@ -36,7 +36,7 @@ TEST_F(DeviceTest, InventoryPrefersTheLowestPlayableSlotAfterEmptyOnes) {
   EXPECT_EQ(State().currentDevice, State().deviceId[2]);
   EXPECT_EQ(State().discsPresent, 2);
   EXPECT_EQ(State().openDeviceCount, 4);
-  EXPECT_THAT(State().deviceOpen, ElementsAre(1, 1, 1, 1, 0, 0));
+  EXPECT_THAT(State().deviceOpen, ElementsAre(true, true, true, true, false, false));
   EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_FALSE(State().engineBusy);
   EXPECT_THAT(MessagesShown(), IsEmpty());
@@ -78,7 +78,7 @@ TEST_F(DeviceTest, ASlotWhoseDeviceWillNotCloseStaysOpen) {
   LoadChanger({Disc({60})});
   mcit::FailCommand(0, MCI_CLOSE, MCIERR_HARDWARE);
   EXPECT_EQ(player.CloseSlot(0), -1);
-  EXPECT_EQ(State().deviceOpen[0], 1);
+  EXPECT_TRUE(State().deviceOpen[0]);
   EXPECT_EQ(State().transportState, TransportState::NotReady);
   EXPECT_EQ(player.CloseSlot(1), 0);  // never opened
 }
@@ -106,7 +106,7 @@ TEST_F(DeviceTest, SelectingAnUnusableSlotKeepsThePreviousOne) {
 
   EXPECT_EQ(State().currentDisc, 0);
   EXPECT_EQ(State().currentDevice, device);
-  EXPECT_EQ(State().deviceOpen[4], 0);
+  EXPECT_FALSE(State().deviceOpen[4]);
 }
 
 TEST_F(DeviceTest, ReloadDiscReadsTheSlotWithoutStoppingIt) {

@@ -231,7 +231,7 @@ TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   EXPECT_EQ(sets[0].flags, MCI_SET_DOOR_CLOSED);
   EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_EQ(State().trackCount, 3u);
-  EXPECT_EQ(State().deviceOpen[0], 1);
+  EXPECT_TRUE(State().deviceOpen[0]);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ const std::vector<double> kDisc = {378, 380, 210, 60};
 
 TEST_F(SelectEntryTest, TheTotalTimePreviewShowsWhereTheTrackEnds) {
   StartWithDisc(kDisc);
-  player.buttons.totalTimeMode = 1;
+  player.buttons.totalTimeMode = true;
   player.SelectEntry(2, 0);
   const PanelLayout& layout = player.layout;
   EXPECT_EQ(At(layout.minuteDigits), 201);

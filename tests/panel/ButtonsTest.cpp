@@ -56,7 +56,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
   ASSERT_TRUE(player.buttons.playEnabled);
-  state.deviceOpen[state.currentDisc] = 0;  // the slot's device could not be opened
+  state.deviceOpen[state.currentDisc] = false;  // the slot's device could not be opened
   window->ClearDraws();
   for (Point p :
        {kPlay, kStop, kNext, kPrev, kRew, kFf, kRepeat, kProgram, kShuffle, kAllDisc, TrackButton(3)})
@@ -79,11 +79,11 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   host.Click(kMute);
   EXPECT_EQ(state.volumeState, VolumeMuted);
   host.Click(kAuxIn);
-  EXPECT_EQ(player.settings.auxInSelected, 1);
+  EXPECT_TRUE(player.settings.auxInSelected);
   host.Click(kCdIn);
-  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_FALSE(player.settings.auxInSelected);
   host.Click(kTime);
-  EXPECT_EQ(player.buttons.totalTimeMode, 1);
+  EXPECT_TRUE(player.buttons.totalTimeMode);
   host.Press(kAbout);
   EXPECT_EQ(player.buttons.aboutHeld, 1);
   host.Release(kAbout);
@@ -382,7 +382,7 @@ TEST_F(ButtonsTest, TimeFormatSwitchesTheFieldsAtTheTickAndTheLabelsAtTheRelease
   host.Click(kNext);
   host.Tick(4);
   host.Press(kTime);
-  EXPECT_EQ(player.buttons.totalTimeMode, 1);
+  EXPECT_TRUE(player.buttons.totalTimeMode);
   EXPECT_EQ(At(player.layout.totalTimeLabel), 233);  // not yet
   host.Release(kTime);
   EXPECT_EQ(At(player.layout.totalTimeLabel), 230);
@@ -391,7 +391,7 @@ TEST_F(ButtonsTest, TimeFormatSwitchesTheFieldsAtTheTickAndTheLabelsAtTheRelease
   host.Tick();
   EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discMin / 10);
   host.Click(kTime);
-  EXPECT_EQ(player.buttons.totalTimeMode, 0);
+  EXPECT_FALSE(player.buttons.totalTimeMode);
   EXPECT_EQ(At(player.layout.singleTimeLabel), 222);
 }
 

@@ -19,8 +19,8 @@ bool Drew(const platform::ui::HeadlessWindow& window, uint16_t id) {
 TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
   player.buttons.repeatOn = true;
   player.buttons.shuffleOn = true;
-  player.buttons.totalTimeMode = 1;
-  player.settings.auxInSelected = 1;
+  player.buttons.totalTimeMode = true;
+  player.settings.auxInSelected = true;
   player.engine.changerPresent = true;
   player.RefreshIndicators();
   EXPECT_EQ(At(layout.repeatLabel), 198);
@@ -38,10 +38,10 @@ TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
   EXPECT_EQ(At(layout.cdInLamp), 163);
   EXPECT_EQ(At(layout.discRocker), 147);
 
-  player.buttons.totalTimeMode = 0;
+  player.buttons.totalTimeMode = false;
   player.engine.changerPresent = false;
   State().volumeState = VolumeMuted;
-  player.settings.auxInSelected = 0;
+  player.settings.auxInSelected = false;
   player.RefreshIndicators();
   EXPECT_EQ(At(layout.singleTimeLabel), 222);
   EXPECT_EQ(At(layout.totalTimeLabel), 233);

@@ -26,7 +26,7 @@ TEST_F(LcdTest, TrackSevenAtFiveSecondsShowsLeadingZeros) {
   EXPECT_EQ(UnitsAt(layout.secondDigits), 205);
 
   // TOTAL TIME shows the disc time instead.
-  player.buttons.totalTimeMode = 1;
+  player.buttons.totalTimeMode = true;
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.minuteDigits), 201);
   EXPECT_EQ(UnitsAt(layout.minuteDigits), 202);
@@ -71,7 +71,7 @@ TEST_F(LcdTest, ValuesComeFromTheArgumentsWithoutIndicators) {
 
 TEST_F(LcdTest, ValuesAboveTheFieldNeverDrawOtherImages) {
   State().discMin = 123;
-  player.buttons.totalTimeMode = 1;
+  player.buttons.totalTimeMode = true;
   player.ShowLcd(LcdMinutes);
   EXPECT_EQ(At(layout.minuteDigits), 209);
   EXPECT_EQ(UnitsAt(layout.minuteDigits), 209);
@@ -105,7 +105,7 @@ TEST_F(LcdTest, TheTriangleFollowsTheTrackSecondsInTotalTime) {
   State().transportState = TransportState::Playing;
   State().trackSec = 3;
   State().discSec = 4;
-  player.buttons.totalTimeMode = 1;
+  player.buttons.totalTimeMode = true;
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.playIndicator), 244);
 }

@@ -88,7 +88,7 @@ TEST_P(CaptionTest, CaptionNamesDiscTrackAndTimeOrWhyNothingPlays) {
   state.trackMin = 3;
   state.trackSec = 5;
   state.discMin = 40;  // the caption always shows the track time
-  player.buttons.totalTimeMode = 1;
+  player.buttons.totalTimeMode = true;
   player.UpdateCaption();
   EXPECT_EQ(window.Caption(), GetParam().caption);
   EXPECT_STREQ(state.captionText.data(), GetParam().caption);

@@ -158,9 +158,9 @@ TEST_F(VolumeTest, WhileMutedVolumeAndBalanceBeepAndTheOthersWork) {
 
   host.ClearBeeps();
   host.Click(kAuxIn);
-  EXPECT_EQ(player.settings.auxInSelected, 1);
+  EXPECT_TRUE(player.settings.auxInSelected);
   host.Click(kCdIn);
-  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_FALSE(player.settings.auxInSelected);
   host.Click(kMute);
   EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
   EXPECT_EQ(host.Beeps(), 0);
@@ -171,15 +171,15 @@ TEST_F(VolumeTest, EitherInputLampSwitchesToTheOtherInput) {
   Open();
   ASSERT_EQ(State().auxDevice, 0);
   host.Click(kCdIn);  // already the CD input: switches to the other
-  EXPECT_EQ(player.settings.auxInSelected, 1);
+  EXPECT_TRUE(player.settings.auxInSelected);
   EXPECT_EQ(State().auxDevice, 1);
   EXPECT_EQ(State().volume, 128);
   EXPECT_EQ(State().balance, 75);
   host.Click(kCdIn);
-  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_FALSE(player.settings.auxInSelected);
   EXPECT_EQ(State().auxDevice, 0);
   host.Click(kAuxIn);
-  EXPECT_EQ(player.settings.auxInSelected, 1);
+  EXPECT_TRUE(player.settings.auxInSelected);
 }
 
 TEST_F(VolumeTest, AFailedWriteSaysSoAndKeepsTheNewVolume) {
@@ -212,7 +212,7 @@ TEST_F(VolumeTest, TheAudioOptionShowsEachWantedDeviceDuringTheFirstReadOnly) {
 }
 
 TEST_F(VolumeTest, TheAudioOptionNamesTheAuxInput) {
-  player.settings.auxInSelected = 1;
+  player.settings.auxInSelected = true;
   State().modeLetter = {'a', '\0'};
   host.Open(player);
   ASSERT_EQ(host.Messages().size(), 1u);
@@ -240,7 +240,7 @@ TEST_P(UnavailableVolumeTest, VolumeControlsAreRefusedForGood) {
     host.Click(p);
     EXPECT_EQ(host.Beeps(), 1) << GetParam().what << " at " << p.x << "," << p.y;
   }
-  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_FALSE(player.settings.auxInSelected);
   EXPECT_EQ(player.SendVolumeWord(0xFFFFFFFF), -1);
   for (auto& device : mixer.devices()) EXPECT_TRUE(device.writes.empty()) << GetParam().what;
   // A device that comes back later does not end it.
@@ -297,7 +297,7 @@ TEST_P(NoAuxInputTest, AuxInIsBlankAndRefusedWhileTheCdVolumeWorks) {
     host.ClearBeeps();
     host.Click(p);
     EXPECT_EQ(host.Beeps(), 1) << p.x;
-    EXPECT_EQ(player.settings.auxInSelected, 0);
+    EXPECT_FALSE(player.settings.auxInSelected);
     EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
     EXPECT_EQ(At(kAuxIn), tarvik::bitmap::kLampBlank);
   }
@@ -309,9 +309,9 @@ TEST_P(NoAuxInputTest, AuxInIsBlankAndRefusedWhileTheCdVolumeWorks) {
 
 TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInput) {
   GetParam().spoil(mixer);
-  player.settings.auxInSelected = 1;  // "AuxMode=AUXIN" from an earlier run
+  player.settings.auxInSelected = true;  // "AuxMode=AUXIN" from an earlier run
   Open();
-  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_FALSE(player.settings.auxInSelected);
   EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
   EXPECT_EQ(State().auxDevice, 0);
   host.ClearBeeps();
@@ -335,10 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VolumeTest, AnAuxInputThatGoesAwayGivesWayToTheCdInput) {
   Open();
   host.Click(kAuxIn);
-  ASSERT_EQ(player.settings.auxInSelected, 1);
+  ASSERT_TRUE(player.settings.auxInSelected);
   mixer.devices().pop_back();  // the USB sound card was unplugged
   host.Click(kVolumeUp);
-  EXPECT_EQ(player.settings.auxInSelected, 0);
+  EXPECT_FALSE(player.settings.auxInSelected);
   EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
   EXPECT_EQ(State().auxDevice, 0);
 }
