@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "config/ProfileFile.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 
 namespace tarvik {
 namespace {
 
 using platform::profile::GetPrivateProfileString;
+using platform::profile::kSystemIni;
 using platform::profile::WritePrivateProfileString;
 
 constexpr std::string_view kSection = "MCI";

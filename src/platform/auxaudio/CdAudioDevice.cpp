@@ -7,11 +7,12 @@
 
 #include "platform/auxaudio/CdAudioGain.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 
 namespace platform::auxaudio {
 namespace {
-constexpr std::string_view kSystemIni = "system.ini";
-constexpr std::string_view kAudioSection = "Audio";
+using profile::kAudioSection;
+using profile::kSystemIni;
 constexpr std::string_view kCdVolumeKey = "CdVolume";
 constexpr uint32_t kFullVolume = 0xFFFFFFFFu;
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/mci/PortAudioOutput.h"
 #include "platform/mci/WavFileOutput.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 #include "platform/system/WindowsDirectory.h"
 
 namespace platform::mci {
@@ -29,7 +30,8 @@ bool EndsWithWav(std::string name) {
 }  // namespace
 
 std::unique_ptr<SoundOutput> OpenSoundOutput() {
-  std::string choice = profile::GetPrivateProfileString("Audio", "Output", "default", "system.ini");
+  std::string choice =
+      profile::GetPrivateProfileString(profile::kAudioSection, "Output", "default", profile::kSystemIni);
   if (choice == "null") return std::make_unique<NullOutput>();
   if (EndsWithWav(choice)) {
     std::filesystem::path path(choice);

@@ -11,11 +11,11 @@
 
 #include "platform/mci/CdioDrive.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 
 namespace platform::sys {
 namespace {
 
-constexpr std::string_view kSystemIni = "system.ini";
 constexpr int kDemoDrives = 6;
 constexpr int kDemoDiscs = 4;
 // Probing the machine's drives takes a moment and the drive type query asks 26 times in a
@@ -49,7 +49,7 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
 // The whole section in one read: the drive type query asks for the table once per letter.
 std::vector<CdDrive> DrivesFromSystemIni() {
   std::vector<std::pair<std::string, std::string>> entries =
-      profile::GetPrivateProfileSection("Drives", kSystemIni);
+      profile::GetPrivateProfileSection(profile::kDrivesSection, profile::kSystemIni);
   std::vector<CdDrive> drives;
   // A letter is listed in [Drives] when its key is there, even with an empty value; when a
   // letter is listed twice, the first entry counts, as it does for every profile read.
