@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The panel body (bitmap 369): brushed aluminium with its printed captions, the engraved
+// The panel body (bitmap::kPanelBody): brushed aluminium with its printed captions, the engraved
 // frames of the button groups, and the LCD window with its empty face.
 
 #include "ArtSet.h"

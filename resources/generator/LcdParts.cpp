@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMarkWidth = 8, kMarkHeight = 5;
 constexpr int kModeLabelHeight = 7;
-constexpr int kBars = 8;
 
 Image Figure(uint8_t segments) {
   Image im(kDigitWidth, kDigitHeight, colour::kLcdFace);
@@ -82,7 +81,7 @@ void DrawLcdParts(ArtSet& art) {
   AddModeLabels(art, bitmap::kAllDiscLabelLit, bitmap::kAllDiscLabelBlank, "ALLDISC", 30);
   AddModeLabels(art, bitmap::kProgramLabelLit, bitmap::kProgramLabelBlank, "PROGRAM", 43);
 
-  for (int bars = 1; bars <= kBars; ++bars) {
+  for (int bars = 1; bars <= bitmap::kMeterBars; ++bars) {
     art.AddBitmap(static_cast<uint16_t>(bitmap::kRightColumnOneBar + bars - 1), MeterColumn(bars, false));
     art.AddBitmap(static_cast<uint16_t>(bitmap::kLeftColumnOneBar + bars - 1), MeterColumn(bars, true));
   }
