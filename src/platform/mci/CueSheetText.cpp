@@ -10,31 +10,17 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/system/Unicode.h"
+
 namespace platform::mci {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
-constexpr char32_t kReplacement = 0xFFFD;  // for a lone surrogate
+using sys::AppendUtf8;
+using sys::kUtf16BigMark;
+using sys::kUtf16LittleMark;
+using sys::kUtf8Mark;
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+constexpr char32_t kReplacement = 0xFFFD;  // for a lone surrogate
 
 std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   std::string out;
@@ -45,10 +31,10 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   };
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     char32_t c = unit(i);
-    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+    if (sys::IsHighSurrogate(c) && i + 3 < bytes.size() && sys::IsLowSurrogate(unit(i + 2))) {
+      c = sys::FromSurrogates(c, unit(i + 2));
       i += 2;
-    } else if (c >= 0xD800 && c < 0xE000) {
+    } else if (sys::IsSurrogate(c)) {
       c = kReplacement;
     }
     AppendUtf8(out, c);
@@ -133,27 +119,6 @@ std::string FlagsLine(std::string_view rest) {
   return any ? line : "";
 }
 
-bool IsValidUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    unsigned char c = byte(0);
-    size_t length = c < 0x80                   ? 1
-                    : (c >= 0xC2 && c <= 0xDF) ? 2
-                    : (c >= 0xE0 && c <= 0xEF) ? 3
-                    : (c >= 0xF0 && c <= 0xF4) ? 4
-                                               : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k)
-      if ((byte(k) & 0xC0) != 0x80) return false;
-    // No overlong forms, no surrogates, nothing above U+10FFFF.
-    if ((c == 0xE0 && byte(1) < 0xA0) || (c == 0xED && byte(1) >= 0xA0) || (c == 0xF0 && byte(1) < 0x90) ||
-        (c == 0xF4 && byte(1) >= 0x90))
-      return false;
-    i += length;
-  }
-  return true;
-}
-
 // The characters of Windows-1252 at 0x80 to 0x9F, where it differs from Latin-1 (0: unused).
 constexpr char16_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
@@ -163,7 +128,7 @@ constexpr char16_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201
 }  // namespace
 
 std::string AsUtf8(std::string_view text) {
-  if (IsValidUtf8(text)) return std::string(text);
+  if (sys::IsValidUtf8(text)) return std::string(text);
   std::string utf8;
   for (char ch : text) {
     unsigned char c = static_cast<unsigned char>(ch);
