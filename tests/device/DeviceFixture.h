@@ -13,6 +13,7 @@
 
 #include "app/PlayerWindow.h"
 #include "config/MessageTexts.h"
+#include "platform/mci/DiscToc.h"
 #include "platform/mci/MciTesting.h"
 #include "platform/ui/headless/HeadlessHost.h"
 
@@ -21,20 +22,20 @@ namespace tarvik::device_test {
 namespace mcit = platform::mci::testing;
 using platform::mci::testing::Toc;
 
-inline constexpr uint32_t kFramesPerMinute = 60 * 75;
+using platform::mci::kFramesPerMinute;
 
 // An absolute address in frames.
 constexpr uint32_t Frames(uint32_t minutes, uint32_t seconds, uint32_t frames) {
-  return minutes * kFramesPerMinute + seconds * 75 + frames;
+  return minutes * kFramesPerMinute + seconds * platform::mci::kFramesPerSecond + frames;
 }
 
-inline constexpr uint32_t kFirstTrackStart = 150;  // 00:02:00, as on a pressed disc
+using platform::mci::kLeadInFrames;  // 00:02:00, where a pressed disc starts
 
 // A disc of tracks with the given lengths in frames, the first at 00:02:00.
 inline Toc DiscOfFrames(const std::vector<uint32_t>& lengths, uint8_t firstTrack = 1) {
   Toc toc;
   toc.firstTrack = firstTrack;
-  uint32_t at = kFirstTrackStart;
+  uint32_t at = kLeadInFrames;
   for (uint32_t length : lengths) {
     toc.trackStarts.push_back(at);
     at += length;
