@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/auxaudio/AuxAudio.h"
 #include "platform/auxaudio/CdAudioGain.h"
 #include "platform/mci/ErrorTexts.h"
 #include "platform/system/Clock.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr size_t kChunkSamples = kSamplesPerFrame * 10;  // audio handed over in pieces of 1/7.5 s
 constexpr int64_t kMicrosPerSecond = 1'000'000;
-constexpr uint32_t kFullLevel = 0xFFFF;
 
 sys::CdDrive DriveEntry(char letter) {
   for (const sys::CdDrive& drive : sys::CdDrives())
@@ -27,11 +27,11 @@ sys::CdDrive DriveEntry(char letter) {
 // The CD-audio volume as a gain per channel; full volume leaves the samples untouched.
 void ApplyVolume(int16_t* samples, size_t count) {
   uint32_t word = auxaudio::CdVolumeWord();
-  uint32_t levels[2] = {word & kFullLevel, word >> 16};
-  if (levels[0] == kFullLevel && levels[1] == kFullLevel) return;
+  uint32_t levels[2] = {auxaudio::LeftLevel(word), auxaudio::RightLevel(word)};
+  if (word == auxaudio::kFullVolumeWord) return;
   for (size_t i = 0; i < count * kChannels; ++i)
     samples[i] = static_cast<int16_t>(int32_t{samples[i]} * static_cast<int32_t>(levels[i % 2]) /
-                                      static_cast<int32_t>(kFullLevel));
+                                      static_cast<int32_t>(auxaudio::kFullLevel));
 }
 
 }  // namespace
