@@ -13,7 +13,6 @@
 
 #include "app/PlayerWindow.h"
 #include "config/MessageTexts.h"
-#include "platform/mci/DiscToc.h"
 #include "platform/mci/MciTesting.h"
 #include "platform/ui/headless/HeadlessHost.h"
 
@@ -22,20 +21,22 @@ namespace tarvik::device_test {
 namespace mcit = platform::mci::testing;
 using platform::mci::testing::Toc;
 
-using platform::mci::kFramesPerMinute;
+// The disc's numbers as the audio CD standard gives them, stated here again so that the
+// device's own arithmetic is checked against them rather than against itself.
+inline constexpr uint32_t kFramesPerMinute = 60 * 75;
 
 // An absolute address in frames.
 constexpr uint32_t Frames(uint32_t minutes, uint32_t seconds, uint32_t frames) {
-  return minutes * kFramesPerMinute + seconds * platform::mci::kFramesPerSecond + frames;
+  return minutes * kFramesPerMinute + seconds * 75 + frames;
 }
 
-using platform::mci::kLeadInFrames;  // 00:02:00, where a pressed disc starts
+inline constexpr uint32_t kFirstTrackStart = 150;  // 00:02:00, as on a pressed disc
 
 // A disc of tracks with the given lengths in frames, the first at 00:02:00.
 inline Toc DiscOfFrames(const std::vector<uint32_t>& lengths, uint8_t firstTrack = 1) {
   Toc toc;
   toc.firstTrack = firstTrack;
-  uint32_t at = kLeadInFrames;
+  uint32_t at = kFirstTrackStart;
   for (uint32_t length : lengths) {
     toc.trackStarts.push_back(at);
     at += length;

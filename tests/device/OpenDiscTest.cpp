@@ -126,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The last track ends where the disc ends: 40:10:00 to 45:58:70 after 0:02:00.
         MeasureCase{"LastTrackToTheEndOfTheDisc",
-                    Toc{1, {kLeadInFrames, Frames(40, 10, 0)}, Frames(46, 0, 70), {}}, 2, 5, 50, 70},
+                    Toc{1, {kFirstTrackStart, Frames(40, 10, 0)}, Frames(46, 0, 70), {}}, 2, 5, 50, 70},
         MeasureCase{"LastTrackWhenTheFirstStartsOffTheSecond",
                     Toc{1, {Frames(0, 2, 70), Frames(10, 0, 0)}, Frames(13, 30, 10), {}}, 2, 3, 30, 10},
         MeasureCase{"TrackUpToTheNext", DiscOfFrames({Frames(3, 20, 0), Frames(1, 0, 0), Frames(0, 30, 0)}),
                     2, 1, 0, 0},
         MeasureCase{"BorrowsAcrossFieldsOfTheStarts",
-                    Toc{1, {kLeadInFrames, Frames(3, 59, 74), Frames(5, 0, 1)}, Frames(7, 0, 0), {}}, 2, 1, 0,
-                    2},
+                    Toc{1, {kFirstTrackStart, Frames(3, 59, 74), Frames(5, 0, 1)}, Frames(7, 0, 0), {}}, 2, 1,
+                    0, 2},
         // On a disc that begins with track 2, its last track (6) ends with the disc.
         MeasureCase{"LastTrackOfADiscBeginningWithTrackTwo", Disc({60, 60, 60, 60, 90}, 2), 6, 1, 30, 0},
         MeasureCase{"TrackBeyondTheDisc", Disc({60, 60}), 5, 0, 0, 0}),
