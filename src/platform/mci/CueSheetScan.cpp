@@ -10,8 +10,9 @@
 namespace platform::mci {
 namespace {
 
-constexpr uint32_t kCdgSectorBytes = 2448;  // 2352 of sound and 96 of subcode
-constexpr int kBeyondAnyDisc = 1000;        // a track number of more than three digits
+constexpr uint32_t kSubcodeBytes = 96;  // a CD+G sector's subcode after its sound
+constexpr uint32_t kCdgSectorBytes = kAudioSectorBytes + kSubcodeBytes;
+constexpr int kBeyondAnyDisc = 1000;  // a track number of more than three digits
 
 bool AllDigits(const std::string& word) {
   return !word.empty() &&
