@@ -89,8 +89,8 @@ Image EmptyFace() {
 
   face.Paste(PlayTriangle(kLcdGhost), OnLcd(L.playIndicator).x, OnLcd(L.playIndicator).y);
   face.Paste(PauseBars(kLcdGhost), OnLcd(L.pauseIndicator).x, OnLcd(L.pauseIndicator).y);
-  face.Paste(TimeLabel("TOTAL TIME", 49, false), OnLcd(L.totalTimeLabel).x, OnLcd(L.totalTimeLabel).y);
-  face.Paste(TimeLabel("SINGLE TIME", 55, false), OnLcd(L.singleTimeLabel).x, OnLcd(L.singleTimeLabel).y);
+  face.Paste(TimeLabel(kTotalTimeWords, false), OnLcd(L.totalTimeLabel).x, OnLcd(L.totalTimeLabel).y);
+  face.Paste(TimeLabel(kSingleTimeWords, false), OnLcd(L.singleTimeLabel).x, OnLcd(L.singleTimeLabel).y);
 
   // The colon between the minutes and the seconds.
   tarvik::Point minutes = OnLcd(L.minuteDigits);

@@ -38,11 +38,19 @@ tarvik::Point OnLcd(tarvik::Point panelPoint);
 // to the left.
 Image MeterColumn(int bars, bool left);
 
+// The time labels: their words and the width of their bitmaps.
+struct TimeLabelWords {
+  const char* text;
+  int width;
+};
+inline constexpr TimeLabelWords kTotalTimeWords{"TOTAL TIME", 49};
+inline constexpr TimeLabelWords kSingleTimeWords{"SINGLE TIME", 55};
+
 // The small annunciators: the play triangle and pause bars (8 x 5) in a colour, and a time
-// label (TOTAL TIME, SINGLE TIME) lit in ink or unlit as a ghost.
+// label lit in ink or unlit as a ghost.
 Image PlayTriangle(Rgb c);
 Image PauseBars(Rgb c);
-Image TimeLabel(const char* text, int width, bool lit);
+Image TimeLabel(TimeLabelWords words, bool lit);
 
 // The column of the colon that stands between the minutes and the seconds (both points on
 // the LCD).
