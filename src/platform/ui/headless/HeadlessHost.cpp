@@ -6,8 +6,6 @@
 
 namespace platform::ui {
 namespace {
-// Like the desktop's timers, periods below this are raised to it.
-constexpr unsigned kMinimumTimerPeriodMs = 10;
 constexpr int64_t kMicrosPerMs = 1000;
 }  // namespace
 
