@@ -14,7 +14,6 @@ namespace platform::mci {
 namespace {
 
 constexpr size_t kChunkSamples = kSamplesPerFrame * 10;  // audio handed over in pieces of 1/7.5 s
-constexpr int64_t kMicrosPerSecond = 1'000'000;
 
 sys::CdDrive DriveEntry(char letter) {
   for (const sys::CdDrive& drive : sys::CdDrives())
@@ -217,7 +216,7 @@ void CdAudioDevice::CatchUp(SoundOutput& output) {
   int64_t now = sys::CurrentClock().NowMicros();
   int64_t elapsed = std::max<int64_t>(0, now - playStartMicros_);
   uint64_t dueByClock = std::min(
-      endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate / kMicrosPerSecond);
+      endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate / sys::kMicrosPerSecond);
   uint64_t wanted = std::min<uint64_t>(endSample_ - handedSample_,
                                        output.Accepts(dueByClock - std::min(dueByClock, handedSample_)));
   if (output.HearsNothing()) {  // silence: the time passes, nothing needs to be read

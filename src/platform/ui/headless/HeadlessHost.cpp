@@ -5,9 +5,8 @@
 #include <limits>
 
 namespace platform::ui {
-namespace {
-constexpr int64_t kMicrosPerMs = 1000;
-}  // namespace
+
+using sys::kMicrosPerMs;
 
 HeadlessWindow::HeadlessWindow(HeadlessHost& host, const WindowOptions& options)
     : host_(host),
