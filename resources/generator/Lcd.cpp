@@ -72,7 +72,7 @@ Image EmptyFace() {
   tarvik::Point meter = OnLcd(L.volumeMeter);
   face.Paste(MeterColumn(0, true), meter.x, meter.y);
   face.Paste(MeterColumn(0, false), meter.x + kMeterRightColumnOffset, meter.y);
-  Box meterBox{meter.x, 0, 19, kLcdHeight};
+  Box meterBox{meter.x, 0, kMeterRightColumnOffset + kMeterWidth, kLcdHeight};
   DrawTextCentred(face, FontSize::Small, meterBox, meter.y - 6, "MAX", kLcdInkSoft);
   DrawTextCentred(face, FontSize::Small, meterBox, meter.y + kMeterHeight + 1, "MIN", kLcdInkSoft);
 

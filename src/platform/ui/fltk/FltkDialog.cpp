@@ -277,7 +277,7 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
     widget->color(kDialogGrey);
   widget->labelfont(font_.face);
   widget->labelsize(font_.size);
-  widget->labelcolor(FL_BLACK);
+  widget->labelcolor(kDialogText);
   if (!s.text.empty()) widget->copy_label(s.text.c_str());
   if (s.kind == ControlKind::PushButton || s.kind == ControlKind::DefaultPushButton ||
       s.kind == ControlKind::AutoRadioButton)
