@@ -20,7 +20,7 @@ using platform::ui::StandardCursor;
 namespace ids = resources::program;
 
 // The name box takes one character more than a name keeps.
-constexpr int kNameEntryLimit = 40;
+constexpr int kNameEntryLimit = static_cast<int>(kProgramNameChars) + 1;
 constexpr int kDiscButtonCount = kSlotCount;
 
 std::string LoadedRow(uint8_t disc, uint8_t track) { return Format("%2.2d %2.2d Unknown ", disc, track); }
