@@ -4,7 +4,6 @@
 #include "config/DriveEntries.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "platform/profile/Profile.h"
@@ -26,9 +25,9 @@ std::string LetterKey(char letter) { return std::string(1, letter); }
 bool TableIsWritten(const std::vector<CdDrive>& drives) {
   auto entries = platform::profile::GetPrivateProfileSection(kDrivesSection, kSystemIni);
   return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-    return entry.first.size() == 1 && std::any_of(drives.begin(), drives.end(), [&](const CdDrive& drive) {
-             return std::toupper(static_cast<unsigned char>(entry.first[0])) == drive.letter;
-           });
+    return std::any_of(drives.begin(), drives.end(), [&](const CdDrive& drive) {
+      return platform::sys::IsDriveKey(entry.first, drive.letter);
+    });
   });
 }
 

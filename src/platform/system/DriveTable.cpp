@@ -10,13 +10,14 @@
 #include <sstream>
 
 #include "platform/mci/CdioDrive.h"
+#include "platform/mci/Mci.h"
 #include "platform/profile/Profile.h"
 #include "platform/profile/SystemIni.h"
 
 namespace platform::sys {
 namespace {
 
-constexpr int kDemoDrives = 6;
+constexpr int kDemoDrives = mci::kCdAudioSlots;  // the demo fills the changer
 constexpr int kDemoDiscs = 4;
 // Probing the machine's drives takes a moment and the drive type query asks 26 times in a
 // row, so the answer is kept for a little while.
@@ -54,9 +55,8 @@ std::vector<CdDrive> DrivesFromSystemIni() {
   // A letter is listed in [Drives] when its key is there, even with an empty value; when a
   // letter is listed twice, the first entry counts, as it does for every profile read.
   for (char letter = kFirstCdLetter; letter <= kLastCdLetter; ++letter) {
-    auto entry = std::find_if(entries.begin(), entries.end(), [letter](const auto& e) {
-      return e.first.size() == 1 && std::toupper(static_cast<unsigned char>(e.first[0])) == letter;
-    });
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [letter](const auto& e) { return IsDriveKey(e.first, letter); });
     if (entry == entries.end()) continue;
     const std::string& value = entry->second;
     CdDrive drive;
@@ -125,6 +125,10 @@ std::string Canonical(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsDriveKey(std::string_view key, char letter) {
+  return key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == letter;
+}
 
 bool IsNeroImage(std::string_view path) { return EndsWithNoCase(path, ".nrg"); }
 
