@@ -17,19 +17,18 @@ using namespace colour;
 
 constexpr int kBezel = 3;       // the black surround of the LCD glass
 constexpr int kCaptionGap = 3;  // between a caption and the element it names
-constexpr int kCaptionHeight = 5;
 
 // A caption centred over an element of the given width.
 void CaptionAbove(Image& body, Point at, int width, const char* text) {
-  DrawTextCentred(body, FontSize::Small, {at.x, 0, width, 0}, at.y - kCaptionGap - kCaptionHeight, text,
-                  kPrint);
+  DrawTextCentred(body, FontSize::Small, {at.x, 0, width, 0},
+                  at.y - kCaptionGap - FontHeight(FontSize::Small), text, kPrint);
 }
 
 // A caption to the left of an element, centred on its height.
 void CaptionLeft(Image& body, Point at, int height, const char* text) {
   int w = TextWidth(FontSize::Small, text);
-  DrawText(body, FontSize::Small, at.x - kCaptionGap - 1 - w, at.y + (height - kCaptionHeight) / 2, text,
-           kPrint);
+  DrawText(body, FontSize::Small, at.x - kCaptionGap - 1 - w,
+           at.y + (height - FontHeight(FontSize::Small)) / 2, text, kPrint);
 }
 
 void PanelEdges(Image& body) {
@@ -58,7 +57,7 @@ void LeftColumn(Image& body) {
   CaptionAbove(body, L.programButton, kSmallFace.w, "PROGRAM");
   CaptionAbove(body, L.shuffleButton, kSmallFace.w, "SHUFFLE");
   CaptionAbove(body, L.allDiscButton, kSmallFace.w, "ALLDISC");
-  int top = L.repeatButton.y - kCaptionGap - kCaptionHeight - 4;
+  int top = L.repeatButton.y - kCaptionGap - FontHeight(FontSize::Small) - 4;
   EngraveFrame(body,
                {L.repeatButton.x - 5, top, kSmallFace.w + 10, L.allDiscButton.y + kSmallFace.h + 4 - top});
 }
