@@ -127,7 +127,7 @@ CdioDrive::CdioDrive(std::string path) : path_(std::move(path)) { QuietCdio(); }
 
 CdioDrive::~CdioDrive() = default;
 
-bool CdioDrive::IsImage() const { return path_.rfind("/dev/", 0) != 0; }
+bool CdioDrive::IsImage() const { return !sys::IsDevicePath(path_); }
 
 std::optional<CdioDrive::FileStamp> CdioDrive::StampOf(const std::string& path) {
   std::error_code error;

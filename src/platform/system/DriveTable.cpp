@@ -64,7 +64,7 @@ std::vector<CdDrive> DrivesFromSystemIni() {
     drive.medium = value;
     if (value.empty())
       drive.source = CdDrive::Source::Empty;
-    else if (value.rfind("/dev/", 0) == 0)
+    else if (IsDevicePath(value))
       drive.source = CdDrive::Source::Device;
     else if (EndsWithNoCase(value, ".toc") || IsNeroImage(value))
       drive.source = CdDrive::Source::DiscImage;
@@ -129,6 +129,8 @@ std::string Canonical(const std::string& path) {
 bool IsDriveKey(std::string_view key, char letter) {
   return key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == letter;
 }
+
+bool IsDevicePath(std::string_view path) { return path.starts_with("/dev/"); }
 
 bool IsNeroImage(std::string_view path) { return EndsWithNoCase(path, ".nrg"); }
 
