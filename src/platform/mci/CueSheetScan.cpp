@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/mci/CueSheetText.h"
+#include "platform/system/LetterCase.h"
 
 namespace platform::mci {
 namespace {
@@ -50,8 +51,7 @@ std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
       std::string number, mode;
       words >> number >> mode;
       if (AllDigits(number)) track.number = number.size() > 3 ? kBeyondAnyDisc : std::stoi(number);
-      std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::toupper(c); });
-      ReadMode(mode, track);
+      ReadMode(sys::ToUpper(mode), track);
       track.fileType = fileType;
       track.fileLine = files;
       tracks.push_back(track);

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 
+#include "platform/system/LetterCase.h"
 #include "platform/system/Unicode.h"
 
 namespace platform::mci {
@@ -40,12 +40,6 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
     AppendUtf8(out, c);
   }
   return out;
-}
-
-std::string Upper(std::string_view word) {
-  std::string upper(word);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-  return upper;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -98,7 +92,7 @@ std::string TrackLine(std::string_view rest) {
   std::istringstream words{std::string(rest)};
   std::string number, mode;
   words >> number >> mode;
-  mode = Upper(mode);
+  mode = sys::ToUpper(mode);
   // CD+G is sound with subcode beside it; every other mode is data. The image's own reading
   // of the mode (CueSheetScan) keeps the sector size.
   if (mode == "CDG")
@@ -108,14 +102,14 @@ std::string TrackLine(std::string_view rest) {
   return "TRACK " + number + " " + mode;
 }
 
-bool IsCdg(std::string_view rest) { return Upper(rest).ends_with("CDG"); }
+bool IsCdg(std::string_view rest) { return sys::ToUpper(rest).ends_with("CDG"); }
 
 std::string FlagsLine(std::string_view rest) {
   std::istringstream words{std::string(rest)};
   std::string line = "FLAGS", word;
   bool any = false;
   while (words >> word)
-    if (OneOf(Upper(word), kFlags)) line += " " + Upper(word), any = true;
+    if (OneOf(sys::ToUpper(word), kFlags)) line += " " + sys::ToUpper(word), any = true;
   return any ? line : "";
 }
 
@@ -166,7 +160,7 @@ CueLine SplitCueLine(std::string_view line) {
   line = Trim(line);
   size_t end = line.find_first_of(" \t");
   CueLine split;
-  split.keyword = Upper(line.substr(0, end));
+  split.keyword = sys::ToUpper(line.substr(0, end));
   if (end != std::string_view::npos) split.rest = Trim(line.substr(end));
   return split;
 }
@@ -188,9 +182,9 @@ CueFileLine SplitFileLine(std::string_view rest) {
   else if (name.starts_with('"'))
     name.remove_prefix(1);
   file.name = name;
-  file.type = Upper(Trim(rest.substr(nameEnd)));
+  file.type = sys::ToUpper(Trim(rest.substr(nameEnd)));
   if (file.type.empty()) {
-    std::string upperName = Upper(file.name);
+    std::string upperName = sys::ToUpper(file.name);
     bool raw = std::any_of(kRawExtensions.begin(), kRawExtensions.end(),
                            [&](std::string_view ext) { return upperName.ends_with(ext); });
     file.type = raw ? "BINARY" : "WAVE";

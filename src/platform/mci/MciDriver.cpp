@@ -2,7 +2,6 @@
 #include "platform/mci/MciDriver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "platform/mci/MciTesting.h"
 #include "platform/system/Clock.h"
+#include "platform/system/LetterCase.h"
 
 namespace platform::mci {
 namespace {
@@ -136,8 +136,7 @@ class Driver {
 
   // "cdaudio" is the first drive's device, "cdaudio0" to "cdaudio5" those of the slots.
   static std::optional<int> SlotOfType(std::string_view type) {
-    std::string name(type);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = sys::ToLower(type);
     if (name == kCdAudioType) return 0;
     const size_t digit = kCdAudioType.size();
     if (name.size() == digit + 1 && name.starts_with(kCdAudioType) && name[digit] >= '0' &&

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/SoundOutput.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "platform/mci/WavFileOutput.h"
 #include "platform/profile/Profile.h"
 #include "platform/profile/SystemIni.h"
+#include "platform/system/LetterCase.h"
 #include "platform/system/WindowsDirectory.h"
 
 namespace platform::mci {
@@ -22,9 +21,10 @@ class NullOutput final : public SoundOutput {
   void Write(const int16_t*, size_t) override {}
 };
 
-bool EndsWithWav(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0;
+// A file name with something before its ".wav".
+bool EndsWithWav(std::string_view name) {
+  constexpr std::string_view kWav = ".wav";
+  return name.size() > kWav.size() && sys::EndsWithNoCase(name, kWav);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/mci/Mci.h"
 #include "platform/profile/Profile.h"
 #include "platform/profile/SystemIni.h"
+#include "platform/system/LetterCase.h"
 
 namespace platform::sys {
 namespace {
@@ -39,12 +40,6 @@ std::vector<std::string> MachineCdDevices() {
     probed = true;
   }
   return found;
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() &&
-         std::equal(end.begin(), end.end(), text.end() - end.size(),
-                    [](char e, char t) { return std::tolower(static_cast<unsigned char>(t)) == e; });
 }
 
 // The whole section in one read: the drive type query asks for the table once per letter.
@@ -126,9 +121,7 @@ std::string Canonical(const std::string& path) {
 
 }  // namespace
 
-bool IsDriveKey(std::string_view key, char letter) {
-  return key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == letter;
-}
+bool IsDriveKey(std::string_view key, char letter) { return key.size() == 1 && ToUpper(key[0]) == letter; }
 
 bool IsDevicePath(std::string_view path) { return path.starts_with("/dev/"); }
 
