@@ -104,7 +104,8 @@ inline constexpr uint16_t kPauseUnlit = 245;
 inline constexpr uint16_t kPauseLit = 371;
 inline constexpr uint16_t kPlayBright = 372;
 
-// The volume meter's two columns: one to eight bars, and none.
+// The volume meter's two columns: one to kMeterBars bars, and none.
+inline constexpr int kMeterBars = 8;
 inline constexpr uint16_t kRightColumnOneBar = 392;  // + bars - 1
 inline constexpr uint16_t kLeftColumnOneBar = 402;   // + bars - 1
 inline constexpr uint16_t kRightColumnBlank = 410;

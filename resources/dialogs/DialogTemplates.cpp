@@ -58,7 +58,7 @@ DialogTemplate MakeAbout() {
   // size, in a column at the right edge.
   t.x = 34, t.y = 22, t.width = 271, t.height = 55;
   ControlTemplate icon = Control(kStaticControlId, ControlKind::Icon, "", 8, 8, 18, 20);
-  icon.iconId = 2;  // the application's icon
+  icon.iconId = kAppIconId;
   t.controls = {
       icon,
       Label("Audio CD Changer", 36, 22, 68, 10),

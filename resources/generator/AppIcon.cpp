@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ArtSet.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 constexpr int kSamples = 4;  // per axis, for smooth edges
-constexpr double kPi = 3.14159265358979323846;
 
 struct Colour {
   double r, g, b, a;
@@ -32,8 +32,8 @@ Colour DiscAt(double x, double y) {
   if (d < 0.36) return {0.60, 0.62, 0.65, 1};
   double angle = std::atan2(y, x);
   // Silver, with the light's reflection as two opposed bands of colour.
-  double sheen = std::pow(std::fabs(std::cos(angle - kPi / 4)), 6.0);
-  double hue = (angle + kPi) / (2 * kPi) * 6.0 + d * 2.0;
+  double sheen = std::pow(std::fabs(std::cos(angle - std::numbers::pi / 4)), 6.0);
+  double hue = (angle + std::numbers::pi) / (2 * std::numbers::pi) * 6.0 + d * 2.0;
   Colour rainbow{0.5 + 0.5 * std::cos(hue), 0.5 + 0.5 * std::cos(hue - 2.1), 0.5 + 0.5 * std::cos(hue + 2.1),
                  1};
   Colour silver{0.80 - 0.15 * d, 0.82 - 0.14 * d, 0.86 - 0.12 * d, 1};

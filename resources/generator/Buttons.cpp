@@ -6,6 +6,7 @@
 
 #include "ArtSet.h"
 #include "Colours.h"
+#include "FaceSizes.h"
 #include "Font.h"
 #include "Surface.h"
 #include "Symbols.h"
@@ -39,7 +40,7 @@ void AddPair(ArtSet& art, uint16_t normalId, uint16_t pressedId, Point at, int w
 
 void Transport(ArtSet& art) {
   const PanelLayout& L = Layout();
-  constexpr int kW = 34, kH = 24;
+  constexpr int kW = kTransportFace.w, kH = kTransportFace.h;
   constexpr int kTop = (kH - 1 - kTriangle) / 2;
   AddPair(art, bitmap::kRewUp, bitmap::kRewDown, L.rewButton, kW, kH, kLargeRadius,
           [](Image& im, int s, Rgb c) {
@@ -62,14 +63,14 @@ void Transport(ArtSet& art) {
             TriangleRight(im, 16 + s, kTop + s, kTriangle, c);
             im.Fill({21 + s, kTop + s, 2, kTriangle}, c);
           });
-  AddPair(art, bitmap::kStopUp, bitmap::kStopDown, L.stopButton, 24, kH, kLargeRadius,
+  AddPair(art, bitmap::kStopUp, bitmap::kStopDown, L.stopButton, kStopFace.w, kStopFace.h, kLargeRadius,
           [](Image& im, int s, Rgb c) {
             im.Fill({8 + s, 8 + s, 7, 7}, c);
           });
 }
 
 void PlayPause(ArtSet& art) {
-  constexpr int kW = 39, kH = 24;
+  constexpr int kW = kPlayFace.w, kH = kPlayFace.h;
   constexpr int kTop = (kH - 1 - kTriangle) / 2;
   auto mark = [](Rgb triangle) {
     return [triangle](Image& im, int s, Rgb c) {
@@ -88,7 +89,7 @@ void PlayPause(ArtSet& art) {
 
 void EjectAndIcon(ArtSet& art) {
   const PanelLayout& L = Layout();
-  constexpr int kW = 25, kH = 21;
+  constexpr int kW = kEjectIconFace.w, kH = kEjectIconFace.h;
   AddPair(art, bitmap::kEjectUp, bitmap::kEjectDown, L.ejectButton, kW, kH, kSmallRadius,
           [](Image& im, int s, Rgb c) {
             TriangleUp(im, 6 + s, 5 + s, 11, c);
@@ -101,7 +102,7 @@ void EjectAndIcon(ArtSet& art) {
 }
 
 void Power(ArtSet& art) {
-  constexpr int kW = 33, kH = 18;
+  constexpr int kW = kPowerFace.w, kH = kPowerFace.h;
   auto mark = [](bool lit) {
     return [lit](Image& im, int s, Rgb c) {
       Led(im, {4 + s, 6 + s, 6, 5}, LedColour::Green, lit);
@@ -115,7 +116,7 @@ void Power(ArtSet& art) {
 
 // The small flat buttons with an LED in the middle of the cap.
 void LedButtons(ArtSet& art) {
-  constexpr int kW = 33, kH = 14;
+  constexpr int kW = kSmallFace.w, kH = kSmallFace.h;
   static constexpr Box kLed{12, 4, 8, 5};
   auto led = [](LedColour colour, bool lit) {
     return [colour, lit](Image& im, int s, Rgb) { Led(im, kLed.Shifted(s, s), colour, lit); };
@@ -145,7 +146,7 @@ void LedButtons(ArtSet& art) {
 }
 
 void TrackButtons(ArtSet& art) {
-  constexpr int kW = 20, kH = 15;
+  constexpr int kW = kTrackFace.w, kH = kTrackFace.h;
   constexpr int kOval = 7;
   for (int i = 0; i < tarvik::kTrackButtonCount; ++i) {
     std::string label = std::to_string((i + 1) % 10);

@@ -77,7 +77,8 @@ struct Label {
   std::vector<std::string> keys;  // the key's name, a line each; none for the controls without one
 };
 
-// 244 and 249 are cursors that no element selects; they name the display and the disc title.
+// cursor::kDisplay and cursor::kDiscTitle are selected by no element; they name the display
+// and the disc title.
 const Label kLabels[] = {
     {cursor::kPlay, "PLAY", {"SPACE"}},
     {cursor::kStop, "STOP", {"S / ."}},

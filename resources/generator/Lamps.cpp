@@ -6,12 +6,13 @@
 
 #include "ArtSet.h"
 #include "Colours.h"
+#include "FaceSizes.h"
 #include "Surface.h"
 
 namespace art {
 namespace {
 
-constexpr int kSize = 17;
+constexpr int kSize = kLampFace.w;
 constexpr double kCentre = 8.0;
 constexpr double kOuter = 8.2;  // the bezel's edge
 constexpr double kLens = 5.3;

@@ -24,7 +24,6 @@ void VSegment(Image& im, int x, int y, int centreCol, int top, int bottom, Rgb c
   im.VLine(x + centreCol + 1, y + top + 1, y + bottom - 1, c);
 }
 
-constexpr int kBars = 8;
 constexpr int kMeterWidth = 10;
 constexpr int kMeterHeight = 33;
 
@@ -48,13 +47,18 @@ tarvik::Point OnLcd(tarvik::Point p) { return {p.x - Layout().lcd.x, p.y - Layou
 
 Image MeterColumn(int bars, bool left) {
   Image im(kMeterWidth, kMeterHeight, colour::kLcdFace);
-  for (int k = 0; k < kBars; ++k) {
+  for (int k = 0; k < tarvik::bitmap::kMeterBars; ++k) {
     int top = kMeterHeight - 4 - 4 * k;
     int width = 4 + (4 * k + 3) / 7;  // the bars widen as the level rises
     int x = left ? kMeterWidth - 1 - width : 1;
     im.Fill({x, top, width, 3}, k < bars ? colour::kLcdInk : colour::kLcdGhost);
   }
   return im;
+}
+
+// Midway between the minutes' units digit and the seconds' tens.
+int ColonX(tarvik::Point minutes, tarvik::Point seconds) {
+  return (minutes.x + kDigitPitch + kDigitWidth + seconds.x) / 2 - 1;
 }
 
 Image EmptyFace() {
@@ -67,8 +71,8 @@ Image EmptyFace() {
 
   tarvik::Point meter = OnLcd(L.volumeMeter);
   face.Paste(MeterColumn(0, true), meter.x, meter.y);
-  face.Paste(MeterColumn(0, false), meter.x + 9, meter.y);
-  Box meterBox{meter.x, 0, 19, kLcdHeight};
+  face.Paste(MeterColumn(0, false), meter.x + kMeterRightColumnOffset, meter.y);
+  Box meterBox{meter.x, 0, kMeterRightColumnOffset + kMeterWidth, kLcdHeight};
   DrawTextCentred(face, FontSize::Small, meterBox, meter.y - 6, "MAX", kLcdInkSoft);
   DrawTextCentred(face, FontSize::Small, meterBox, meter.y + kMeterHeight + 1, "MIN", kLcdInkSoft);
 
@@ -85,13 +89,13 @@ Image EmptyFace() {
 
   face.Paste(PlayTriangle(kLcdGhost), OnLcd(L.playIndicator).x, OnLcd(L.playIndicator).y);
   face.Paste(PauseBars(kLcdGhost), OnLcd(L.pauseIndicator).x, OnLcd(L.pauseIndicator).y);
-  face.Paste(TimeLabel("TOTAL TIME", 49, false), OnLcd(L.totalTimeLabel).x, OnLcd(L.totalTimeLabel).y);
-  face.Paste(TimeLabel("SINGLE TIME", 55, false), OnLcd(L.singleTimeLabel).x, OnLcd(L.singleTimeLabel).y);
+  face.Paste(TimeLabel(kTotalTimeWords, false), OnLcd(L.totalTimeLabel).x, OnLcd(L.totalTimeLabel).y);
+  face.Paste(TimeLabel(kSingleTimeWords, false), OnLcd(L.singleTimeLabel).x, OnLcd(L.singleTimeLabel).y);
 
   // The colon between the minutes and the seconds.
   tarvik::Point minutes = OnLcd(L.minuteDigits);
   tarvik::Point seconds = OnLcd(L.secondDigits);
-  int colonX = (minutes.x + kDigitPitch + kDigitWidth + seconds.x) / 2 - 1;
+  int colonX = ColonX(minutes, seconds);
   face.Fill({colonX, minutes.y + 5, 2, 2}, kLcdInk);
   face.Fill({colonX, minutes.y + 13, 2, 2}, kLcdInk);
   return face;

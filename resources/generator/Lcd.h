@@ -7,6 +7,7 @@
 
 #include "Image.h"
 #include "app/PanelLayout.h"
+#include "resources/ResourceIds.h"
 
 namespace art {
 
@@ -14,7 +15,8 @@ inline constexpr int kLcdWidth = 206;
 inline constexpr int kLcdHeight = 53;
 inline constexpr int kDigitWidth = 14;
 inline constexpr int kDigitHeight = 20;
-inline constexpr int kDigitPitch = 20;  // the units digit of a field stands this far right
+inline constexpr int kDigitPitch = 20;             // the units digit of a field stands this far right
+inline constexpr int kMeterRightColumnOffset = 9;  // the meter's right column from its left one
 
 // Segments a (top), b, c (right, down), d (bottom), e, f (left, up), g (middle).
 enum Segment : uint8_t { kSegA = 1, kSegB = 2, kSegC = 4, kSegD = 8, kSegE = 16, kSegF = 32, kSegG = 64 };
@@ -32,16 +34,29 @@ void DrawFigure(Image& image, int x, int y, uint8_t segments);
 // A point of the panel layout relative to the LCD's top-left corner.
 tarvik::Point OnLcd(tarvik::Point panelPoint);
 
-// The meter columns: bars lit from the bottom (0 to 8); the left one grows to the left.
+// The meter columns: bars lit from the bottom (0 to bitmap::kMeterBars); the left one grows
+// to the left.
 Image MeterColumn(int bars, bool left);
 
+// The time labels: their words and the width of their bitmaps.
+struct TimeLabelWords {
+  const char* text;
+  int width;
+};
+inline constexpr TimeLabelWords kTotalTimeWords{"TOTAL TIME", 49};
+inline constexpr TimeLabelWords kSingleTimeWords{"SINGLE TIME", 55};
+
 // The small annunciators: the play triangle and pause bars (8 x 5) in a colour, and a time
-// label (TOTAL TIME, SINGLE TIME) lit in ink or unlit as a ghost.
+// label lit in ink or unlit as a ghost.
 Image PlayTriangle(Rgb c);
 Image PauseBars(Rgb c);
-Image TimeLabel(const char* text, int width, bool lit);
+Image TimeLabel(TimeLabelWords words, bool lit);
 
-// The number face with its printed legends and nothing lit (bitmap 379).
+// The column of the colon that stands between the minutes and the seconds (both points on
+// the LCD).
+int ColonX(tarvik::Point minutes, tarvik::Point seconds);
+
+// The number face with its printed legends and nothing lit (bitmap::kEmptyFace).
 Image EmptyFace();
 
 }  // namespace art

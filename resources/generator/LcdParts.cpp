@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMarkWidth = 8, kMarkHeight = 5;
 constexpr int kModeLabelHeight = 7;
-constexpr int kBars = 8;
 
 Image Figure(uint8_t segments) {
   Image im(kDigitWidth, kDigitHeight, colour::kLcdFace);
@@ -55,9 +54,10 @@ Image PauseBars(Rgb c) {
   return im;
 }
 
-Image TimeLabel(const char* text, int width, bool lit) {
-  Image im(width, FontHeight(FontSize::Small), colour::kLcdFace);
-  DrawTextCentred(im, FontSize::Small, {0, 0, width, 0}, 0, text, lit ? colour::kLcdInk : colour::kLcdGhost);
+Image TimeLabel(TimeLabelWords words, bool lit) {
+  Image im(words.width, FontHeight(FontSize::Small), colour::kLcdFace);
+  DrawTextCentred(im, FontSize::Small, {0, 0, words.width, 0}, 0, words.text,
+                  lit ? colour::kLcdInk : colour::kLcdGhost);
   return im;
 }
 
@@ -72,17 +72,17 @@ void DrawLcdParts(ArtSet& art) {
   art.AddBitmap(bitmap::kPauseUnlit, PauseBars(kLcdGhost));
   art.AddBitmap(bitmap::kPauseLit, PauseBars(kLcdRed));
 
-  art.AddBitmap(bitmap::kTotalTimeLit, TimeLabel("TOTAL TIME", 49, true));
-  art.AddBitmap(bitmap::kTotalTimeUnlit, TimeLabel("TOTAL TIME", 49, false));
-  art.AddBitmap(bitmap::kSingleTimeLit, TimeLabel("SINGLE TIME", 55, true));
-  art.AddBitmap(bitmap::kSingleTimeUnlit, TimeLabel("SINGLE TIME", 55, false));
+  art.AddBitmap(bitmap::kTotalTimeLit, TimeLabel(kTotalTimeWords, true));
+  art.AddBitmap(bitmap::kTotalTimeUnlit, TimeLabel(kTotalTimeWords, false));
+  art.AddBitmap(bitmap::kSingleTimeLit, TimeLabel(kSingleTimeWords, true));
+  art.AddBitmap(bitmap::kSingleTimeUnlit, TimeLabel(kSingleTimeWords, false));
 
   AddModeLabels(art, bitmap::kRepeatLabelLit, bitmap::kRepeatLabelBlank, "REPEAT DISC", 54);
   AddModeLabels(art, bitmap::kShuffleLabelLit, bitmap::kShuffleLabelBlank, "SHUFFLE", 40);
   AddModeLabels(art, bitmap::kAllDiscLabelLit, bitmap::kAllDiscLabelBlank, "ALLDISC", 30);
   AddModeLabels(art, bitmap::kProgramLabelLit, bitmap::kProgramLabelBlank, "PROGRAM", 43);
 
-  for (int bars = 1; bars <= kBars; ++bars) {
+  for (int bars = 1; bars <= bitmap::kMeterBars; ++bars) {
     art.AddBitmap(static_cast<uint16_t>(bitmap::kRightColumnOneBar + bars - 1), MeterColumn(bars, false));
     art.AddBitmap(static_cast<uint16_t>(bitmap::kLeftColumnOneBar + bars - 1), MeterColumn(bars, true));
   }

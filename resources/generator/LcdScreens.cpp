@@ -77,8 +77,7 @@ Image NoCdFace() {
   DrawFigure(im, seconds.x, seconds.y, kSegmentsC);
   DrawFigure(im, seconds.x + kDigitPitch, seconds.y, kSegmentsD);
   // No colon between the words.
-  int colonX = (minutes.x + kDigitPitch + kDigitWidth + seconds.x) / 2 - 1;
-  im.Fill({colonX, minutes.y, 2, kDigitHeight}, colour::kLcdFace);
+  im.Fill({ColonX(minutes, seconds), minutes.y, 2, kDigitHeight}, colour::kLcdFace);
   return im;
 }
 

@@ -3,6 +3,7 @@
 
 #include "PanelMock.h"
 
+#include "Lcd.h"
 #include "Surface.h"
 
 namespace art {
@@ -42,7 +43,7 @@ Image PlayingMock(const ArtSet& art) {
   auto draw = [&](tarvik::Point p, uint16_t id) { panel.Paste(art.Bitmap(id), p.x, p.y); };
   auto field = [&](tarvik::Point p, int value) {
     draw(p, static_cast<uint16_t>(bitmap::kFirstDigit + value / 10));
-    draw({p.x + 20, p.y}, static_cast<uint16_t>(bitmap::kFirstDigit + value % 10));
+    draw({p.x + kDigitPitch, p.y}, static_cast<uint16_t>(bitmap::kFirstDigit + value % 10));
   };
   draw(L.lcd, bitmap::kEmptyFace);
   draw(L.discDigit, static_cast<uint16_t>(bitmap::kFirstDigit + 1));
@@ -59,7 +60,8 @@ Image PlayingMock(const ArtSet& art) {
   draw(L.shuffleButton, bitmap::kModeLedOn);
   draw(L.singleTimeLabel, bitmap::kSingleTimeLit);
   draw(L.totalTimeLabel, bitmap::kTotalTimeUnlit);
-  draw({L.volumeMeter.x + 9, L.volumeMeter.y}, static_cast<uint16_t>(bitmap::kRightColumnOneBar + 5));
+  draw({L.volumeMeter.x + kMeterRightColumnOffset, L.volumeMeter.y},
+       static_cast<uint16_t>(bitmap::kRightColumnOneBar + 5));
   draw(L.volumeMeter, static_cast<uint16_t>(bitmap::kLeftColumnOneBar + 5));
   draw(L.discRocker, bitmap::kRockerUp);
   draw(L.playButton, bitmap::kPlayDown);

@@ -4,6 +4,7 @@
 
 #include "ArtSet.h"
 #include "Colours.h"
+#include "FaceSizes.h"
 #include "Font.h"
 #include "Surface.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using tarvik::Point;
 
-constexpr int kRockerW = 16, kRockerH = 33;
-constexpr int kBarW = 41, kBarH = 16;
+constexpr int kRockerW = kRockerFace.w, kRockerH = kRockerFace.h;
+constexpr int kBarW = kBalanceFace.w, kBarH = kBalanceFace.h;
 constexpr int kRadius = 4;
 
 // A cap split at the given columns (a bar) or rows (a rocker); `pressed` sinks one part.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Colours.h"
+#include "platform/ui/Resources.h"
 
 namespace art {
 namespace {
@@ -32,9 +33,9 @@ std::string Hex(uint32_t v) {
 }
 
 uint8_t CursorValue(Rgb c) {
-  if (c == colour::kCursorBlack) return 1;
-  if (c == colour::kCursorWhite) return 2;
-  return 0;
+  if (c == colour::kCursorBlack) return platform::ui::kCursorPixelBlack;
+  if (c == colour::kCursorWhite) return platform::ui::kCursorPixelWhite;
+  return platform::ui::kCursorPixelTransparent;
 }
 
 }  // namespace

@@ -20,11 +20,9 @@
 
 namespace {
 
-constexpr int kApplicationIconId = 2;
-
 void WriteThemeIcons(const std::filesystem::path& dir, const art::ArtSet& art) {
   for (const auto& [id, icon] : art.Icons()) {
-    if (id != kApplicationIconId) continue;
+    if (id != tarvik::resources::kAppIconId) continue;
     std::string size = std::to_string(icon.Width()) + "x" + std::to_string(icon.Height());
     std::filesystem::path folder = dir / size / "apps";
     std::filesystem::create_directories(folder);

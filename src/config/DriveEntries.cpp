@@ -4,30 +4,30 @@
 #include "config/DriveEntries.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
-#include "config/ProfileFile.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 #include "platform/system/DriveTable.h"
 
 namespace tarvik {
 namespace {
 
+using platform::profile::kDrivesSection;
+using platform::profile::kSystemIni;
 using platform::sys::CdDrive;
 
-constexpr std::string_view kSection = "Drives";
 constexpr std::string_view kNoSuchDrive = "There is no such drive.";
 
 std::string LetterKey(char letter) { return std::string(1, letter); }
 
 // True when [Drives] names one of the drive letters in force.
 bool TableIsWritten(const std::vector<CdDrive>& drives) {
-  auto entries = platform::profile::GetPrivateProfileSection(kSection, kSystemIni);
+  auto entries = platform::profile::GetPrivateProfileSection(kDrivesSection, kSystemIni);
   return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-    return entry.first.size() == 1 && std::any_of(drives.begin(), drives.end(), [&](const CdDrive& drive) {
-             return std::toupper(static_cast<unsigned char>(entry.first[0])) == drive.letter;
-           });
+    return std::any_of(drives.begin(), drives.end(), [&](const CdDrive& drive) {
+      return platform::sys::IsDriveKey(entry.first, drive.letter);
+    });
   });
 }
 
@@ -38,7 +38,7 @@ std::string WrittenMedium(const CdDrive& drive) {
 }
 
 bool Write(char letter, std::string_view medium, std::string& failure) {
-  if (platform::profile::WritePrivateProfileString(kSection, LetterKey(letter), medium, kSystemIni))
+  if (platform::profile::WritePrivateProfileString(kDrivesSection, LetterKey(letter), medium, kSystemIni))
     return true;
   failure = platform::profile::LastWriteError();
   return false;

@@ -3,19 +3,21 @@
 
 #include <string>
 
-#include "config/ProfileFile.h"
+#include "platform/mci/Mci.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 
 namespace tarvik {
 namespace {
 
 using platform::profile::GetPrivateProfileString;
+using platform::profile::kSystemIni;
 using platform::profile::WritePrivateProfileString;
 
 constexpr std::string_view kSection = "MCI";
-constexpr std::string_view kDriverKey = "cdaudio";
-constexpr std::string_view kSavedKey = ";cdaudio";
-constexpr std::string_view kPlayerKey = "cdaudio0";
+constexpr std::string_view kDriverKey = platform::mci::kCdAudioType;  // "cdaudio"
+const std::string kSavedKey = ";" + std::string(kDriverKey);          // the entry put aside
+const std::string kPlayerKey = std::string(kDriverKey) + "0";         // the first slot's device
 constexpr std::string_view kPlayerDriver = "mcicda.drv 0";
 
 }  // namespace

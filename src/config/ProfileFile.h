@@ -13,6 +13,4 @@ const std::string& ProfileFile();
 // Derives the profile file's name from the program's path (argv[0]).
 void SetProfileFileFromProgram(std::string_view programPath);
 
-inline constexpr std::string_view kSystemIni = "system.ini";
-
 }  // namespace tarvik

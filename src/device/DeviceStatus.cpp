@@ -5,6 +5,7 @@
 #include "app/PlayerWindow.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceErrors.h"
+#include "platform/mci/DiscToc.h"
 
 namespace tarvik {
 
@@ -16,8 +17,6 @@ using device::ShowDriverFailure;
 using device::SlotDevice;
 
 namespace {
-
-constexpr uint32_t kLastTrackNumber = 99;  // track numbers are two decimal digits
 
 TransportState TransportStateForMode(uint32_t mode, TransportState previous) {
   switch (mode) {
@@ -67,7 +66,8 @@ int PlayerWindow::ReadStartPosition(int slot) {
   // another time format when setting it back failed, and its tracks would be read as track 0.
   uint32_t firstTrack = 0;
   if (QueryStatus(SlotDevice(slot), MCI_STATUS_START, MCI_STATUS_POSITION, 0, start) ||
-      (firstTrack = MCI_TMSF_TRACK(start)) < 1 || firstTrack > kLastTrackNumber) {
+      (firstTrack = MCI_TMSF_TRACK(start)) < 1 ||
+      firstTrack > static_cast<uint32_t>(platform::mci::kMaxTracks)) {
     ShowDebugText(*this, "Can not read start Position of current track");
     return -1;
   }

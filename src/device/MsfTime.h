@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/mci/DiscToc.h"
 #include "platform/mci/Mci.h"
 
 namespace tarvik::device {
 
-inline constexpr int kFramesPerSecond = 75;
-inline constexpr int kSecondsPerMinute = 60;
+// The disc's units as signed numbers, for sums and differences that borrow.
+inline constexpr int kFramesPerSecond = static_cast<int>(platform::mci::kFramesPerSecond);
+inline constexpr int kSecondsPerMinute = static_cast<int>(platform::mci::kSecondsPerMinute);
 
 struct MsfTime {
   int minutes = 0;

@@ -3,7 +3,7 @@
 // that a disc is in it and ready to play, and take its first track, track count, length and
 // the elapsed time of a disc that is already playing.
 
-#include <cstdio>
+#include <string>
 
 #include "app/PlayerWindow.h"
 #include "device/DeviceCommands.h"
@@ -32,10 +32,9 @@ DeviceResult Answered(int slot, DeviceResult result) {
 
 // Opens the device of a slot under its own device type, "cdaudio0" to "cdaudio5".
 bool OpenSlotDevice(int slot) {
-  char deviceType[16];
-  std::snprintf(deviceType, sizeof deviceType, "cdaudio%01d", slot);
+  const std::string deviceType = std::string(platform::mci::kCdAudioType) + std::to_string(slot);
   MCI_OPEN_PARMS params;
-  params.lpstrDeviceType = deviceType;
+  params.lpstrDeviceType = deviceType.c_str();
   if (mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_WAIT, &params)) return false;
   State().deviceId[slot] = static_cast<int8_t>(params.wDeviceID);
   return true;

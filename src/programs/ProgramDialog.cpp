@@ -20,12 +20,8 @@ using platform::ui::StandardCursor;
 namespace ids = resources::program;
 
 // The name box takes one character more than a name keeps.
-constexpr int kNameEntryLimit = 40;
+constexpr int kNameEntryLimit = static_cast<int>(kProgramNameChars) + 1;
 constexpr int kDiscButtonCount = kSlotCount;
-
-std::string TrackRow(int disc, unsigned track, long minutes, long seconds) {
-  return Format(" %d %2.2u  %2.2u:%2.2u ", disc + 1, LowByte(track), LowByte(minutes), LowByte(seconds));
-}
 
 std::string LoadedRow(uint8_t disc, uint8_t track) { return Format("%2.2d %2.2d Unknown ", disc, track); }
 
@@ -109,15 +105,15 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
   for (unsigned track = state.firstTrack; track < state.firstTrack + trackCount; ++track) {
     state.currentTrack = track;
     player.MeasureTrack(track);
-    dialog.AddRow(ids::kTrackList, TrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
+    dialog.AddRow(ids::kTrackList,
+                  DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
   }
   state.currentTrack = rememberedTrack;
   state.engineBusy = false;
 
   dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(trackCount)));
-  dialog.SetText(ids::kDiscLength,
-                 Format("%02u:%02u ", LowByte(state.discLengthMin), LowByte(state.discLengthSec)));
+  dialog.SetText(ids::kDiscLength, DiscLengthText(state.discLengthMin, state.discLengthSec));
   ListStoredNames(dialog);
   dialog.SetText(ids::kLimits,
                  Format("Max:%d track \nMax:%d program", kProgramEntryCapacity, kProgramSlotCount));

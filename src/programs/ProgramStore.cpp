@@ -6,6 +6,7 @@
 
 #include "config/ProfileFile.h"
 #include "platform/profile/Profile.h"
+#include "platform/system/LetterCase.h"
 #include "platform/system/Utf8.h"
 
 namespace tarvik {
@@ -34,11 +35,7 @@ std::string ProgramName(std::string_view typed) {
   return std::string(name);
 }
 
-bool SameProgramName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
+bool SameProgramName(std::string_view a, std::string_view b) { return platform::sys::EqualNoCase(a, b); }
 
 std::string ProgramNameProblem(std::string_view name) {
   constexpr std::string_view kAdvice = " Please change the name...";

@@ -17,13 +17,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PlayerState.h"
 #include "programs/ProgramMessages.h"
 
 namespace tarvik {
 
-inline constexpr int kProgramSlotCount = 100;      // programs the index can name
-inline constexpr int kProgramEntryCapacity = 100;  // entries of one program, as of the play list
-inline constexpr size_t kProgramNameChars = 39;    // characters of a typed name that count
+inline constexpr int kProgramSlotCount = 100;                    // programs the index can name
+inline constexpr int kProgramEntryCapacity = kPlayListCapacity;  // a program fills the play list
+inline constexpr size_t kProgramNameChars = 39;                  // characters of a typed name that count
 
 inline constexpr std::string_view kProgramIndexSection = "ProgramTrack";
 inline constexpr std::string_view kProgramSlotKeyPrefix = "pTitle";

@@ -88,13 +88,12 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
     return;
   }
   dialog.ResetRows(ids::kTrackList);
-  const unsigned discNumber = static_cast<unsigned>(state.currentDisc + 1);
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
   const int firstTrack = static_cast<int>(state.firstTrack);
   for (int track = firstTrack; track < firstTrack + tracks; ++track) {
     player.MeasureTrack(static_cast<unsigned>(track));
-    dialog.AddRow(ids::kTrackList, Format(" %u %2.2u  %2.2u:%2.2u ", discNumber, LowByte(track),
-                                          LowByte(state.trackLenMin), LowByte(state.trackLenSec)));
+    dialog.AddRow(ids::kTrackList,
+                  DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
   }
   state.engineBusy = false;
   dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
@@ -107,8 +106,7 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   if (lengthUnknown_) return;
   state.discLengthMin = static_cast<int32_t>(LowByte(length));
   state.discLengthSec = static_cast<int32_t>(LowByte(length >> 8));
-  dialog.SetText(ids::kDiscLength,
-                 Format("%02u:%02u ", LowByte(state.discLengthMin), LowByte(state.discLengthSec)));
+  dialog.SetText(ids::kDiscLength, DiscLengthText(state.discLengthMin, state.discLengthSec));
 
   TitleRecord record = CurrentDiscRecord();
   ReadDiscTitle(record, [&] { return drive ? platform::mci::DiscTitleText(*drive) : std::string(); });

@@ -21,6 +21,8 @@ namespace tarvik::device_test {
 namespace mcit = platform::mci::testing;
 using platform::mci::testing::Toc;
 
+// The disc's numbers as the audio CD standard gives them, stated here again so that the
+// device's own arithmetic is checked against them rather than against itself.
 inline constexpr uint32_t kFramesPerMinute = 60 * 75;
 
 // An absolute address in frames.

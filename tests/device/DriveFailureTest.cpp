@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/PlayerScenario.h"
+#include "panel/PanelPoints.h"
 
 namespace tarvik::testing {
 namespace {
 
 namespace mci = platform::mci;
 
-constexpr Point kPower{20, 20};
 constexpr int kManyTicks = 40;  // twenty looks of the inventory at the drive
 
 class DriveFailureTest : public PlayerScenario, public ::testing::WithParamInterface<mci::MCIERROR> {};

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "engine/PlayerScenario.h"
+#include "panel/PanelPoints.h"
 #include "platform/mci/SlowDrive.h"
 #include "platform/profile/Profile.h"
 #include "support/TestHome.h"
@@ -15,7 +16,6 @@
 namespace tarvik::testing {
 namespace {
 
-constexpr Point kPlay{130, 86};
 constexpr int kTicksPerSecond = 5;
 
 class SlowDriveTest : public PlayerScenario {

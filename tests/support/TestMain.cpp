@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/PlayerState.h"
+#include "platform/auxaudio/AuxAudio.h"
 #include "platform/auxaudio/CdAudioGain.h"
 #include "platform/mci/MciTesting.h"
 #include "platform/profile/Profile.h"
@@ -27,7 +28,7 @@ class FreshStartListener : public testing::EmptyTestEventListener {
     platform::profile::testing::SetWriteFault(nullptr);
     platform::profile::testing::SetReadFault(std::nullopt);
     platform::mci::testing::Reset();
-    platform::auxaudio::SetCdVolumeWord(platform::auxaudio::kFullCdVolume);
+    platform::auxaudio::SetCdVolumeWord(platform::auxaudio::kFullVolumeWord);
   }
   void OnTestEnd(const testing::TestInfo&) override { tarvik::testing::RemoveHome(); }
 };

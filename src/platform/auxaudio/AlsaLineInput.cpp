@@ -11,8 +11,7 @@ namespace {
 constexpr const char* kDefaultMixer = "default";
 // The names sound cards give their line or aux input's playback control, most usual first.
 constexpr const char* kControlNames[] = {"Line", "Aux", "Line In", "Line-In", "Aux In"};
-constexpr long kLevelMax = 0xFFFF;
-constexpr int kRightShift = 16;
+constexpr long kLevelMax = kFullLevel;  // the volume word's level in the mixer's long
 
 // ALSA reports every failed probe on stderr; a machine without such a control is normal.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -40,13 +39,13 @@ class AlsaLineInput final : public AuxDevice {
     if (snd_mixer_selem_get_playback_volume(control_, SND_MIXER_SCHN_FRONT_LEFT, &left) < 0) return false;
     if (Mono() || snd_mixer_selem_get_playback_volume(control_, SND_MIXER_SCHN_FRONT_RIGHT, &right) < 0)
       right = left;
-    word = static_cast<uint32_t>(ToLevel(left)) | static_cast<uint32_t>(ToLevel(right)) << kRightShift;
+    word = VolumeWord(static_cast<uint32_t>(ToLevel(left)), static_cast<uint32_t>(ToLevel(right)));
     return true;
   }
 
   bool SetVolume(uint32_t word) override {
-    long left = FromLevel(word & kLevelMax);
-    long right = FromLevel(word >> kRightShift);
+    long left = FromLevel(LeftLevel(word));
+    long right = FromLevel(RightLevel(word));
     if (Mono()) {
       // One channel cannot show a balance; it takes the louder side.
       return snd_mixer_selem_set_playback_volume_all(control_, std::max(left, right)) >= 0;

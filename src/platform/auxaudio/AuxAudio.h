@@ -15,6 +15,15 @@
 
 namespace platform::auxaudio {
 
+// The volume word's two halves.
+inline constexpr uint32_t kFullLevel = 0xFFFF;  // a channel at its loudest
+inline constexpr int kRightChannelShift = 16;   // the right channel's level is the high half
+inline constexpr uint32_t kFullVolumeWord = kFullLevel | kFullLevel << kRightChannelShift;
+
+inline uint32_t LeftLevel(uint32_t word) { return word & kFullLevel; }
+inline uint32_t RightLevel(uint32_t word) { return word >> kRightChannelShift; }
+inline uint32_t VolumeWord(uint32_t left, uint32_t right) { return left | right << kRightChannelShift; }
+
 // Kinds of device (wTechnology) and what they support (dwSupport).
 inline constexpr uint16_t AUXCAPS_CDAUDIO = 1;
 inline constexpr uint16_t AUXCAPS_AUXIN = 2;

@@ -5,15 +5,16 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/auxaudio/AuxAudio.h"
 #include "platform/auxaudio/CdAudioGain.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 
 namespace platform::auxaudio {
 namespace {
-constexpr std::string_view kSystemIni = "system.ini";
-constexpr std::string_view kAudioSection = "Audio";
+using profile::kAudioSection;
+using profile::kSystemIni;
 constexpr std::string_view kCdVolumeKey = "CdVolume";
-constexpr uint32_t kFullVolume = 0xFFFFFFFFu;
 }  // namespace
 
 std::optional<uint32_t> ParseVolumeWord(std::string_view text) {
@@ -31,7 +32,7 @@ std::optional<uint32_t> ParseVolumeWord(std::string_view text) {
 CdAudioDevice::CdAudioDevice() {
   std::string stored = profile::GetPrivateProfileString(kAudioSection, kCdVolumeKey, "", kSystemIni);
   kept_ = ParseVolumeWord(stored);
-  SetCdVolumeWord(kept_.value_or(kFullVolume));
+  SetCdVolumeWord(kept_.value_or(kFullVolumeWord));
 }
 
 bool CdAudioDevice::GetCaps(AUXCAPS& caps) {

@@ -3,9 +3,11 @@
 
 #include <atomic>
 
+#include "platform/auxaudio/AuxAudio.h"
+
 namespace platform::auxaudio {
 namespace {
-std::atomic<uint32_t> cdVolumeWord{kFullCdVolume};
+std::atomic<uint32_t> cdVolumeWord{kFullVolumeWord};  // until told otherwise
 }
 
 uint32_t CdVolumeWord() { return cdVolumeWord.load(std::memory_order_relaxed); }

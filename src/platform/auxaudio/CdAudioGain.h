@@ -8,8 +8,6 @@
 
 namespace platform::auxaudio {
 
-inline constexpr uint32_t kFullCdVolume = 0xFFFFFFFFu;  // both channels at 0xFFFF: the gain at start
-
 uint32_t CdVolumeWord();
 void SetCdVolumeWord(uint32_t word);
 

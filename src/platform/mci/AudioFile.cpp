@@ -17,15 +17,13 @@
 namespace platform::mci {
 namespace {
 
-constexpr size_t kBytesPerSample = 2 * kChannels;
-
 class RawSectorAudio final : public AudioFile {
  public:
   RawSectorAudio(std::shared_ptr<const RawFile> file, bool bigEndian, uint64_t firstByte,
                  uint32_t sectorBytes)
       : file_(std::move(file)), bigEndian_(bigEndian), firstByte_(firstByte), sectorBytes_(sectorBytes) {
     uint64_t bytes = file_->bytes > firstByte_ ? file_->bytes - firstByte_ : 0;
-    uint64_t lastSector = std::min<uint64_t>(bytes % sectorBytes_, kSectorSound);
+    uint64_t lastSector = std::min<uint64_t>(bytes % sectorBytes_, kAudioSectorBytes);
     samples_ = bytes / sectorBytes_ * kSamplesPerFrame + lastSector / kBytesPerSample;
   }
   uint64_t Samples() const override { return samples_; }
@@ -37,7 +35,7 @@ class RawSectorAudio final : public AudioFile {
     // A sector's sound is contiguous; with subcode between sectors it is read a sector at a time.
     for (size_t done = 0; done < wanted;) {
       uint64_t sample = at + done;
-      size_t take = sectorBytes_ == kSectorSound
+      size_t take = sectorBytes_ == kAudioSectorBytes
                         ? wanted - done
                         : std::min<size_t>(wanted - done, kSamplesPerFrame - sample % kSamplesPerFrame);
       uint64_t byte =
@@ -56,7 +54,6 @@ class RawSectorAudio final : public AudioFile {
   }
 
  private:
-  static constexpr uint32_t kSectorSound = kSamplesPerFrame * kBytesPerSample;
   std::shared_ptr<const RawFile> file_;
   bool bigEndian_;
   uint64_t firstByte_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/auxaudio/AuxAudio.h"
 #include "platform/auxaudio/CdAudioGain.h"
 #include "platform/mci/ErrorTexts.h"
 #include "platform/system/Clock.h"
@@ -13,8 +14,6 @@ namespace platform::mci {
 namespace {
 
 constexpr size_t kChunkSamples = kSamplesPerFrame * 10;  // audio handed over in pieces of 1/7.5 s
-constexpr int64_t kMicrosPerSecond = 1'000'000;
-constexpr uint32_t kFullLevel = 0xFFFF;
 
 sys::CdDrive DriveEntry(char letter) {
   for (const sys::CdDrive& drive : sys::CdDrives())
@@ -27,11 +26,11 @@ sys::CdDrive DriveEntry(char letter) {
 // The CD-audio volume as a gain per channel; full volume leaves the samples untouched.
 void ApplyVolume(int16_t* samples, size_t count) {
   uint32_t word = auxaudio::CdVolumeWord();
-  uint32_t levels[2] = {word & kFullLevel, word >> 16};
-  if (levels[0] == kFullLevel && levels[1] == kFullLevel) return;
+  uint32_t levels[2] = {auxaudio::LeftLevel(word), auxaudio::RightLevel(word)};
+  if (word == auxaudio::kFullVolumeWord) return;
   for (size_t i = 0; i < count * kChannels; ++i)
     samples[i] = static_cast<int16_t>(int32_t{samples[i]} * static_cast<int32_t>(levels[i % 2]) /
-                                      static_cast<int32_t>(kFullLevel));
+                                      static_cast<int32_t>(auxaudio::kFullLevel));
 }
 
 }  // namespace
@@ -217,7 +216,7 @@ void CdAudioDevice::CatchUp(SoundOutput& output) {
   int64_t now = sys::CurrentClock().NowMicros();
   int64_t elapsed = std::max<int64_t>(0, now - playStartMicros_);
   uint64_t dueByClock = std::min(
-      endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate / kMicrosPerSecond);
+      endSample_, playStartSample_ + static_cast<uint64_t>(elapsed) * kSampleRate / sys::kMicrosPerSecond);
   uint64_t wanted = std::min<uint64_t>(endSample_ - handedSample_,
                                        output.Accepts(dueByClock - std::min(dueByClock, handedSample_)));
   if (output.HearsNothing()) {  // silence: the time passes, nothing needs to be read

@@ -127,7 +127,7 @@ CdioDrive::CdioDrive(std::string path) : path_(std::move(path)) { QuietCdio(); }
 
 CdioDrive::~CdioDrive() = default;
 
-bool CdioDrive::IsImage() const { return path_.rfind("/dev/", 0) != 0; }
+bool CdioDrive::IsImage() const { return !sys::IsDevicePath(path_); }
 
 std::optional<CdioDrive::FileStamp> CdioDrive::StampOf(const std::string& path) {
   std::error_code error;
@@ -233,7 +233,7 @@ bool CdioDrive::ReadAudioSector(int32_t sector, int16_t* out) {
   int16_t* data =
       cdio_paranoia_read_limited(handles_->paranoia, NoteParanoia, ScratchGuard::kRetriesPerSector);
   nextSector_ = sector + 1;
-  if (data) std::memcpy(out, data, kSamplesPerFrame * kChannels * sizeof(int16_t));
+  if (data) std::memcpy(out, data, kAudioSectorBytes);
   return data && !sectorFailed;
 }
 

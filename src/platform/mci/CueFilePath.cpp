@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "platform/mci/CueSheetText.h"
+#include "platform/system/LetterCase.h"
 
 namespace platform::mci {
 namespace {
@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 // Extensions of the sound files libsndfile reads that rips are compressed to.
 constexpr std::array<std::string_view, 9> kSoundExtensions = {".flac", ".wav",  ".wv",  ".ogg", ".oga",
                                                               ".opus", ".aiff", ".aif", ".mp3"};
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 bool Exists(const fs::path& path) {
   std::error_code error;
@@ -37,17 +32,17 @@ fs::path Under(const fs::path& folder, const fs::path& name) {
 // file, whose stem matches and whose extension is one libsndfile reads.
 fs::path LookAlike(const fs::path& path, bool soundFile) {
   std::error_code error;
-  const std::string name = Lower(path.filename().string());
-  const std::string stem = Lower(path.stem().string());
+  const std::string name = sys::ToLower(path.filename().string());
+  const std::string stem = sys::ToLower(path.stem().string());
   fs::path sameStem;
   for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
     const fs::path& candidate = entry.path();
-    std::string candidateName = Lower(candidate.filename().string());
+    std::string candidateName = sys::ToLower(candidate.filename().string());
     if (candidateName == name) return candidate;
-    std::string extension = Lower(candidate.extension().string());
+    std::string extension = sys::ToLower(candidate.extension().string());
     bool sound =
         std::find(kSoundExtensions.begin(), kSoundExtensions.end(), extension) != kSoundExtensions.end();
-    if (soundFile && sound && Lower(candidate.stem().string()) == stem &&
+    if (soundFile && sound && sys::ToLower(candidate.stem().string()) == stem &&
         (sameStem.empty() || candidate < sameStem))
       sameStem = candidate;
   }

@@ -6,12 +6,14 @@
 #include <sstream>
 
 #include "platform/mci/CueSheetText.h"
+#include "platform/system/LetterCase.h"
 
 namespace platform::mci {
 namespace {
 
-constexpr uint32_t kCdgSectorBytes = 2448;  // 2352 of sound and 96 of subcode
-constexpr int kBeyondAnyDisc = 1000;        // a track number of more than three digits
+constexpr uint32_t kSubcodeBytes = 96;  // a CD+G sector's subcode after its sound
+constexpr uint32_t kCdgSectorBytes = kAudioSectorBytes + kSubcodeBytes;
+constexpr int kBeyondAnyDisc = 1000;  // a track number of more than three digits
 
 bool AllDigits(const std::string& word) {
   return !word.empty() &&
@@ -49,8 +51,7 @@ std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
       std::string number, mode;
       words >> number >> mode;
       if (AllDigits(number)) track.number = number.size() > 3 ? kBeyondAnyDisc : std::stoi(number);
-      std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::toupper(c); });
-      ReadMode(mode, track);
+      ReadMode(sys::ToUpper(mode), track);
       track.fileType = fileType;
       track.fileLine = files;
       tracks.push_back(track);

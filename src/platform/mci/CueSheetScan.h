@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::mci {
+#include "platform/mci/DiscToc.h"
 
-inline constexpr uint32_t kAudioSectorBytes = 2352;  // one frame of 16-bit stereo sound
+namespace platform::mci {
 
 struct CueTrackLine {
   int number = 0;        // 0 when the line gives no number

@@ -5,36 +5,22 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 
+#include "platform/system/LetterCase.h"
+#include "platform/system/Unicode.h"
+
 namespace platform::mci {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
-constexpr char32_t kReplacement = 0xFFFD;  // for a lone surrogate
+using sys::AppendUtf8;
+using sys::kUtf16BigMark;
+using sys::kUtf16LittleMark;
+using sys::kUtf8Mark;
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+constexpr char32_t kReplacement = 0xFFFD;  // for a lone surrogate
 
 std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   std::string out;
@@ -45,21 +31,15 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   };
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     char32_t c = unit(i);
-    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+    if (sys::IsHighSurrogate(c) && i + 3 < bytes.size() && sys::IsLowSurrogate(unit(i + 2))) {
+      c = sys::FromSurrogates(c, unit(i + 2));
       i += 2;
-    } else if (c >= 0xD800 && c < 0xE000) {
+    } else if (sys::IsSurrogate(c)) {
       c = kReplacement;
     }
     AppendUtf8(out, c);
   }
   return out;
-}
-
-std::string Upper(std::string_view word) {
-  std::string upper(word);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-  return upper;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -112,7 +92,7 @@ std::string TrackLine(std::string_view rest) {
   std::istringstream words{std::string(rest)};
   std::string number, mode;
   words >> number >> mode;
-  mode = Upper(mode);
+  mode = sys::ToUpper(mode);
   // CD+G is sound with subcode beside it; every other mode is data. The image's own reading
   // of the mode (CueSheetScan) keeps the sector size.
   if (mode == "CDG")
@@ -122,36 +102,15 @@ std::string TrackLine(std::string_view rest) {
   return "TRACK " + number + " " + mode;
 }
 
-bool IsCdg(std::string_view rest) { return Upper(rest).ends_with("CDG"); }
+bool IsCdg(std::string_view rest) { return sys::ToUpper(rest).ends_with("CDG"); }
 
 std::string FlagsLine(std::string_view rest) {
   std::istringstream words{std::string(rest)};
   std::string line = "FLAGS", word;
   bool any = false;
   while (words >> word)
-    if (OneOf(Upper(word), kFlags)) line += " " + Upper(word), any = true;
+    if (OneOf(sys::ToUpper(word), kFlags)) line += " " + sys::ToUpper(word), any = true;
   return any ? line : "";
-}
-
-bool IsValidUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    unsigned char c = byte(0);
-    size_t length = c < 0x80                   ? 1
-                    : (c >= 0xC2 && c <= 0xDF) ? 2
-                    : (c >= 0xE0 && c <= 0xEF) ? 3
-                    : (c >= 0xF0 && c <= 0xF4) ? 4
-                                               : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k)
-      if ((byte(k) & 0xC0) != 0x80) return false;
-    // No overlong forms, no surrogates, nothing above U+10FFFF.
-    if ((c == 0xE0 && byte(1) < 0xA0) || (c == 0xED && byte(1) >= 0xA0) || (c == 0xF0 && byte(1) < 0x90) ||
-        (c == 0xF4 && byte(1) >= 0x90))
-      return false;
-    i += length;
-  }
-  return true;
 }
 
 // The characters of Windows-1252 at 0x80 to 0x9F, where it differs from Latin-1 (0: unused).
@@ -163,7 +122,7 @@ constexpr char16_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201
 }  // namespace
 
 std::string AsUtf8(std::string_view text) {
-  if (IsValidUtf8(text)) return std::string(text);
+  if (sys::IsValidUtf8(text)) return std::string(text);
   std::string utf8;
   for (char ch : text) {
     unsigned char c = static_cast<unsigned char>(ch);
@@ -201,7 +160,7 @@ CueLine SplitCueLine(std::string_view line) {
   line = Trim(line);
   size_t end = line.find_first_of(" \t");
   CueLine split;
-  split.keyword = Upper(line.substr(0, end));
+  split.keyword = sys::ToUpper(line.substr(0, end));
   if (end != std::string_view::npos) split.rest = Trim(line.substr(end));
   return split;
 }
@@ -223,9 +182,9 @@ CueFileLine SplitFileLine(std::string_view rest) {
   else if (name.starts_with('"'))
     name.remove_prefix(1);
   file.name = name;
-  file.type = Upper(Trim(rest.substr(nameEnd)));
+  file.type = sys::ToUpper(Trim(rest.substr(nameEnd)));
   if (file.type.empty()) {
-    std::string upperName = Upper(file.name);
+    std::string upperName = sys::ToUpper(file.name);
     bool raw = std::any_of(kRawExtensions.begin(), kRawExtensions.end(),
                            [&](std::string_view ext) { return upperName.ends_with(ext); });
     file.type = raw ? "BINARY" : "WAVE";

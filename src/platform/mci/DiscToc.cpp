@@ -6,11 +6,6 @@
 #include "platform/mci/Mci.h"
 
 namespace platform::mci {
-namespace {
-constexpr uint32_t kSecondsPerMinute = 60;
-constexpr uint32_t kFramesPerMinute = kFramesPerSecond * kSecondsPerMinute;
-}  // namespace
-
 uint32_t DiscToc::TrackEnd(uint32_t track) const {
   return static_cast<int>(track) == LastTrack() ? leadOut : TrackStart(track + 1);
 }

@@ -11,13 +11,18 @@
 namespace platform::mci {
 
 inline constexpr uint32_t kFramesPerSecond = 75;
+inline constexpr uint32_t kSecondsPerMinute = 60;
+inline constexpr uint32_t kFramesPerMinute = kFramesPerSecond * kSecondsPerMinute;
 inline constexpr uint32_t kSamplesPerFrame = 588;  // 44100 / 75
 inline constexpr uint32_t kSampleRate = 44100;
 inline constexpr uint32_t kChannels = 2;
+inline constexpr uint32_t kBytesPerSample = kChannels * sizeof(int16_t);           // 16-bit stereo
+inline constexpr uint32_t kAudioSectorBytes = kSamplesPerFrame * kBytesPerSample;  // 2352: a frame of sound
 inline constexpr uint32_t kLeadInFrames = 150;  // where track 1 of a pressed disc starts
 // The latest time the packed MSF form holds, 255:59:74 (its minutes are one byte); a longer
 // image's times are given as this rather than wrapping round to small ones.
-inline constexpr uint32_t kLargestMsfFrames = (255 * 60 + 59) * kFramesPerSecond + 74;
+inline constexpr uint32_t kLargestMsfMinutes = 255;
+inline constexpr uint32_t kLargestMsfFrames = (kLargestMsfMinutes + 1) * kFramesPerMinute - 1;
 inline constexpr int kMaxTracks = 99;  // track numbers are two decimal digits
 
 struct DiscToc {

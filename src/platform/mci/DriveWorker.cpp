@@ -77,8 +77,7 @@ size_t DriveWorker::TakeAudio(uint64_t generation, uint64_t first, size_t count,
   for (size_t i = 0; i < buffer_.size() && copied < count; ++i) {
     size_t offset = i == 0 ? static_cast<size_t>(first % kSamplesPerFrame) : 0;
     size_t take = std::min(count - copied, kSamplesPerFrame - offset);
-    std::memcpy(out + copied * kChannels, buffer_[i].data() + offset * kChannels,
-                take * kChannels * sizeof(int16_t));
+    std::memcpy(out + copied * kChannels, buffer_[i].data() + offset * kChannels, take * kBytesPerSample);
     copied += take;
   }
   return copied;

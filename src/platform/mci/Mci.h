@@ -6,8 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform::mci {
+
+// The CD-audio devices' type: alone it names the first drive's device; followed by a digit
+// below kCdAudioSlots, the device of that slot of the changer.
+inline constexpr std::string_view kCdAudioType = "cdaudio";
+inline constexpr int kCdAudioSlots = 6;
 
 using MCIERROR = uint32_t;
 using MCIDEVICEID = uint32_t;

@@ -2,7 +2,6 @@
 #include "platform/mci/MciDriver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "platform/mci/MciTesting.h"
 #include "platform/system/Clock.h"
+#include "platform/system/LetterCase.h"
 
 namespace platform::mci {
 namespace {
@@ -20,7 +20,6 @@ namespace {
 // Device ids are small positive numbers, as the player keeps them in a signed byte.
 constexpr MCIDEVICEID kFirstDeviceId = 1;
 constexpr MCIDEVICEID kLastDeviceId = 127;
-constexpr int kMaxSlots = 6;
 // In real time the pump hands audio to the output this often: well inside what the sound
 // card's output keeps queued, and seldom enough that a playing player wakes only ten times
 // a second.
@@ -137,11 +136,12 @@ class Driver {
 
   // "cdaudio" is the first drive's device, "cdaudio0" to "cdaudio5" those of the slots.
   static std::optional<int> SlotOfType(std::string_view type) {
-    std::string name(type);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (name == "cdaudio") return 0;
-    if (name.size() == 8 && name.rfind("cdaudio", 0) == 0 && name[7] >= '0' && name[7] < '0' + kMaxSlots)
-      return name[7] - '0';
+    const std::string name = sys::ToLower(type);
+    if (name == kCdAudioType) return 0;
+    const size_t digit = kCdAudioType.size();
+    if (name.size() == digit + 1 && name.starts_with(kCdAudioType) && name[digit] >= '0' &&
+        name[digit] < '0' + kCdAudioSlots)
+      return name[digit] - '0';
     return std::nullopt;
   }
 

@@ -127,7 +127,7 @@ void PortAudioOutput::Drain(int16_t* out, size_t count, double streamTime, doubl
   std::lock_guard lock(handing_);
   size_t taken = settled_ ? queue_.Take(out, count) : 0;
   inFlight_.Handed(heardAt, taken);
-  std::memset(out + taken * kChannels, 0, (count - taken) * kChannels * sizeof(int16_t));
+  std::memset(out + taken * kChannels, 0, (count - taken) * kBytesPerSample);
 }
 
 }  // namespace platform::mci

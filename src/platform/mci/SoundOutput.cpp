@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci/SoundOutput.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
 #include "platform/mci/PortAudioOutput.h"
 #include "platform/mci/WavFileOutput.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
+#include "platform/system/LetterCase.h"
 #include "platform/system/WindowsDirectory.h"
 
 namespace platform::mci {
@@ -21,15 +21,17 @@ class NullOutput final : public SoundOutput {
   void Write(const int16_t*, size_t) override {}
 };
 
-bool EndsWithWav(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0;
+// A file name with something before its ".wav".
+bool EndsWithWav(std::string_view name) {
+  constexpr std::string_view kWav = ".wav";
+  return name.size() > kWav.size() && sys::EndsWithNoCase(name, kWav);
 }
 
 }  // namespace
 
 std::unique_ptr<SoundOutput> OpenSoundOutput() {
-  std::string choice = profile::GetPrivateProfileString("Audio", "Output", "default", "system.ini");
+  std::string choice =
+      profile::GetPrivateProfileString(profile::kAudioSection, "Output", "default", profile::kSystemIni);
   if (choice == "null") return std::make_unique<NullOutput>();
   if (EndsWithWav(choice)) {
     std::filesystem::path path(choice);

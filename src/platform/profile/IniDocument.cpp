@@ -2,8 +2,9 @@
 #include "platform/profile/IniDocument.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
+
+#include "platform/system/LetterCase.h"
 
 namespace platform::profile {
 namespace {
@@ -18,15 +19,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
 }
 
 bool IsHeader(std::string_view trimmed) {
@@ -127,7 +119,7 @@ void IniDocument::CompactWhenWasteful() {
 size_t IniDocument::FindSection(std::string_view section) const {
   section = Trim(section);  // as the header was trimmed when it was read
   for (uint32_t i : sections_) {
-    if (SameName(Name(lines_[i]), section)) return i;
+    if (sys::EqualNoCase(Name(lines_[i]), section)) return i;
   }
   return npos;
 }
@@ -141,7 +133,7 @@ size_t IniDocument::FindKey(size_t sectionLine, std::string_view key) const {
   key = Trim(key);
   size_t end = SectionEnd(sectionLine);
   for (size_t i = sectionLine + 1; i < end; ++i) {
-    if (lines_[i].kind == LineKind::Key && SameName(Name(lines_[i]), key)) return i;
+    if (lines_[i].kind == LineKind::Key && sys::EqualNoCase(Name(lines_[i]), key)) return i;
   }
   return npos;
 }

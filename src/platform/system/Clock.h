@@ -8,6 +8,10 @@
 
 namespace platform::sys {
 
+// The clock counts in microseconds.
+inline constexpr int64_t kMicrosPerMs = 1000;
+inline constexpr int64_t kMicrosPerSecond = 1000 * kMicrosPerMs;
+
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -10,13 +10,15 @@
 #include <sstream>
 
 #include "platform/mci/CdioDrive.h"
+#include "platform/mci/Mci.h"
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
+#include "platform/system/LetterCase.h"
 
 namespace platform::sys {
 namespace {
 
-constexpr std::string_view kSystemIni = "system.ini";
-constexpr int kDemoDrives = 6;
+constexpr int kDemoDrives = mci::kCdAudioSlots;  // the demo fills the changer
 constexpr int kDemoDiscs = 4;
 // Probing the machine's drives takes a moment and the drive type query asks 26 times in a
 // row, so the answer is kept for a little while.
@@ -40,23 +42,16 @@ std::vector<std::string> MachineCdDevices() {
   return found;
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() &&
-         std::equal(end.begin(), end.end(), text.end() - end.size(),
-                    [](char e, char t) { return std::tolower(static_cast<unsigned char>(t)) == e; });
-}
-
 // The whole section in one read: the drive type query asks for the table once per letter.
 std::vector<CdDrive> DrivesFromSystemIni() {
   std::vector<std::pair<std::string, std::string>> entries =
-      profile::GetPrivateProfileSection("Drives", kSystemIni);
+      profile::GetPrivateProfileSection(profile::kDrivesSection, profile::kSystemIni);
   std::vector<CdDrive> drives;
   // A letter is listed in [Drives] when its key is there, even with an empty value; when a
   // letter is listed twice, the first entry counts, as it does for every profile read.
   for (char letter = kFirstCdLetter; letter <= kLastCdLetter; ++letter) {
-    auto entry = std::find_if(entries.begin(), entries.end(), [letter](const auto& e) {
-      return e.first.size() == 1 && std::toupper(static_cast<unsigned char>(e.first[0])) == letter;
-    });
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [letter](const auto& e) { return IsDriveKey(e.first, letter); });
     if (entry == entries.end()) continue;
     const std::string& value = entry->second;
     CdDrive drive;
@@ -64,7 +59,7 @@ std::vector<CdDrive> DrivesFromSystemIni() {
     drive.medium = value;
     if (value.empty())
       drive.source = CdDrive::Source::Empty;
-    else if (value.rfind("/dev/", 0) == 0)
+    else if (IsDevicePath(value))
       drive.source = CdDrive::Source::Device;
     else if (EndsWithNoCase(value, ".toc") || IsNeroImage(value))
       drive.source = CdDrive::Source::DiscImage;
@@ -125,6 +120,10 @@ std::string Canonical(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsDriveKey(std::string_view key, char letter) { return key.size() == 1 && ToUpper(key[0]) == letter; }
+
+bool IsDevicePath(std::string_view path) { return path.starts_with("/dev/"); }
 
 bool IsNeroImage(std::string_view path) { return EndsWithNoCase(path, ".nrg"); }
 

@@ -38,6 +38,12 @@ struct CdDrive {
 inline constexpr char kFirstCdLetter = 'D';
 inline constexpr char kLastCdLetter = 'Z';
 
+// Whether a key of SYSTEM.INI [Drives] is the line of that drive letter (in either case).
+bool IsDriveKey(std::string_view key, char letter);
+
+// Whether a medium's path names a device (it lies under /dev/), else an image.
+bool IsDevicePath(std::string_view path);
+
 // Whether a disc image's path names a Nero image (".nrg"), else a cdrdao TOC sheet.
 bool IsNeroImage(std::string_view path);
 

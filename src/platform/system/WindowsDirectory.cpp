@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
+
+#include "platform/system/LetterCase.h"
 
 namespace platform::sys {
 namespace {
@@ -64,9 +65,7 @@ std::string WindowsDirectoryProblem() {
 
 std::filesystem::path ResolveSystemFile(std::string_view name) {
   if (name.find('/') != std::string_view::npos) return std::filesystem::path(name);
-  std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return WindowsDirectory() / upper;
+  return WindowsDirectory() / ToUpper(name);
 }
 
 }  // namespace platform::sys

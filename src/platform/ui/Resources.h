@@ -18,6 +18,11 @@ struct BitmapResource {
   const uint32_t* palette;  // 16 colours, 0xRRGGBB
 };
 
+// The values of a cursor's pixels.
+inline constexpr uint8_t kCursorPixelTransparent = 0;
+inline constexpr uint8_t kCursorPixelBlack = 1;
+inline constexpr uint8_t kCursorPixelWhite = 2;
+
 // A two-colour cursor with transparency, 32 x 32 at 1x.
 struct CursorResource {
   uint16_t id;
@@ -25,8 +30,12 @@ struct CursorResource {
   uint16_t height;
   uint16_t hotX;
   uint16_t hotY;
-  const uint8_t* pixels;  // 0 transparent, 1 black, 2 white
+  const uint8_t* pixels;  // a kCursorPixel value each
 };
+
+// The desktop's standard icon size at zoom 1: a dialog's or a message box's icon, the icon
+// of a minimised window.
+inline constexpr int kStandardIconSize = 32;
 
 // One size of an icon, in true colour with alpha.
 struct IconImage {

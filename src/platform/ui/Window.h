@@ -42,6 +42,9 @@ inline constexpr int IDCANCEL = 2;
 
 enum class StandardCursor { Arrow, Wait };
 
+// As the desktop's timers do, a window's timer raises a shorter period to this.
+inline constexpr unsigned kMinimumTimerPeriodMs = 10;
+
 class Window;
 
 // What the owner of a window is told. The defaults do what the platform would do by itself.
@@ -89,7 +92,8 @@ class Window {
   // The icon shown in the caption, the task list and while minimised.
   virtual void SetIcon(uint16_t iconId) = 0;
 
-  // Periodic timer on the user-interface thread; false when it could not be started.
+  // Periodic timer on the user-interface thread, its period at least kMinimumTimerPeriodMs;
+  // false when it could not be started.
   virtual bool SetTimer(unsigned timerId, unsigned periodMs) = 0;
   virtual void KillTimer(unsigned timerId) = 0;
 

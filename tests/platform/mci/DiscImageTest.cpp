@@ -5,7 +5,6 @@
 // that come and go behind the player's back.
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "platform/mci/NrgImage.h"
 #include "platform/mci/SlowDrive.h"
 #include "platform/mci/TocImage.h"
+#include "support/Unprivileged.h"
 
 namespace tarvik::testing {
 namespace {
@@ -232,24 +232,17 @@ INSTANTIATE_TEST_SUITE_P(Media, MissingMediumTest,
                          ::testing::Values("/dev/sr9", "/nowhere/disc.toc", "/nowhere/disc.nrg"));
 
 TEST_F(DiscImageTest, ADriveTheUserMayNotReadSaysHowToMendIt) {
-  constexpr uid_t kNobody = 65534;
   // A node under /dev/ is taken for a drive; /dev/shm is the one place there a test may write.
   if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no /dev/shm to make a drive node in";
   fs::path node = fs::path("/dev/shm") / ("tarvik-test-" + std::to_string(::getpid()));
   WriteFile(node, "");
   fs::permissions(node, fs::perms::none);
-  // Root may read anything: the check runs as a user without rights to the node.
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+  const bool refused = tarvik::testing::HoldsAsUnprivilegedUser([&] {
     DiscReading reading = CdioDrive(node.string()).ReadDisc();
-    ::_exit(reading.error == MCIERR_DRIVE_ACCESS && !reading.present ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
+    return reading.error == MCIERR_DRIVE_ACCESS && !reading.present;
+  });
   fs::remove(node);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(refused);
   SetMediumProblem("you have no permission to read /dev/sr0");
   EXPECT_EQ(mciGetErrorString(MCIERR_DRIVE_ACCESS),
             "The drive cannot be opened: you have no permission to read /dev/sr0. Ask for your user to be "

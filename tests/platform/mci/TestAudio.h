@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 namespace tarvik::testing {
@@ -29,11 +30,10 @@ inline std::vector<int16_t> Pattern(size_t samples, int seed) {
 // whose samples still differ from one frame to the next.
 inline std::vector<int16_t> Tone(size_t samples, int seed) {
   std::vector<int16_t> audio = Pattern(samples, seed);
-  constexpr double kPi = 3.14159265358979;
   constexpr int kNoiseSpan = 64;
   for (size_t i = 0; i < audio.size(); ++i) {
     double hertz = 220.0 + 55.0 * seed + (i % 2) * 110.0;
-    double wave = 12000.0 * std::sin(2 * kPi * hertz * static_cast<double>(i / 2) / 44100.0);
+    double wave = 12000.0 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i / 2) / 44100.0);
     audio[i] = static_cast<int16_t>(wave + audio[i] % kNoiseSpan);
   }
   return audio;

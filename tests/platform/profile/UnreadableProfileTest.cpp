@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,17 +13,19 @@
 
 #include "platform/profile/Profile.h"
 #include "support/TestHome.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
 using namespace platform::profile;
+using tarvik::testing::HoldsAsUnprivilegedUser;
 using tarvik::testing::Home;
+using tarvik::testing::kNobody;
 using tarvik::testing::ReadFile;
 using tarvik::testing::WriteFile;
 namespace fs = std::filesystem;
 
 constexpr const char* kFile = "TARVIK.INI";
-constexpr uid_t kNobody = 65534;
 
 fs::path FilePath() { return Home() / kFile; }
 
@@ -108,17 +109,10 @@ TEST(UnreadableProfileTest, AWriteOnlyFileKeepsAllItsKeys) {
     ASSERT_EQ(::chown(Home().c_str(), kNobody, kNobody), 0);
     ASSERT_EQ(::chown(FilePath().c_str(), kNobody, kNobody), 0);
   }
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (asRoot && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
-    bool refused = GetPrivateProfileInt("Config", "Timer", 200, kFile) == 200 &&
-                   !WritePrivateProfileInt("Config", "Timer", 200, kFile) &&
-                   TakeNewUnreadableFiles().size() == 1;
-    ::_exit(refused ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(HoldsAsUnprivilegedUser([] {
+    return GetPrivateProfileInt("Config", "Timer", 200, kFile) == 200 &&
+           !WritePrivateProfileInt("Config", "Timer", 200, kFile) && TakeNewUnreadableFiles().size() == 1;
+  }));
   EXPECT_EQ(ReadFile(FilePath()), original);
 }
 

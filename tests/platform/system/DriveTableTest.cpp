@@ -72,6 +72,15 @@ TEST_F(DriveTableTest, WithNothingTheDemoChangerHasFourDiscsAndTwoEmptyDrives) {
   EXPECT_TRUE(ListDriveRoot('D').empty());
 }
 
+TEST(DriveKeyTest, OnlyTheOneLetterInEitherCaseIsADrivesLine) {
+  struct Case {
+    const char* key;
+    bool isDrive;
+  };
+  const Case cases[] = {{"E", true}, {"e", true}, {"D", false}, {"EE", false}, {"E:", false}, {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsDriveKey(c.key, 'E'), c.isDrive) << '"' << c.key << '"';
+}
+
 TEST(MountTableTest, FindsTheMountPointOfTheDeviceWithEscapedBlanks) {
   const char* table =
       "/dev/sda1 / ext4 rw 0 0\n"

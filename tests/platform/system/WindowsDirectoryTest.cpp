@@ -16,6 +16,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/system/WindowsDirectory.h"
 #include "support/TestHome.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using tarvik::testing::Home;
 namespace fs = std::filesystem;
 namespace profile = platform::profile;
 
-constexpr uid_t kNobody = 65534;
+using tarvik::testing::kNobody;
 
 // Puts an environment variable back as it was when the test ends.
 class SavedVariable {

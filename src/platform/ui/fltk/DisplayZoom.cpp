@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/profile/Profile.h"
+#include "platform/profile/SystemIni.h"
 #include "platform/ui/fltk/FltkX11.h"
 
 namespace platform::ui {
@@ -20,7 +21,7 @@ int ZoomForDpi(double dpi) {
 }
 
 int ChooseZoom() {
-  int chosen = profile::GetPrivateProfileInt("Display", "Zoom", kAutomatic, "system.ini");
+  int chosen = profile::GetPrivateProfileInt("Display", "Zoom", kAutomatic, profile::kSystemIni);
   if (chosen >= 1 && chosen <= kLargestZoom) return chosen;
   return ZoomForDpi(x11::DesktopDpi());
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
+#include "platform/ui/fltk/FltkImages.h"
 #include "platform/ui/fltk/FltkShutdown.h"
 #include "platform/ui/fltk/MenuText.h"
 
@@ -30,8 +31,6 @@ namespace {
 
 using fltk::DialogFont;
 
-// The size the dialogs' icons are drawn at, at zoom 1.
-constexpr int kIconSize = 32;
 // Pixels a static text needs beyond its letters' width at zoom 1: the toolkit keeps 3 at
 // either side.
 constexpr int kStaticTextSlack = 8;
@@ -262,19 +261,12 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
     }
     case ControlKind::GroupBox: widget = new fltk::GroupFrame(x, y, w, h); break;
     case ControlKind::Icon: {
-      const int iconSize = kIconSize * font_.zoom;
+      const int iconSize = kStandardIconSize * font_.zoom;
       auto* box = new Fl_Box(x, y, iconSize, iconSize);
       if (const IconImage* icon = LoadIconResource(s.iconId, iconSize)) {
-        control.iconPixels.resize(static_cast<size_t>(icon->size) * icon->size * 4);
-        for (size_t i = 0; i < static_cast<size_t>(icon->size) * icon->size; ++i) {
-          uint32_t argb = icon->pixels[i];
-          unsigned char* px = &control.iconPixels[i * 4];
-          px[0] = static_cast<unsigned char>(argb >> 16);
-          px[1] = static_cast<unsigned char>(argb >> 8);
-          px[2] = static_cast<unsigned char>(argb);
-          px[3] = static_cast<unsigned char>(argb >> 24);
-        }
-        control.icon = std::make_unique<Fl_RGB_Image>(control.iconPixels.data(), icon->size, icon->size, 4);
+        control.iconPixels = IconRgba(*icon);
+        control.icon =
+            std::make_unique<Fl_RGB_Image>(control.iconPixels.data(), icon->size, icon->size, kRgbaBytes);
         box->image(control.icon.get());
       }
       widget = box;
@@ -285,7 +277,7 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
     widget->color(kDialogGrey);
   widget->labelfont(font_.face);
   widget->labelsize(font_.size);
-  widget->labelcolor(FL_BLACK);
+  widget->labelcolor(kDialogText);
   if (!s.text.empty()) widget->copy_label(s.text.c_str());
   if (s.kind == ControlKind::PushButton || s.kind == ControlKind::DefaultPushButton ||
       s.kind == ControlKind::AutoRadioButton)

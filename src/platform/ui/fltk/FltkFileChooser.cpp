@@ -5,7 +5,7 @@
 
 #include <FL/Fl_Native_File_Chooser.H>
 
-#include <cctype>
+#include "platform/system/LetterCase.h"
 
 namespace platform::ui {
 namespace {
@@ -15,9 +15,7 @@ namespace {
 std::string FilterLine(const FileRequest& request) {
   std::string alternatives;
   for (const std::string& pattern : request.patterns) {
-    std::string upper = pattern;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    alternatives += (alternatives.empty() ? "" : ",") + pattern + "," + upper;
+    alternatives += (alternatives.empty() ? "" : ",") + pattern + "," + sys::ToUpper(pattern);
   }
   return request.filterName + "\t{" + alternatives + "}";
 }

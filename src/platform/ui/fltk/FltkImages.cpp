@@ -14,15 +14,24 @@
 namespace platform::ui {
 namespace {
 
-constexpr int kRgba = 4;
 // The sizes desktops ask for: task lists and captions, the switcher, large icon views.
-constexpr std::array<int, 3> kIconSizes = {16, 32, 48};
-
-// Cursor pixel values: transparent, black, white.
-constexpr uint8_t kCursorTransparent = 0;
-constexpr uint8_t kCursorBlack = 1;
+constexpr std::array<int, 3> kIconSizes = {16, kStandardIconSize, 48};
 
 }  // namespace
+
+std::vector<unsigned char> IconRgba(const IconImage& icon) {
+  const size_t pixels = static_cast<size_t>(icon.size) * icon.size;
+  std::vector<unsigned char> rgba(pixels * kRgbaBytes);
+  for (size_t i = 0; i < pixels; ++i) {
+    uint32_t argb = icon.pixels[i];
+    unsigned char* px = &rgba[i * kRgbaBytes];
+    px[0] = static_cast<unsigned char>(argb >> 16);
+    px[1] = static_cast<unsigned char>(argb >> 8);
+    px[2] = static_cast<unsigned char>(argb);
+    px[3] = static_cast<unsigned char>(argb >> 24);
+  }
+  return rgba;
+}
 
 bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId, int zoom) {
   const CursorResource* cursor = LoadCursorResource(cursorId);
@@ -31,17 +40,17 @@ bool ShowResourceCursor(Fl_Window& window, uint16_t cursorId, int zoom) {
   int width = cursor->width * zoom;
   int height = cursor->height * zoom;
   // Every cursor pixel becomes a zoom x zoom square, so the label stays as sharp as the panel.
-  std::vector<uchar> rgba(static_cast<size_t>(width) * height * kRgba);
+  std::vector<uchar> rgba(static_cast<size_t>(width) * height * kRgbaBytes);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       uint8_t value = cursor->pixels[static_cast<size_t>(y / zoom) * cursor->width + x / zoom];
-      uchar level = value == kCursorBlack ? 0 : 255;
-      uchar* pixel = &rgba[(static_cast<size_t>(y) * width + x) * kRgba];
+      uchar level = value == kCursorPixelBlack ? 0 : 255;
+      uchar* pixel = &rgba[(static_cast<size_t>(y) * width + x) * kRgbaBytes];
       pixel[0] = pixel[1] = pixel[2] = level;
-      pixel[3] = value == kCursorTransparent ? 0 : 255;
+      pixel[3] = value == kCursorPixelTransparent ? 0 : 255;
     }
   }
-  Fl_RGB_Image image(rgba.data(), width, height, kRgba);
+  Fl_RGB_Image image(rgba.data(), width, height, kRgbaBytes);
   // The toolkit makes its own cursor of it.
   window.cursor(&image, cursor->hotX * zoom, cursor->hotY * zoom);
   return true;
@@ -55,15 +64,8 @@ bool ApplyIcon(Fl_Window& window, uint16_t iconId) {
     const IconImage* icon = LoadIconResource(iconId, size);
     if (!icon || icon == previous) continue;  // the table may hold fewer sizes than we ask for
     previous = icon;
-    std::vector<uchar>& rgba = buffers.emplace_back(static_cast<size_t>(icon->size) * icon->size * kRgba);
-    for (size_t i = 0; i < static_cast<size_t>(icon->size) * icon->size; ++i) {
-      uint32_t argb = icon->pixels[i];
-      rgba[i * kRgba + 0] = static_cast<uchar>(argb >> 16);
-      rgba[i * kRgba + 1] = static_cast<uchar>(argb >> 8);
-      rgba[i * kRgba + 2] = static_cast<uchar>(argb);
-      rgba[i * kRgba + 3] = static_cast<uchar>(argb >> 24);
-    }
-    images.push_back(std::make_unique<Fl_RGB_Image>(rgba.data(), icon->size, icon->size, kRgba));
+    std::vector<uchar>& rgba = buffers.emplace_back(IconRgba(*icon));
+    images.push_back(std::make_unique<Fl_RGB_Image>(rgba.data(), icon->size, icon->size, kRgbaBytes));
   }
   if (images.empty()) return false;
   std::vector<const Fl_RGB_Image*> list;

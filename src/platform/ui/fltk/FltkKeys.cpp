@@ -16,6 +16,7 @@ namespace {
 constexpr int kFunctionKeyCount = 12;
 constexpr unsigned kFirstPrintable = 0x20;
 constexpr unsigned kDelete = 0x7F;
+constexpr int kF4 = FL_F + 4;
 
 unsigned NamedKey(int key) {
   switch (key) {
@@ -96,5 +97,7 @@ std::vector<unsigned> HeldKeys::TakeAll() {
   keys.swap(down_);
   return keys;
 }
+
+bool IsAltF4() { return Fl::event_key() == kF4 && Fl::event_state(FL_ALT) != 0; }
 
 }  // namespace platform::ui

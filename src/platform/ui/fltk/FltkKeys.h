@@ -16,6 +16,9 @@ KeyMessage KeyFromEvent(bool down);
 // The first character the key of the event typed, false when it typed none.
 bool TypedCharacter(unsigned& character);
 
+// Whether the event is Alt+F4, the desktop's shortcut that closes a window.
+bool IsAltF4();
+
 class HeldKeys {
  public:
   // False when the key was already down: the key-down of a held key repeating.

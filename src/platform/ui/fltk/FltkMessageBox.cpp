@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ui/Resources.h"
 #include "platform/ui/fltk/DisplayZoom.h"
 #include "platform/ui/fltk/FltkColours.h"
 #include "platform/ui/fltk/FltkDialogWidgets.h"
+#include "platform/ui/fltk/FltkKeys.h"
 #include "platform/ui/fltk/FltkShutdown.h"
 #include "platform/ui/fltk/MessageBoxLayout.h"
 
@@ -21,7 +23,6 @@ namespace {
 // Layout in pixels at zoom 1, after the desktop's classic message box; at a zoom every one of
 // them is that many times larger.
 constexpr int kMargin = 12;
-constexpr int kIconSize = 32;
 constexpr int kTextGap = 12;        // between the icon and the text
 constexpr int kMaxTextWidth = 380;  // longer lines wrap
 constexpr int kMinTextWidth = 120;
@@ -30,14 +31,13 @@ constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 8;
 constexpr Fl_Font kFont = FL_HELVETICA;
 constexpr Fl_Fontsize kFontSize = 13;
-constexpr int kAltF4 = FL_F + 4;
 
 // The yellow warning triangle with its exclamation mark, drawn on a 32-pixel square enlarged
 // by the zoom.
 class ExclamationIcon : public Fl_Widget {
  public:
   ExclamationIcon(int x, int y, int zoom)
-      : Fl_Widget(x, y, kIconSize * zoom, kIconSize * zoom), zoom_(zoom) {}
+      : Fl_Widget(x, y, kStandardIconSize * zoom, kStandardIconSize * zoom), zoom_(zoom) {}
   void draw() override {
     const int z = zoom_;
     int cx = x() + w() / 2;
@@ -90,7 +90,7 @@ class MessageBoxWindow : public Fl_Window {
   int handle(int event) override {
     if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
       int key = Fl::event_key();
-      bool dismissed = key == FL_Escape || (key == kAltF4 && Fl::event_state(FL_ALT));
+      bool dismissed = key == FL_Escape || IsAltF4();
       if (key == FL_Enter || key == FL_KP_Enter || dismissed) {
         Answer(dismissed ? -1 : IDOK);
         return 1;
@@ -138,8 +138,8 @@ int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxBut
   // The zoom of the run, or a smaller one when a box of the widest text would not fit on the
   // screen at that zoom.
   int z = SessionZoom();
-  while (z > 1 && (kMargin + kIconSize + kTextGap + kMaxTextWidth + kMargin) * z > sw) --z;
-  const int margin = kMargin * z, iconSize = kIconSize * z, textGap = kTextGap * z;
+  while (z > 1 && (kMargin + kStandardIconSize + kTextGap + kMaxTextWidth + kMargin) * z > sw) --z;
+  const int margin = kMargin * z, iconSize = kStandardIconSize * z, textGap = kTextGap * z;
   const int buttonWidth = kButtonWidth * z, buttonHeight = kButtonHeight * z, buttonGap = kButtonGap * z;
   const Fl_Fontsize fontSize = kFontSize * z;
   fl_font(kFont, fontSize);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/Window.h"
+
 namespace platform::ui {
 namespace {
 constexpr double kSecondsPerMs = 0.001;
@@ -13,7 +15,7 @@ constexpr double kSecondsPerMs = 0.001;
 void FltkTimers::Set(unsigned timerId, unsigned periodMs) {
   Kill(timerId);
   auto slot =
-      std::make_unique<Slot>(Slot{this, timerId, std::max(periodMs, kMinimumPeriodMs) * kSecondsPerMs});
+      std::make_unique<Slot>(Slot{this, timerId, std::max(periodMs, kMinimumTimerPeriodMs) * kSecondsPerMs});
   Fl::add_timeout(slot->seconds, Fire, slot.get());
   slots_[timerId] = std::move(slot);
 }

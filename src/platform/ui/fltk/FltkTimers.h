@@ -21,8 +21,6 @@ class FltkTimers {
   void Kill(unsigned timerId);
   void KillAll();
 
-  static constexpr unsigned kMinimumPeriodMs = 10;
-
  private:
   struct Slot {
     FltkTimers* owner;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/ui/fltk/DroppedItems.h"
+#include "platform/ui/fltk/FltkKeys.h"
 #include "platform/ui/fltk/FltkWindow.h"
 
 namespace platform::ui {
@@ -17,7 +18,6 @@ namespace {
 // Only characters of the single-byte code page reach the Alt shortcuts: the low byte of a
 // wider character would alias an unrelated letter.
 constexpr unsigned kLastSingleByteCharacter = 0xFF;
-constexpr int kAltF4 = FL_F + 4;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ int FltkWindow::HandleKey() {
   int key = Fl::event_key();
   bool alt = Fl::event_state(FL_ALT) != 0;
   unsigned character = 0;
-  if (alt && key == kAltF4) {
+  if (IsAltF4()) {
     // A window manager takes Alt+F4 itself; without one it reaches us.
     events_.OnSysCommand(SC_CLOSE, 0);
   } else if (key == FL_Enter || key == FL_KP_Enter) {

@@ -5,11 +5,8 @@
 #include <limits>
 
 namespace platform::ui {
-namespace {
-// Like the desktop's timers, periods below this are raised to it.
-constexpr unsigned kMinimumTimerPeriodMs = 10;
-constexpr int64_t kMicrosPerMs = 1000;
-}  // namespace
+
+using sys::kMicrosPerMs;
 
 HeadlessWindow::HeadlessWindow(HeadlessHost& host, const WindowOptions& options)
     : host_(host),
