@@ -15,8 +15,9 @@ inline constexpr int kLcdWidth = 206;
 inline constexpr int kLcdHeight = 53;
 inline constexpr int kDigitWidth = 14;
 inline constexpr int kDigitHeight = 20;
-inline constexpr int kDigitPitch = 20;             // the units digit of a field stands this far right
-inline constexpr int kMeterRightColumnOffset = 9;  // the meter's right column from its left one
+inline constexpr int kDigitPitch =
+    tarvik::kUnitsDigitOffset;  // the units digit of a field stands this far right
+using tarvik::kMeterRightColumnOffset;
 
 // Segments a (top), b, c (right, down), d (bottom), e, f (left, up), g (middle).
 enum Segment : uint8_t { kSegA = 1, kSegB = 2, kSegC = 4, kSegD = 8, kSegE = 16, kSegF = 32, kSegG = 64 };

@@ -10,6 +10,7 @@
 #include "app/PlayerWindow.h"
 #include "device/MsfTime.h"
 #include "panel/PanelTable.h"
+#include "platform/system/Clock.h"
 #include "platform/ui/Host.h"
 
 namespace tarvik {
@@ -19,7 +20,6 @@ using platform::desktop::LoopStatus;
 using platform::desktop::PlaybackStatus;
 using platform::desktop::Refusal;
 
-constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr double kFullVolume = 255.0;  // the volume byte of the CD audio
 
 }  // namespace
@@ -44,7 +44,7 @@ void MediaControls::OnTick() {
 int64_t MediaControls::PositionUs() const {
   const PlayerState& state = State();
   return (static_cast<int64_t>(state.trackMin) * device::kSecondsPerMinute + state.trackSec) *
-         kMicrosecondsPerSecond;
+         platform::sys::kMicrosPerSecond;
 }
 
 platform::desktop::PlayerProperties MediaControls::Properties() {
@@ -95,13 +95,13 @@ void MediaControls::Next() { Click(panel::hover::kTrackUp); }
 void MediaControls::Previous() { Click(panel::hover::kTrackDown); }
 
 void MediaControls::MoveTo(int64_t positionUs) {
-  player_.SearchTo(static_cast<int>(positionUs / kMicrosecondsPerSecond));
+  player_.SearchTo(static_cast<int>(positionUs / platform::sys::kMicrosPerSecond));
   seeked_ = true;
 }
 
 void MediaControls::Seek(int64_t offsetUs) {
   if (!Properties().canSeek) return;
-  const int64_t lengthUs = nowPlaying_.TrackLengthSeconds(player_) * kMicrosecondsPerSecond;
+  const int64_t lengthUs = nowPlaying_.TrackLengthSeconds(player_) * platform::sys::kMicrosPerSecond;
   const int64_t target = std::max<int64_t>(PositionUs() + offsetUs, 0);
   if (target > lengthUs) {
     Next();  // past the end of the track: on to the next one

@@ -5,13 +5,11 @@
 
 #include "app/PlayerWindow.h"
 #include "device/MsfTime.h"
+#include "platform/system/Clock.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
 namespace {
-
-constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
-
 // The drive letter of a changer slot.
 char DriveLetter(const PlayerState& state, int slot) {
   return static_cast<char>('A' + state.firstDriveIndex + slot);
@@ -72,7 +70,7 @@ platform::desktop::TrackMetadata NowPlaying::Current(PlayerWindow& player) {
   const PlayerState& state = State();
   const int length = TrackLengthSeconds(player);
   track.trackId = TrackId(state.currentDisc, state.currentTrack);
-  track.lengthUs = length * kMicrosecondsPerSecond;
+  track.lengthUs = length * platform::sys::kMicrosPerSecond;
   track.trackNumber = static_cast<int>(state.currentTrack);
   const size_t index = state.currentTrack - 1;
   const platform::mci::MediumTexts::Entry* own =

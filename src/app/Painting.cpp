@@ -6,11 +6,11 @@
 
 #include "app/PlayerWindow.h"
 #include "panel/PanelTable.h"
+#include "platform/ui/Resources.h"
 
 namespace tarvik {
 namespace {
 
-constexpr int kIconSize = 32;  // the desktop's standard icon size
 constexpr const char* kPanelCaption = "TARVIK";
 constexpr const char* kBodyMissing = "Load Bitmap BODY is failure !..";
 
@@ -20,8 +20,8 @@ void PlayerWindow::OnPaint() {
   if (!window_) return;
   if (window_->IsMinimized()) {
     // The desktop erases behind the icon; the pointer gets its arrow back and is let go.
-    int x = (window_->ClientWidth() - kIconSize + 1) / 2;
-    int y = (window_->ClientHeight() - kIconSize + 1) / 2;
+    int x = (window_->ClientWidth() - platform::ui::kStandardIconSize + 1) / 2;
+    int y = (window_->ClientHeight() - platform::ui::kStandardIconSize + 1) / 2;
     SetArrowCursor();
     window_->ReleaseCapture();
     window_->DrawIcon(x, y, shell.icon);

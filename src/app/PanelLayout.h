@@ -14,8 +14,9 @@ using platform::ui::Point;
 inline constexpr int kPanelWidth = 325;
 inline constexpr int kPanelHeight = 146;
 inline constexpr int kTrackButtonCount = 10;
-inline constexpr int kTrackButtonPitch = 21;  // the track buttons stand this far apart
-inline constexpr int kUnitsDigitOffset = 20;  // a number field's units digit stands right of its tens
+inline constexpr int kTrackButtonPitch = 21;       // the track buttons stand this far apart
+inline constexpr int kUnitsDigitOffset = 20;       // a number field's units digit stands right of its tens
+inline constexpr int kMeterRightColumnOffset = 9;  // the volume meter's right column from its left one
 
 struct PanelLayout {
   Point volumeRocker;

@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/mci/Mci.h"
+
 namespace tarvik {
 
-inline constexpr int kSlotCount = 6;           // changer slots, one CD-ROM drive letter each
+inline constexpr int kSlotCount =
+    platform::mci::kCdAudioSlots;              // changer slots, one CD-ROM drive letter each
 inline constexpr int kPlayListCapacity = 100;  // entries of the play list
 inline constexpr int kMessageCount = 12;       // msg0 .. msg11
 inline constexpr int kTextBufferSize = 64;     // caption and message texts, zero included

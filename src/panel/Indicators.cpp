@@ -13,7 +13,6 @@ namespace {
 
 // Meter columns: eight bars for the 0..255 level, one bar per 32 steps.
 constexpr unsigned kLevelsPerBar = 32;
-constexpr int kRightColumnOffset = 9;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void PlayerWindow::DrawVolumeMeter(unsigned volume, unsigned balance) {
     rightColumn = static_cast<uint16_t>(bitmap::kRightColumnOneBar + levels.right / kLevelsPerBar);
     leftColumn = static_cast<uint16_t>(bitmap::kLeftColumnOneBar + levels.left / kLevelsPerBar);
   }
-  DrawBitmapAt(layout.volumeMeter.x + kRightColumnOffset, layout.volumeMeter.y, rightColumn);
+  DrawBitmapAt(layout.volumeMeter.x + kMeterRightColumnOffset, layout.volumeMeter.y, rightColumn);
   DrawBitmapAt(layout.volumeMeter, leftColumn);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/VolumeWord.h"
 
+#include "platform/auxaudio/AuxAudio.h"
+
 namespace tarvik::volume {
 namespace {
 constexpr uint32_t kLevelLowByte = 0xFF;  // fills the low byte of a channel's 16-bit level
-constexpr int kRightShift = 16;
-constexpr uint32_t kChannelMask = 0xFFFF;
 constexpr int kVolumeStep = 10;
 constexpr int kVolumeSnap = 32;  // within this of an end, a step goes all the way
 constexpr int kBalanceStep = 5;
@@ -21,12 +21,12 @@ uint32_t WordOf(unsigned volume, unsigned balance) {
   ChannelLevels levels = LevelsOf(volume, balance);
   uint32_t left = levels.left << 8 | kLevelLowByte;
   uint32_t right = levels.right << 8 | kLevelLowByte;
-  return left | right << kRightShift;
+  return platform::auxaudio::VolumeWord(left, right);
 }
 
 VolumeAndBalance VolumeAndBalanceOf(uint32_t word) {
-  uint32_t left = word & kChannelMask;
-  uint32_t right = word >> kRightShift;
+  uint32_t left = platform::auxaudio::LeftLevel(word);
+  uint32_t right = platform::auxaudio::RightLevel(word);
   if (right < left)
     return {static_cast<uint8_t>(left >> 8), static_cast<uint8_t>(right * kBalanceCentre / left)};
   if (right == 0) return {0, kBalanceCentre};
