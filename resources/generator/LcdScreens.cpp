@@ -7,6 +7,7 @@
 #include "Font.h"
 #include "Lcd.h"
 #include "Surface.h"
+#include "app/ProgramTitle.h"
 
 namespace art {
 namespace {
@@ -25,7 +26,7 @@ Image StartupScreen() {
   using namespace colour;
   Image im = GreyScreen();
   im.Fill({0, 0, kLcdWidth, kTitleStrip}, kNoticeStrip);
-  constexpr const char* kName = "TARVIK";
+  const char* kName = tarvik::kProgramTitle;
   constexpr const char* kKind = "COMPACT DISC CHANGER";
   int nameWidth = TextWidth(FontSize::Large, kName);
   int total = nameWidth + 6 + TextWidth(FontSize::Small, kKind);

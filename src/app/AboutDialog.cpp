@@ -3,6 +3,7 @@
 
 #include "app/AboutDialog.h"
 
+#include "app/ProgramTitle.h"
 #include "platform/system/HelpViewer.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
@@ -13,7 +14,6 @@ namespace {
 
 namespace ids = resources::about;
 
-constexpr const char* kProgramName = "TARVIK";
 constexpr const char* kVersionText = "Version 1.00";
 
 }  // namespace
@@ -23,7 +23,7 @@ std::string BuildStamp() { return std::string("Compiled on ") + __DATE__ + " at 
 int AboutDialog::DoModal() { return platform::ui::RunDialog(resources::AboutTemplate(), *this); }
 
 bool AboutDialog::OnInitDialog(platform::ui::Dialog& dialog) {
-  dialog.SetText(ids::kProgramName, kProgramName);
+  dialog.SetText(ids::kProgramName, kProgramTitle);
   dialog.SetText(ids::kBuildStamp, BuildStamp());
   dialog.SetText(ids::kVersion, kVersionText);
   return true;

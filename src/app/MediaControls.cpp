@@ -8,6 +8,7 @@
 
 #include "app/PlayerApp.h"
 #include "app/PlayerWindow.h"
+#include "app/ProgramTitle.h"
 #include "device/MsfTime.h"
 #include "panel/PanelTable.h"
 #include "platform/system/Clock.h"
@@ -27,7 +28,7 @@ constexpr double kFullVolume = 255.0;  // the volume byte of the CD audio
 std::unique_ptr<MediaControls> MediaControls::Attach(PlayerWindow& player) {
   auto controls = std::make_unique<MediaControls>(player);
   const std::string name(kProgramName);
-  platform::desktop::PlayerIdentity identity{name, kMediaPlayerIdentity, name};
+  platform::desktop::PlayerIdentity identity{name, kProgramTitle, name};
   controls->bus_ = platform::ui::CurrentHost().OpenMediaPlayerBus(identity, *controls);
   if (!controls->bus_) return nullptr;
   return controls;

@@ -13,9 +13,6 @@ namespace tarvik {
 
 class PlayerWindow;
 
-// The name the desktop's media controls show for the player, as its caption does.
-inline constexpr const char* kMediaPlayerIdentity = "TARVIK";
-
 class MediaControls final : public platform::desktop::MediaPlayerControls {
  public:
   // The controls on the session bus, or null when the host offers no bus.

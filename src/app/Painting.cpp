@@ -5,13 +5,13 @@
 // client area.
 
 #include "app/PlayerWindow.h"
+#include "app/ProgramTitle.h"
 #include "panel/PanelTable.h"
 #include "platform/ui/Resources.h"
 
 namespace tarvik {
 namespace {
 
-constexpr const char* kPanelCaption = "TARVIK";
 constexpr const char* kBodyMissing = "Load Bitmap BODY is failure !..";
 
 }  // namespace
@@ -29,7 +29,7 @@ void PlayerWindow::OnPaint() {
   }
 
   window_->SetIcon(shell.icon);
-  window_->SetCaption(kPanelCaption);
+  window_->SetCaption(kProgramTitle);
   if (shell.iconState == IconState::FrameAgainAtPaint) {
     // Just restored from the task bar: the frame and the panel's size are applied again.
     FitWindowToPanel();

@@ -5,6 +5,7 @@
 #include "app/PlayerWindow.h"
 
 #include "app/MediaControls.h"
+#include "app/ProgramTitle.h"
 #include "config/MciEntries.h"
 #include "config/MessageTexts.h"
 #include "platform/mci/Mci.h"
@@ -29,7 +30,7 @@ PlayerWindow::~PlayerWindow() = default;
 
 int PlayerWindow::DoModal() {
   platform::ui::WindowOptions options;
-  options.caption = "TARVIK";
+  options.caption = kProgramTitle;
   options.clientWidth = kPanelWidth;
   options.clientHeight = kPanelHeight;
   options.startMinimized = State().startupDiscRequest != 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/PlayerWindow.h"
+#include "app/ProgramTitle.h"
 
 namespace tarvik {
 
@@ -11,15 +12,14 @@ void PlayerWindow::UpdateCaption() {
   PlayerState& state = State();
   char* text = state.captionText.data();
   const size_t size = state.captionText.size();
-  const char* kTitle = "TARVIK";
   int disc = state.currentDisc + 1;
   if (state.transportState == TransportState::NotReady) {
-    std::snprintf(text, size, "%s [D%1d %s]", kTitle, disc, "Not Ready...");
+    std::snprintf(text, size, "%s [D%1d %s]", kProgramTitle, disc, "Not Ready...");
   } else if (state.discsPresent == 0) {
-    std::snprintf(text, size, "%s [D%1d %s]", kTitle, disc, "No Disc ?");
+    std::snprintf(text, size, "%s [D%1d %s]", kProgramTitle, disc, "No Disc ?");
   } else {
     // Always the time in the track, whatever the LCD shows.
-    std::snprintf(text, size, "%s [D%1d T%2.2u %2.2u:%2.2u]", kTitle, disc, state.currentTrack,
+    std::snprintf(text, size, "%s [D%1d T%2.2u %2.2u:%2.2u]", kProgramTitle, disc, state.currentTrack,
                   state.trackMin, state.trackSec);
   }
   if (window()) window()->SetCaption(text);
