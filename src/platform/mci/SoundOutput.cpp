@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/mci/PortAudioOutput.h"
+#include "platform/mci/PulseOutput.h"
 #include "platform/mci/WavFileOutput.h"
 #include "platform/profile/Profile.h"
 #include "platform/profile/SystemIni.h"
@@ -29,7 +29,7 @@ bool EndsWithWav(std::string_view name) {
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> OpenSoundOutput() {
+std::unique_ptr<SoundOutput> OpenSoundOutput(const std::function<void()>& wake) {
   std::string choice =
       profile::GetPrivateProfileString(profile::kAudioSection, "Output", "default", profile::kSystemIni);
   if (choice == "null") return std::make_unique<NullOutput>();
@@ -39,7 +39,7 @@ std::unique_ptr<SoundOutput> OpenSoundOutput() {
     if (auto file = WavFileOutput::Create(path)) return file;
     return std::make_unique<NullOutput>();
   }
-  if (auto card = PortAudioOutput::Create()) return card;
+  if (auto server = PulseOutput::Create(wake)) return server;
   return std::make_unique<NullOutput>();
 }
 
