@@ -109,6 +109,10 @@ class SoundServer:
             return "Server Name" in self.pactl("info", check=False)
         return self.pactl("list", "short", "sinks", check=False).find(SINK) >= 0
 
+    @property
+    def pid(self):
+        return self._server.pid
+
     def freeze(self):
         """Stops the server (SIGSTOP): it keeps its socket but answers nothing, as a hung one."""
         self._server.send_signal(signal.SIGSTOP)

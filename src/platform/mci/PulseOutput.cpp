@@ -5,6 +5,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/mci/DiscToc.h"
 
@@ -26,6 +27,9 @@ constexpr pa_usec_t kSettleUsec = 200 * PA_USEC_PER_MSEC;
 // A server that has not answered a connection or a stream in this time is taken to be hung:
 // the output goes silent and tries again in the background.
 constexpr auto kAnswerWait = std::chrono::seconds(2);
+// How long the start waits to learn whether a server is there at all, and how often it looks.
+constexpr auto kFirstAnswerWait = std::chrono::milliseconds(50);
+constexpr auto kFirstAnswerPoll = std::chrono::milliseconds(1);
 // A server that is gone, or refused the stream, is asked again at most this often, and only
 // while something plays.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
@@ -53,8 +57,20 @@ std::unique_ptr<PulseOutput> PulseOutput::Create(std::function<void()> wake) {
     return nullptr;
   }
   std::unique_ptr<PulseOutput> output(new PulseOutput(loop, std::move(wake)));
-  LoopLock lock(loop);
-  output->Connect();
+  {
+    LoopLock lock(loop);
+    output->Connect();
+  }
+  // Where no server runs, the refusal comes at once: the output is then silent from its first
+  // sample on. A server that is slow to answer is not waited for here.
+  const Clock::time_point until = Clock::now() + kFirstAnswerWait;
+  while (Clock::now() < until) {
+    {
+      LoopLock lock(loop);
+      if (output->contextLink_ != Link::Connecting) break;
+    }
+    std::this_thread::sleep_for(kFirstAnswerPoll);
+  }
   return output;
 }
 

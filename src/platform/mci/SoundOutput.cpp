@@ -2,7 +2,9 @@
 #include "platform/mci/SoundOutput.h"
 
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/mci/PulseOutput.h"
 #include "platform/mci/WavFileOutput.h"
@@ -27,7 +29,16 @@ bool EndsWithWav(std::string_view name) {
   return name.size() > kWav.size() && sys::EndsWithNoCase(name, kWav);
 }
 
+// Why the output SYSTEM.INI names could not be opened, until the player takes it to tell.
+std::mutex problemMutex;
+std::string outputProblem;
+
 }  // namespace
+
+std::string TakeOutputProblem() {
+  std::lock_guard lock(problemMutex);
+  return std::exchange(outputProblem, {});
+}
 
 std::unique_ptr<SoundOutput> OpenSoundOutput(const std::function<void()>& wake) {
   std::string choice =
@@ -36,7 +47,10 @@ std::unique_ptr<SoundOutput> OpenSoundOutput(const std::function<void()>& wake) 
   if (EndsWithWav(choice)) {
     std::filesystem::path path(choice);
     if (path.is_relative()) path = sys::WindowsDirectory() / path;
-    if (auto file = WavFileOutput::Create(path)) return file;
+    std::string problem;
+    if (auto file = WavFileOutput::Create(path, problem)) return file;
+    std::lock_guard lock(problemMutex);
+    outputProblem = std::move(problem);
     return std::make_unique<NullOutput>();
   }
   if (auto server = PulseOutput::Create(wake)) return server;

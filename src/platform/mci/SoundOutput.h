@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace platform::mci {
 
@@ -39,5 +40,8 @@ class SoundOutput {
 // Opens the output SYSTEM.INI names now. An output that sets its own pace calls `wake` (from
 // a thread of its own) when it can take samples again after a wait.
 std::unique_ptr<SoundOutput> OpenSoundOutput(const std::function<void()>& wake);
+// Why the WAV file SYSTEM.INI names could not be written ("<path>: <why>"), once: the output
+// then plays silently, and the player tells the user. Empty when there is nothing to tell.
+std::string TakeOutputProblem();
 
 }  // namespace platform::mci
