@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -14,16 +15,15 @@ namespace {
 
 constexpr pa_sample_spec kCdAudio{PA_SAMPLE_S16LE, kSampleRate, kChannels};
 // What the server keeps queued for the stream, and how much of it it asks for at a time: a
-// CD player needs no low latency, and every request wakes the client and the server.
-constexpr double kServerSeconds = 0.4;
-constexpr double kRequestSeconds = 0.1;
-// What the pump keeps queued on our side: the server's next request, and as much again to
-// ride out a pump a quarter of a second late on a busy machine.
-constexpr size_t kQueueSamples = kSampleRate / 2;
-// A stream just opened plays silence until it has played this long. A server may take a
-// second or more before it asks for more than the first buffer, or start a stream by dropping
-// what it was first given: music handed over before then could be lost.
-constexpr pa_usec_t kSettleUsec = 200 * PA_USEC_PER_MSEC;
+// CD player needs no low latency, and every request wakes the client and the server. The
+// server sets its sound device to play what is queued less two requests, halved: with
+// requests too large for the queue, it sets the device's smallest latency and wakes two
+// thousand times a second.
+constexpr double kServerSeconds = 0.5;
+constexpr double kRequestSeconds = 0.125;
+// What the pump keeps queued on our side: the server's next request, and twice as much again
+// to ride out a pump half a second late on a busy machine.
+constexpr size_t kQueueSamples = kSampleRate * 3 / 4;
 // A server that has not answered a connection or a stream in this time is taken to be hung:
 // the output goes silent and tries again in the background.
 constexpr auto kAnswerWait = std::chrono::seconds(2);
@@ -155,7 +155,7 @@ void PulseOutput::OpenStream() {
   stream_ = pa_stream_new(context_, "CD audio", &kCdAudio, nullptr);
   if (!stream_) return;
   streamLink_ = Link::Connecting;
-  settled_ = false;
+  flowing_ = false;
   {
     std::lock_guard lock(handing_);
     inFlight_.Clear();  // what the stream before had taken is gone with it
@@ -168,7 +168,7 @@ void PulseOutput::OpenStream() {
   // Play from the first sample written; after the music runs out (a track's end, the
   // player stopped) the server waits for the next sample instead of playing silence and
   // dropping what comes late.
-  buffer.prebuf = static_cast<uint32_t>(-1);
+  buffer.prebuf = BytesOf(kRequestSeconds);  // less than the first music the pump writes
   buffer.minreq = BytesOf(kRequestSeconds);
   buffer.fragsize = static_cast<uint32_t>(-1);
   auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
@@ -249,7 +249,15 @@ size_t PulseOutput::Accepts(size_t dueByClock) {
 }
 
 void PulseOutput::Write(const int16_t* samples, size_t count) {
-  if (!silent_) queue_.Write(samples, count);
+  if (silent_) return;
+  queue_.Write(samples, count);
+  // The first music of a stream goes to the server at once, not at its next request (a stream
+  // just opened waits for it); after that the server's requests take it from the queue, so
+  // that a write wakes no thread.
+  LoopLock lock(loop_);
+  if (streamLink_ != Link::Up || flowing_) return;
+  size_t room = pa_stream_writable_size(stream_);
+  if (room > 0 && room != static_cast<size_t>(-1)) Feed(stream_, room, false);
 }
 
 double PulseOutput::Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
@@ -268,28 +276,33 @@ size_t PulseOutput::Discard() {
 }
 
 void PulseOutput::Requested(pa_stream* stream, size_t bytes, void* self) {
-  static_cast<PulseOutput*>(self)->Feed(stream, bytes);
+  auto* output = static_cast<PulseOutput*>(self);
+  output->lastRequest_ = Clock::now();
+  // Once music has come, the stream never runs dry while it is open: what the queue lacks is
+  // sent as silence, so the server never meets an underrun, whose recovery could drop the
+  // music that follows. Before, nothing is sent: silence first would delay the music.
+  output->Feed(stream, bytes, output->flowing_);
 }
 
-void PulseOutput::Feed(pa_stream* stream, size_t bytes) {
-  // The stream never runs dry while it is open: what the queue lacks is sent as silence, so
-  // the server never meets an underrun, whose recovery could drop the music that follows.
-  lastRequest_ = Clock::now();
+void PulseOutput::Feed(pa_stream* stream, size_t bytes, bool padWithSilence) {
+  size_t count = bytes / kBytesPerSample;
+  if (!padWithSilence) count = std::min(count, queue_.Queued());
+  if (count == 0) return;
+  bytes = count * kBytesPerSample;
   void* buffer = nullptr;
   if (pa_stream_begin_write(stream, &buffer, &bytes) < 0 || !buffer) return;
   auto* out = static_cast<int16_t*>(buffer);
-  const size_t count = bytes / kBytesPerSample;
-  pa_usec_t played = 0;
-  settled_ = settled_ || (pa_stream_get_time(stream, &played) == 0 && played >= kSettleUsec);
+  count = bytes / kBytesPerSample;
   // The first of these samples is heard once everything the server holds now has played.
   pa_usec_t latency = 0;
   int negative = 0;
   if (pa_stream_get_latency(stream, &latency, &negative) < 0 || negative) latency = 0;
   {
     std::lock_guard lock(handing_);
-    size_t taken = settled_ ? queue_.Take(out, count) : 0;
+    size_t taken = queue_.Take(out, count);
     inFlight_.Handed(Now() + static_cast<double>(latency) / PA_USEC_PER_SEC, taken);
     std::memset(out + taken * kChannels, 0, (count - taken) * kBytesPerSample);
+    flowing_ = flowing_ || taken > 0;
   }
   pa_stream_write(stream, out, count * kBytesPerSample, nullptr, 0, PA_SEEK_RELATIVE);
 }

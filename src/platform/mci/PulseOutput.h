@@ -53,8 +53,8 @@ class PulseOutput final : public SoundOutput {
   void CloseContext();
   size_t Silence(size_t dueByClock);
   size_t Wait();
-  // The library's thread: the server asks for `bytes` more.
-  void Feed(pa_stream* stream, size_t bytes);
+  // Sends the stream up to `bytes` from the queue, and silence for what it lacks if asked.
+  void Feed(pa_stream* stream, size_t bytes, bool padWithSilence);
   static double Now();
   static void ContextChanged(pa_context* context, void* self);
   static void StreamChanged(pa_stream* stream, void* self);
@@ -73,7 +73,7 @@ class PulseOutput final : public SoundOutput {
   // instead of holding the position at every new attempt.
   bool waitedOut_ = false;
   bool silent_ = true;
-  bool settled_ = false;  // the stream has played long enough to be given music
+  bool flowing_ = false;  // music has reached the stream: from now on it never runs dry
   SampleQueue queue_;
   // Held while the library's thread takes from the queue and notes what it took, so that the
   // samples on their way are always counted once, in the queue or in flight.
