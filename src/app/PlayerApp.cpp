@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/DrivesLeftOut.h"
 #include "app/PlayerWindow.h"
+#include "config/SystemIniTemplate.h"
 #include "config/UnreadableSettings.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
@@ -84,6 +86,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
     return false;
   }
   instanceMutex = probe;
+  WriteFirstSystemIni();
 
   PlayerState& state = State();
   state.startupDiscRequest = 0;
@@ -96,6 +99,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   {
     PlayerWindow window;
     ReportUnreadableSettings();  // the window's settings have just been read
+    ReportDrivesLeftOut();
     window.DoModal();
   }
   return true;

@@ -3,8 +3,14 @@
 
 #include "app/Usage.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "app/PlayerApp.h"
 #include "app/Version.h"
+#include "platform/system/StandardStreams.h"
 
 namespace tarvik {
 
@@ -34,5 +40,14 @@ std::string UsageText(std::string_view command) {
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " + std::string(kVersion); }
+
+int AnswerTerminalRequest(TerminalRequest request, std::string_view command) {
+  std::string answer = request == TerminalRequest::Help ? UsageText(command) : VersionText() + "\n";
+  if (platform::sys::WriteWhole(stdout, answer)) return EXIT_SUCCESS;
+  int error = errno;
+  std::fprintf(stderr, "%s: cannot write to the standard output: %s\n", std::string(kProgramName).c_str(),
+               std::strerror(error));
+  return EXIT_FAILURE;
+}
 
 }  // namespace tarvik

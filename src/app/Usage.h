@@ -18,4 +18,9 @@ std::string UsageText(std::string_view command);
 // "tarvik 1.1.0".
 std::string VersionText();
 
+// Prints the text the request asks for on the standard output; the program's exit status:
+// failure, with the reason on the standard error, when the text could not be written all
+// (a full disk, a closed pipe), so that a script learns it got nothing.
+int AnswerTerminalRequest(TerminalRequest request, std::string_view command);
+
 }  // namespace tarvik

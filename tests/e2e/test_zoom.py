@@ -90,7 +90,9 @@ class ZoomTest(PanelTest):
         self.close_player()
 
     def test_zoom_follows_the_desktop_resolution_when_not_set(self):
-        for dpi, size in ((96, PANEL_SIZE), (192, (650, 292)), (288, (975, 438))):
+        # 120 and 216 dpi (125 % and 225 %) are a quarter above a whole step: the next one up.
+        for dpi, size in ((96, PANEL_SIZE), (120, (650, 292)), (192, (650, 292)), (216, (975, 438)),
+                          (288, (975, 438))):
             self.session.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
                              f"Xft.dpi:\t{dpi}\n")
             self.start_player()

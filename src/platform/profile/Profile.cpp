@@ -168,6 +168,16 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   return true;
 }
 
+bool CreatePrivateProfileFile(std::string_view file, std::string_view text) {
+  Target target = Resolve(file);
+  std::lock_guard lock(cacheMutex);
+  CachedFile& cached = Load(target.path, target.inWindowsDirectory);
+  if (cached.exists || !cached.unreadable.empty()) return false;
+  std::string failure = ReplaceFile(target.path, std::string(text));
+  cache.erase(target.path);  // read from the disk at the next use
+  return failure.empty() || Refuse(failure);
+}
+
 bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value,
                             std::string_view file) {
   return WritePrivateProfileString(section, key, std::to_string(value), file);

@@ -35,6 +35,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> value, std::string_view file);
 bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value, std::string_view file);
 
+// Makes the file with that text when there is no such file; a file that is there (readable
+// or not) is left alone. False when it was there or could not be made (LastWriteError says why).
+bool CreatePrivateProfileFile(std::string_view file, std::string_view text);
+
 // Why the last failed write failed, in words for a message box ("No space left on device").
 std::string LastWriteError();
 
