@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/PlayerWindow.h"
-#include "config/UnreadableSettings.h"
+#include "config/SettingsFileProblems.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
 
@@ -95,7 +95,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
   {
     PlayerWindow window;
-    ReportUnreadableSettings();  // the window's settings have just been read
+    ReportSettingsFileProblems();  // the window's settings have just been read and written back
     window.DoModal();
   }
   return true;
