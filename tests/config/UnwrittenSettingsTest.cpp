@@ -69,7 +69,7 @@ TEST(UnwrittenSettingsTest, EachFailedWriteIsToldOnceWithItsFileAndWhy) {
   struct Case {
     const char* name;
     const char* file;
-    const char* reason;
+    const char* reason;                         // after "Cannot write FILE: "
     std::function<void()> before;               // before the start
     std::function<void(HeadlessHost&)> during;  // while the player runs
   } cases[] = {
@@ -104,6 +104,20 @@ TEST(UnwrittenSettingsTest, EachFailedWriteIsToldOnceWithItsFileAndWhy) {
     std::string told = "Cannot write " + (Home() / c.file).string() + ": " + c.reason + ".";
     EXPECT_NE(texts[0].find(told), std::string::npos) << texts[0];
   }
+}
+
+// A SYSTEM.INI grown past the limit while the player ran cannot be read at the exit to put
+// [mci] back: that is told too.
+TEST(UnwrittenSettingsTest, AFileGrownPastTheLimitIsToldAtTheExit) {
+  WriteFile(Home() / "SYSTEM.INI", kSystemBefore);
+  std::vector<std::string> texts = RunPlayer([](HeadlessHost&) {
+    std::string text = ReadFile(Home() / "SYSTEM.INI");
+    WriteFile(Home() / "SYSTEM.INI",
+              text + ";" + std::string(platform::profile::kMaxProfileBytes, 'x') + "\n");
+  });
+  ASSERT_EQ(texts.size(), 1u) << Joined(texts);
+  std::string told = "Cannot read " + (Home() / "SYSTEM.INI").string() + ": it is larger than 16 MB.";
+  EXPECT_NE(texts[0].find(told), std::string::npos) << texts[0];
 }
 
 // The next start finds [mci] still put aside, and puts it back.
