@@ -8,13 +8,16 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 from panel import DEFAULT_TIMEOUT_S, PanelTest
 from player import CAPTION, wait_for_exit
-from session_bus import SessionBus
+from session_bus import PLAYER, SessionBus
 from test_player_window import PlayerTest
 from xsession import wait_until
+
+BUS_JOIN_WAIT_S = 3  # far longer than the player takes to join a bus it may use
 
 DESKTOP_ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "tarvik.desktop")
 
@@ -104,6 +107,21 @@ class SharedFoldersTest(PlayerTest):
         self.addCleanup(os.close, theirs)
         fcntl.flock(theirs, fcntl.LOCK_EX | fcntl.LOCK_NB)
         process, window = self.start_with_window()
+        self.close_with_alt_f4(process, window)
+
+    def test_the_bus_in_a_runtime_folder_others_can_write_is_not_joined(self):
+        # Without an address of its own the player finds the session bus in its runtime folder.
+        bus = SessionBus()
+        self.addCleanup(bus.close)
+        self.home.runtime_dir = os.path.dirname(bus.socket)
+        process, window = self.start_with_window()
+        bus.wait_for_player()
+        self.close_with_alt_f4(process, window)
+        # Shared, the folder's bus could be another user's, who could tell the player to quit.
+        os.chmod(self.home.runtime_dir, 0o1777)
+        process, window = self.start_with_window()
+        time.sleep(BUS_JOIN_WAIT_S)
+        self.assertNotIn(PLAYER, bus.players())
         self.close_with_alt_f4(process, window)
 
     def test_two_copies_with_their_own_runtime_folders_never_share_one_settings_folder(self):
