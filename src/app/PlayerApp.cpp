@@ -7,8 +7,8 @@
 
 #include "app/DrivesLeftOut.h"
 #include "app/PlayerWindow.h"
+#include "config/SettingsFileProblems.h"
 #include "config/SystemIniTemplate.h"
-#include "config/UnreadableSettings.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
 
@@ -98,7 +98,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
   {
     PlayerWindow window;
-    ReportUnreadableSettings();  // the window's settings have just been read
+    ReportSettingsFileProblems();  // the window's settings have just been read and written back
     ReportDrivesLeftOut();
     window.DoModal();
   }

@@ -8,6 +8,7 @@
 #include "app/ProgramTitle.h"
 #include "config/MciEntries.h"
 #include "config/MessageTexts.h"
+#include "config/SettingsFileProblems.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/Host.h"
 
@@ -97,6 +98,7 @@ void PlayerWindow::ExitPlayer() {
   FitWindowToPanel();
   RestoreMciEntries();
   SaveAuxMode();
+  ReportSettingsFileProblems();  // [mci] not put back, the input choice not kept
   if (window_) window_->EndModal(platform::ui::IDOK);
 }
 

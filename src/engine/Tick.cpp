@@ -6,6 +6,7 @@
 #include "app/MediaControls.h"
 #include "app/PlayerWindow.h"
 #include "config/MessageTexts.h"
+#include "config/SettingsFileProblems.h"
 
 namespace tarvik {
 namespace {
@@ -177,6 +178,7 @@ void PlayerWindow::OnTimer(unsigned) {
   if (mediaControls_) mediaControls_->OnTick();
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);
+  ReportSettingsFileProblems();  // a volume that could not be kept, from a click or the desktop
 
   if (state.playIndex == -1 && state.programMode == ProgramMode::Idle) {
     // A program was just loaded: show its first entry.

@@ -3,14 +3,21 @@
 that brings the running player to the front (through the session bus when there is one, else
 through the window manager) and ends."""
 
+import fcntl
 import os
+import shutil
 import subprocess
+import tempfile
+import time
 import unittest
 
 from panel import DEFAULT_TIMEOUT_S, PanelTest
 from player import CAPTION, wait_for_exit
-from session_bus import SessionBus
+from session_bus import PLAYER, SessionBus
+from test_player_window import PlayerTest
 from xsession import wait_until
+
+BUS_JOIN_WAIT_S = 3  # far longer than the player takes to join a bus it may use
 
 DESKTOP_ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "tarvik.desktop")
 
@@ -88,6 +95,45 @@ class SingleInstanceTest(PanelTest):
         wait_until(lambda: self.stacking()[-1] == self.window, "the player on top of the stack")
         wait_until(lambda: self.active_window() == self.window, "the player to be the active window")
         self.close_player()
+
+
+class SharedFoldersTest(PlayerTest):
+    """The lock where runtime folders are shared or differ."""
+
+    def test_a_lock_held_in_a_runtime_folder_others_can_write_does_not_keep_it_from_starting(self):
+        os.chmod(self.home.runtime_dir, 0o1777)  # as /tmp is, where another user put their lock
+        theirs = os.open(os.path.join(self.home.runtime_dir, "tarvik-hPrevInstance.lock"), os.O_RDONLY | os.O_CREAT,
+                         0o666)
+        self.addCleanup(os.close, theirs)
+        fcntl.flock(theirs, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        process, window = self.start_with_window()
+        self.close_with_alt_f4(process, window)
+
+    def test_the_bus_in_a_runtime_folder_others_can_write_is_not_joined(self):
+        # Without an address of its own the player finds the session bus in its runtime folder.
+        bus = SessionBus()
+        self.addCleanup(bus.close)
+        self.home.runtime_dir = os.path.dirname(bus.socket)
+        process, window = self.start_with_window()
+        bus.wait_for_player()
+        self.close_with_alt_f4(process, window)
+        # Shared, the folder's bus could be another user's, who could tell the player to quit.
+        os.chmod(self.home.runtime_dir, 0o1777)
+        process, window = self.start_with_window()
+        time.sleep(BUS_JOIN_WAIT_S)
+        self.assertNotIn(PLAYER, bus.players())
+        self.close_with_alt_f4(process, window)
+
+    def test_two_copies_with_their_own_runtime_folders_never_share_one_settings_folder(self):
+        process, window = self.start_with_window()
+        own_runtime = tempfile.mkdtemp(prefix="tarvik-run-")
+        self.addCleanup(shutil.rmtree, own_runtime, ignore_errors=True)
+        first_runtime, self.home.runtime_dir = self.home.runtime_dir, own_runtime
+        second = self.start()
+        self.assertEqual(wait_for_exit(second), 0)
+        self.assertEqual(self.session.windows_named(CAPTION, only_visible=False), [window])
+        self.home.runtime_dir = first_runtime
+        self.close_with_alt_f4(process, window)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/system/RuntimeFolder.h"
+
 namespace platform::desktop {
 namespace {
 
@@ -264,6 +266,7 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
 
 std::unique_ptr<MediaPlayerBus> MediaPlayerBus::Open(const PlayerIdentity& identity,
                                                      MediaPlayerControls& controls) {
+  if (!sys::SessionBusIsOurs()) return nullptr;  // another user's bus could tell us to quit
   try {
     return std::make_unique<SdbusMediaPlayer>(sdbus::createSessionBusConnection(), controls, identity);
   } catch (const sdbus::Error&) {
@@ -272,6 +275,7 @@ std::unique_ptr<MediaPlayerBus> MediaPlayerBus::Open(const PlayerIdentity& ident
 }
 
 bool RaiseRunningPlayer(std::string_view busName) {
+  if (!sys::SessionBusIsOurs()) return false;
   try {
     auto connection = sdbus::createSessionBusConnection();
     auto proxy = sdbus::createProxy(*connection, kBusNamePrefix + std::string(busName), kObjectPath);

@@ -40,6 +40,8 @@ bool WritePrivateProfileInt(std::string_view section, std::string_view key, int 
 bool CreatePrivateProfileFile(std::string_view file, std::string_view text);
 
 // Why the last failed write failed, in words for a message box ("No space left on device").
+// A caller that asks tells the user itself, so that file's failure is not among the
+// TakeNewUnwrittenFiles any more.
 std::string LastWriteError();
 
 // A profile file that is there but cannot be read whole: a read error, no permission to
@@ -54,6 +56,17 @@ inline constexpr size_t kMaxProfileBytes = 16 * 1024 * 1024;  // far above any r
 
 // The unreadable files met since the last call, each named once in the process's life.
 std::vector<UnreadableFile> TakeNewUnreadableFiles();
+
+// A profile file a write could not replace (read-only, a full disk, grown past the limit),
+// so that a change the player meant to keep is lost.
+struct UnwrittenFile {
+  std::string path;
+  std::string reason;  // "The file is read-only"
+};
+
+// The files writes failed on since the last call, each named once in the process's life
+// (and not at all when the writer asked LastWriteError, to tell the user itself).
+std::vector<UnwrittenFile> TakeNewUnwrittenFiles();
 
 namespace testing {
 // The steps of an atomic replace; a fault hook returning true makes that step fail.
