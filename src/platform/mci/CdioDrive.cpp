@@ -13,10 +13,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/mci/DiscText.h"
+#include "platform/mci/TocSheetFiles.h"
 #include "platform/system/DriveTable.h"
 
 namespace platform::mci {
@@ -54,27 +54,48 @@ MediumTexts CdTextTexts(CdIo_t* cdio, track_t first, track_t count) {
   return texts;
 }
 
-// libcdio looks for the files a TOC sheet names in the current folder, not beside the sheet:
-// it is given a copy of the sheet whose relative file names are made absolute.
-std::string SheetWithAbsoluteFiles(const std::string& sheetPath) {
+// Where the sheet's private copy goes: the system's folder for temporary files, and /tmp when
+// TMPDIR names one that is not there.
+std::optional<std::filesystem::path> TemporaryFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (!error) return folder;
+  const std::filesystem::path fallback = "/tmp";
+  if (std::filesystem::is_directory(fallback, error)) return fallback;
+  return std::nullopt;
+}
+
+// A private copy of a sheet whose relative file names are made absolute (see TocSheetFiles.h),
+// removed with the handles that read it; empty, and why in problem, when none can be made.
+std::string WriteSheetCopy(const std::string& sheetPath, std::string& problem) {
   std::ifstream in(sheetPath, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  static const std::regex fileName(R"re(((?:^|\s)(?:FILE|AUDIOFILE|DATAFILE)\s+")([^"/][^"]*)")re");
-  std::string folder = std::filesystem::absolute(sheetPath).parent_path().string() + "/";
-  return std::regex_replace(text.str(), fileName, "$1" + folder + "$2\"");
-}
-
-// A private copy of a sheet, removed with the handles that read it.
-std::string WriteSheetCopy(const std::string& text) {
+  std::error_code error;
+  std::filesystem::path sheet = std::filesystem::absolute(sheetPath, error);
+  if (!in || error) {
+    problem = "the sheet " + sheetPath + " cannot be read";
+    return "";
+  }
+  std::optional<std::filesystem::path> folder = TemporaryFolder();
+  if (!folder) {
+    problem = "there is no folder for temporary files (TMPDIR or /tmp) to read the sheet " + sheetPath + " in";
+    return "";
+  }
+  std::string copy = SheetWithFilesIn(text.str(), sheet.parent_path().string() + "/");
   constexpr int kSuffixLength = 4;  // libcdio takes only a name ending in ".toc" for a TOC sheet
-  std::string path = (std::filesystem::temp_directory_path() / "tarvik-XXXXXX.toc").string();
+  std::string path = (*folder / "tarvik-XXXXXX.toc").string();
   int fd = ::mkstemps(path.data(), kSuffixLength);
-  if (fd < 0) return "";
-  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd < 0) {
+    problem = "no temporary copy of the sheet can be written in " + folder->string() + ": " + std::strerror(errno);
+    return "";
+  }
+  bool written = ::write(fd, copy.data(), copy.size()) == static_cast<ssize_t>(copy.size());
   ::close(fd);
-  if (!written) std::filesystem::remove(path);
-  return written ? path : "";
+  if (written) return path;
+  ::unlink(path.c_str());
+  problem = "no temporary copy of the sheet can be written in " + folder->string();
+  return "";
 }
 
 DiscReading Unreadable(MCIERROR error, std::string problem) {
@@ -101,7 +122,7 @@ struct CdioDrive::Handles {
     if (paranoia) cdio_paranoia_free(paranoia);
     if (cdda) cdio_cddap_close_no_free_cdio(cdda);
     if (cdio) cdio_destroy(cdio);
-    if (!sheetCopy.empty()) std::filesystem::remove(sheetCopy);
+    if (!sheetCopy.empty()) ::unlink(sheetCopy.c_str());
   }
 };
 
@@ -158,7 +179,14 @@ DiscReading CdioDrive::ReadDisc() {
   }
   handles_ = std::make_unique<Handles>();
   driver_id_t driver = !IsImage() ? DRIVER_DEVICE : sys::IsNeroImage(path_) ? DRIVER_NRG : DRIVER_CDRDAO;
-  if (driver == DRIVER_CDRDAO) handles_->sheetCopy = WriteSheetCopy(SheetWithAbsoluteFiles(path_));
+  if (driver == DRIVER_CDRDAO) {
+    std::string problem;
+    handles_->sheetCopy = WriteSheetCopy(path_, problem);
+    if (handles_->sheetCopy.empty()) {
+      handles_.reset();
+      return Unreadable(MCIERR_BAD_MEDIUM, problem);
+    }
+  }
   handles_->cdio = cdio_open(driver == DRIVER_CDRDAO ? handles_->sheetCopy.c_str() : path_.c_str(), driver);
   if (!handles_->cdio) {
     handles_.reset();

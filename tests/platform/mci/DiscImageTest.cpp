@@ -214,6 +214,26 @@ TEST_F(DiscImageTest, TheDiscsCdTextIsOfferedAsItsTitle) {
   EXPECT_EQ(platform::mci::DiscTitleText('D'), "The Artist - The Album");
 }
 
+// The sheet is read through a private copy made in the folder for temporary files.
+TEST_F(DiscImageTest, ATemporaryFolderThatIsNotThereFallsBackToTmp) {
+  UseImage(Tracks({150, 150}));
+  const char* old = std::getenv("TMPDIR");
+  const std::string kept = old ? old : "";
+  ::setenv("TMPDIR", (Home() / "no such folder").c_str(), 1);
+  DiscReading reading = CdioDrive(TocPath()).ReadDisc();
+  old ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR");
+  EXPECT_TRUE(reading.present) << reading.problem;
+  EXPECT_EQ(reading.toc.TrackCount(), 2);
+}
+
+// A crafted sheet is a disc that cannot be read, never a crash.
+TEST_F(DiscImageTest, ASheetNamingAHugeFileIsADiscThatCannotBeRead) {
+  WriteFile(Home() / "disc.toc", "CD_DA\nTRACK AUDIO\nFILE \"" + std::string(60000, 'x') + "\" 0 00:02:00\n");
+  DiscReading reading = CdioDrive(TocPath()).ReadDisc();
+  EXPECT_FALSE(reading.present);
+  EXPECT_EQ(reading.error, MCIERR_BAD_MEDIUM);
+}
+
 // A drive that is not there, or an image that is not there, is a drive with no disc in it:
 // no error that a disc check would report again and again.
 class MissingMediumTest : public DiscImageTest, public ::testing::WithParamInterface<const char*> {};
