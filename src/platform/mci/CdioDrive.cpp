@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "platform/mci/DiscText.h"
+#include "platform/mci/NrgLayout.h"
 #include "platform/mci/TocSheetFiles.h"
 #include "platform/system/DriveTable.h"
 
@@ -74,7 +75,7 @@ std::string WriteSheetCopy(const std::string& sheetPath, std::string& problem) {
   std::error_code error;
   std::filesystem::path sheet = std::filesystem::absolute(sheetPath, error);
   if (!in || error) {
-    problem = "the sheet " + sheetPath + " cannot be read";
+    problem = "the sheet " + sheetPath + " cannot be opened";
     return "";
   }
   std::optional<std::filesystem::path> folder = TemporaryFolder();
@@ -177,8 +178,12 @@ DiscReading CdioDrive::ReadDisc() {
     if (errno != EACCES) return DiscReading{};
     return Unreadable(MCIERR_DRIVE_ACCESS, "you have no permission to read " + path_);
   }
-  handles_ = std::make_unique<Handles>();
   driver_id_t driver = !IsImage() ? DRIVER_DEVICE : sys::IsNeroImage(path_) ? DRIVER_NRG : DRIVER_CDRDAO;
+  if (driver == DRIVER_NRG) {
+    if (std::optional<std::string> problem = NrgLayoutProblem(path_))
+      return Unreadable(MCIERR_BAD_MEDIUM, "the Nero image " + path_ + " is damaged: " + *problem);
+  }
+  handles_ = std::make_unique<Handles>();
   if (driver == DRIVER_CDRDAO) {
     std::string problem;
     handles_->sheetCopy = WriteSheetCopy(path_, problem);
