@@ -7,6 +7,7 @@
 
 #include "app/PlayerWindow.h"
 #include "config/UnreadableSettings.h"
+#include "platform/mci/Mci.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
 
@@ -84,6 +85,9 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
     return false;
   }
   instanceMutex = probe;
+  // Drives read by threads of their own read their discs while the window opens, so that the
+  // first tick's inventory finds them read.
+  platform::mci::StartReadingDrives();
 
   PlayerState& state = State();
   state.startupDiscRequest = 0;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "platform/mci/DiscText.h"
@@ -36,6 +37,15 @@ void QuietCdio() {
 thread_local bool sectorFailed = false;
 void NoteParanoia(long, paranoia_cb_mode_t mode) {
   if (mode == PARANOIA_CB_READERR || mode == PARANOIA_CB_SKIP) sectorFailed = true;
+}
+
+// libcdio's parser of cdrdao sheets tokenises with strtok, whose place in the text is one for
+// the whole process: drives' threads that parse sheets at the same time corrupt each other's
+// reading (a sheet refused, or a crash). Every open, where a sheet or image is parsed, and the
+// device list take this lock; reading an opened disc needs none.
+std::mutex& CdioParseLock() {
+  static std::mutex lock;
+  return lock;
 }
 
 constexpr int kTrayOpen = 1;  // what mmc_get_tray_status answers for an open tray
@@ -130,7 +140,9 @@ struct CdioDrive::Handles {
 std::vector<std::string> FindCdDevices() {
   QuietCdio();
   std::vector<std::string> devices;
+  std::unique_lock parsing(CdioParseLock());
   char** list = cdio_get_devices(DRIVER_DEVICE);
+  parsing.unlock();
   for (char** device = list; device && *device; ++device) devices.emplace_back(*device);
   if (list) cdio_free_device_list(list);
   return devices;
@@ -192,7 +204,10 @@ DiscReading CdioDrive::ReadDisc() {
       return Unreadable(MCIERR_BAD_MEDIUM, problem);
     }
   }
-  handles_->cdio = cdio_open(driver == DRIVER_CDRDAO ? handles_->sheetCopy.c_str() : path_.c_str(), driver);
+  {
+    std::lock_guard parsing(CdioParseLock());
+    handles_->cdio = cdio_open(driver == DRIVER_CDRDAO ? handles_->sheetCopy.c_str() : path_.c_str(), driver);
+  }
   if (!handles_->cdio) {
     handles_.reset();
     if (!IsImage()) return DiscReading{};

@@ -151,4 +151,9 @@ MCIERROR mciSendCommand(MCIDEVICEID device, uint32_t command, uint32_t flags, vo
 // something: an unknown code gives a generic text with its number.
 std::string mciGetErrorString(MCIERROR error);
 
+// Has the drives whose discs a thread of their own reads (CD drives, TOC and Nero images)
+// start reading now, so that their discs are known by the time they are first opened. Returns
+// at once; nothing waits for a drive.
+void StartReadingDrives();
+
 }  // namespace platform::mci
