@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/mci/CdioDrive.h"
 #include "platform/mci/DiscText.h"
@@ -212,6 +214,27 @@ TEST_F(DiscImageTest, TheDiscsCdTextIsOfferedAsItsTitle) {
   UseImage(MixedDisc());
   OpenRead();
   EXPECT_EQ(platform::mci::DiscTitleText('D'), "The Artist - The Album");
+}
+
+// Six drives' threads open their sheets at the same moment, as at start-up.
+TEST_F(DiscImageTest, SixSheetsReadAtOnceAreEachReadWhole) {
+  constexpr int kDrives = 6;
+  constexpr int kRounds = 5;
+  for (int n = 0; n < kDrives; ++n) WriteTocImage(Home(), "s" + std::to_string(n), Tracks({75, 75, 75}), n);
+  std::atomic<int> unread{0};
+  for (int round = 0; round < kRounds; ++round) {
+    std::atomic<int> ready{0};
+    std::vector<std::thread> drives;
+    for (int n = 0; n < kDrives; ++n)
+      drives.emplace_back([&, n] {
+        CdioDrive drive((Home() / ("s" + std::to_string(n) + ".toc")).string());
+        for (++ready; ready < kDrives;) std::this_thread::yield();
+        DiscReading reading = drive.ReadDisc();
+        if (!reading.present || reading.toc.TrackCount() != 3) ++unread;
+      });
+    for (std::thread& drive : drives) drive.join();
+  }
+  EXPECT_EQ(unread, 0);
 }
 
 // The sheet is read through a private copy made in the folder for temporary files.
