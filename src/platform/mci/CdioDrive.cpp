@@ -90,7 +90,8 @@ std::string WriteSheetCopy(const std::string& sheetPath, std::string& problem) {
   }
   std::optional<std::filesystem::path> folder = TemporaryFolder();
   if (!folder) {
-    problem = "there is no folder for temporary files (TMPDIR or /tmp) to read the sheet " + sheetPath + " in";
+    problem =
+        "there is no folder for temporary files (TMPDIR or /tmp) to read the sheet " + sheetPath + " in";
     return "";
   }
   std::string copy = SheetWithFilesIn(text.str(), sheet.parent_path().string() + "/");
@@ -98,7 +99,8 @@ std::string WriteSheetCopy(const std::string& sheetPath, std::string& problem) {
   std::string path = (*folder / "tarvik-XXXXXX.toc").string();
   int fd = ::mkstemps(path.data(), kSuffixLength);
   if (fd < 0) {
-    problem = "no temporary copy of the sheet can be written in " + folder->string() + ": " + std::strerror(errno);
+    problem =
+        "no temporary copy of the sheet can be written in " + folder->string() + ": " + std::strerror(errno);
     return "";
   }
   bool written = ::write(fd, copy.data(), copy.size()) == static_cast<ssize_t>(copy.size());
@@ -155,6 +157,14 @@ DiscToc TocFromSectors(uint8_t firstTrack, const std::vector<int32_t>& trackSect
     toc.trackStarts.push_back(static_cast<uint32_t>(std::max(0, sector)) + kLeadInFrames);
   toc.leadOut = static_cast<uint32_t>(std::max(0, leadOutSector)) + kLeadInFrames;
   return toc;
+}
+
+static_assert(kCdioInvalidTrack == CDIO_INVALID_TRACK);
+
+std::optional<DiscReading> EmptyDriveReading(uint8_t firstTrack, uint8_t trackCount) {
+  if (firstTrack != kCdioInvalidTrack && trackCount != kCdioInvalidTrack && trackCount != 0)
+    return std::nullopt;
+  return DiscReading{};  // no disc in the drive: empty, not broken
 }
 
 CdioDrive::CdioDrive(std::string path) : path_(std::move(path)) { QuietCdio(); }
@@ -226,10 +236,7 @@ DiscReading CdioDrive::ReadOpenedDisc() {
   }
   track_t first = cdio_get_first_track_num(cdio);
   track_t count = cdio_get_num_tracks(cdio);
-  if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
-    reading.error = 0;  // no disc in the drive: empty, not broken
-    return reading;
-  }
+  if (std::optional<DiscReading> empty = EmptyDriveReading(first, count)) return *empty;
   std::vector<int32_t> sectors;
   for (track_t t = first; t < first + count; ++t) {
     sectors.push_back(cdio_get_track_lsn(cdio, t));
