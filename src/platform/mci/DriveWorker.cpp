@@ -150,8 +150,8 @@ DriveWorker::Frame DriveWorker::ReadFrame(uint32_t frame, const DiscReading& dis
                disc.audioTracks[toc.TrackAt(frame) - toc.firstTrack];
   // Data tracks and a damaged stretch that is being skipped are heard as silence.
   if (!audio || !guard_.ShouldRead(frame)) return data;
-  bool good =
-      Succeeds([&] { return drive_->ReadAudioSector(static_cast<int32_t>(frame - kLeadInFrames), data.data()); });
+  bool good = Succeeds(
+      [&] { return drive_->ReadAudioSector(static_cast<int32_t>(frame - kLeadInFrames), data.data()); });
   guard_.Record(frame, good);
   return data;
 }

@@ -10,17 +10,17 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
-constexpr size_t kShortFooter = 8;   // "NERO" and a 32-bit offset
-constexpr size_t kLongFooter = 12;   // "NER5" and a 64-bit offset
-constexpr size_t kChunkHead = 8;     // a name and a 32-bit length
+constexpr size_t kShortFooter = 8;  // "NERO" and a 32-bit offset
+constexpr size_t kLongFooter = 12;  // "NER5" and a 64-bit offset
+constexpr size_t kChunkHead = 8;    // a name and a 32-bit length
 // A chain describes at most 99 tracks with their CD-TEXT: a few kilobytes. Far more is no
 // image, and is not read into memory.
 constexpr uint64_t kLongestChain = 1 << 20;
 constexpr size_t kMostChunks = 1000;
-constexpr size_t kCueBlock = 8;      // CUES and CUEX: one block per index of each track
-constexpr size_t kCdTextPack = 18;   // CDTX
-constexpr size_t kWordChunk = 4;     // SINF (a session's track count), MTYP (the medium)
-constexpr size_t kDaoHead = 22;      // DAOI and DAOX: length, catalogue number, kind, tracks
+constexpr size_t kCueBlock = 8;     // CUES and CUEX: one block per index of each track
+constexpr size_t kCdTextPack = 18;  // CDTX
+constexpr size_t kWordChunk = 4;    // SINF (a session's track count), MTYP (the medium)
+constexpr size_t kDaoHead = 22;     // DAOI and DAOX: length, catalogue number, kind, tracks
 constexpr size_t kDaoFirstTrack = 20;
 constexpr size_t kDaoTrackHead = 18;  // ISRC, sector size, mode, a reserved word
 constexpr size_t kDaoSectorSize = 12;
@@ -41,7 +41,8 @@ bool InSectors(uint64_t from, uint64_t to, uint64_t sectorsEnd) { return from <=
 // mode, and the byte offsets of its pregap, its start and its end.
 Problem DaoProblem(std::string_view chunk, size_t width, uint64_t sectorsEnd) {
   const size_t perTrack = kDaoTrackHead + 3 * width;
-  if (chunk.size() < kDaoHead || (chunk.size() - kDaoHead) % perTrack) return "its DAO chunk has a wrong length";
+  if (chunk.size() < kDaoHead || (chunk.size() - kDaoHead) % perTrack)
+    return "its DAO chunk has a wrong length";
   int first = static_cast<unsigned char>(chunk[kDaoFirstTrack]);
   int last = static_cast<unsigned char>(chunk[kDaoFirstTrack + 1]);
   size_t tracks = (chunk.size() - kDaoHead) / perTrack;
@@ -78,7 +79,8 @@ Problem EtnProblem(std::string_view chunk, size_t width, uint64_t sectorsEnd) {
 
 Problem ChunkProblem(std::string_view name, std::string_view chunk, uint64_t sectorsEnd) {
   if (name == "CUES" || name == "CUEX")
-    return chunk.empty() || chunk.size() % kCueBlock ? Problem("its cue chunk has a wrong length") : std::nullopt;
+    return chunk.empty() || chunk.size() % kCueBlock ? Problem("its cue chunk has a wrong length")
+                                                     : std::nullopt;
   if (name == "DAOI") return DaoProblem(chunk, 4, sectorsEnd);
   if (name == "DAOX") return DaoProblem(chunk, 8, sectorsEnd);
   if (name == "ETNF") return EtnProblem(chunk, 4, sectorsEnd);
@@ -86,8 +88,9 @@ Problem ChunkProblem(std::string_view name, std::string_view chunk, uint64_t sec
   if (name == "SINF" || name == "MTYP")
     return chunk.size() != kWordChunk ? Problem("its " + std::string(name) + " chunk has a wrong length")
                                       : std::nullopt;
-  if (name == "CDTX")
-    return chunk.size() % kCdTextPack ? Problem("its CD-TEXT chunk has a wrong length") : std::nullopt;
+  if (name == "CDTX")  // libcdio frees an empty one twice
+    return chunk.empty() || chunk.size() % kCdTextPack ? Problem("its CD-TEXT chunk has a wrong length")
+                                                       : std::nullopt;
   return std::nullopt;  // a chunk libcdio passes over
 }
 

@@ -106,7 +106,9 @@ TEST_F(DriveWorkerTest, PlayingAgainBeforeTheDamageReadsItAfresh) {
 // cannot be read, and the thread (and with it the player) goes on.
 class ThrowingDrive final : public DriveBackEnd {
  public:
-  DiscReading ReadDisc() override { throw std::runtime_error("temp_directory_path: No such file or directory"); }
+  DiscReading ReadDisc() override {
+    throw std::runtime_error("temp_directory_path: No such file or directory");
+  }
   bool DiscChanged() override { throw std::runtime_error("no"); }
   bool MoveTray(bool) override { throw std::runtime_error("no"); }
   bool ReadAudioSector(int32_t, int16_t*) override { throw std::runtime_error("no"); }

@@ -85,7 +85,7 @@ inline std::vector<int16_t> WriteNrg5Image(const std::filesystem::path& path,
     PutBigEndian(daoTracks, (stored + tracks[t]) * kNrgBytesPerFrame, 8);
   }
   block(kLeadOut, 1, static_cast<int32_t>(frames));
-  std::string daoHead(14, '\0');          // no catalogue number
+  std::string daoHead(14, '\0');                           // no catalogue number
   daoHead += {0, 0, 1, static_cast<char>(tracks.size())};  // an audio disc of tracks 1 to n
   std::string dao;
   PutBigEndian(dao, static_cast<uint32_t>(4 + daoHead.size() + daoTracks.size()));

@@ -63,13 +63,12 @@ TEST_P(NrgFormTest, ReadsAsTheDiscItDescribes) {
   EXPECT_TRUE(sector == Slice(audio, 375, 376));  // the first frame of track 3
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, NrgFormTest,
-    ::testing::Values(
-        // Track at once: two seconds between the tracks.
-        Form{"TrackAtOnce", &WriteNrgImage, {150, 450, 825}, 938},
-        Form{"DiscAtOnce", &WriteNrg5Image, {150, 300, 525}, 638}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, NrgFormTest,
+                         ::testing::Values(
+                             // Track at once: two seconds between the tracks.
+                             Form{"TrackAtOnce", &WriteNrgImage, {150, 450, 825}, 938},
+                             Form{"DiscAtOnce", &WriteNrg5Image, {150, 300, 525}, 638}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Damage {
   const char* name;
@@ -108,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NoFooter", &WriteNrgImage, [](std::string& i) { i.replace(i.size() - 8, 4, "NERD"); }},
         Damage{"CutShort", &WriteNrg5Image, [](std::string& i) { i.resize(i.size() / 2); }},
         Damage{"Empty", &WriteNrgImage, [](std::string& i) { i.clear(); }},
-        Damage{"NoEndChunk", &WriteNrg5Image, [](std::string& i) { i.replace(ChunkAt(i, "END!"), 4, "MORE"); }},
+        Damage{"NoEndChunk", &WriteNrg5Image,
+               [](std::string& i) { i.replace(ChunkAt(i, "END!"), 4, "MORE"); }},
         Damage{"CueChunkOfHalfABlock", &WriteNrg5Image,
                [](std::string& i) { PutWord(i, ChunkAt(i, "CUEX") + 4, 4); }},
         Damage{"MoreDaoTracksThanEntries", &WriteNrg5Image,
@@ -116,11 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"DaoSectorSizeZero", &WriteNrg5Image,
                [](std::string& i) { PutWord(i, ChunkAt(i, "DAOX") + kDaoTrack + 12, 0, 2); }},
         Damage{"DaoTrackEndingPastTheSectors", &WriteNrg5Image,
-               [](std::string& i) { PutWord(i, ChunkAt(i, "DAOX") + kDaoTrack + kDaoEntry + 34, 1ull << 40, 8); }},
+               [](std::string& i) {
+                 PutWord(i, ChunkAt(i, "DAOX") + kDaoTrack + kDaoEntry + 34, 1ull << 40, 8);
+               }},
         Damage{"TrackEntryPastTheSectors", &WriteNrgImage,
                [](std::string& i) { PutWord(i, ChunkAt(i, "ETNF") + 8 + 20, 0xFFFFFF00); }},
         Damage{"SessionWordMissing", &WriteNrgImage,
-               [](std::string& i) { PutWord(i, ChunkAt(i, "SINF") + 4, 0); }}),
+               [](std::string& i) { PutWord(i, ChunkAt(i, "SINF") + 4, 0); }},
+        // Another image the player crashed on: libcdio frees the CD-TEXT of an empty chunk twice.
+        Damage{"EmptyCdTextChunk", &WriteNrgImage,
+               [](std::string& i) { i.insert(ChunkAt(i, "END!"), std::string("CDTX\0\0\0\0", 8)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Bytes of the description changed at random, as a damaged download or a crafted file has
@@ -143,8 +148,10 @@ TEST(NrgMutationTest, NoChangedDescriptionTakesThePlayerDown) {
     }
     WriteFile(ImagePath(), image);
     DiscReading reading = CdioDrive(ImagePath().string()).ReadDisc();
-    if (reading.present) EXPECT_FALSE(reading.toc.trackStarts.empty()) << run;
-    else EXPECT_TRUE(reading.error == 0 || reading.error == platform::mci::MCIERR_BAD_MEDIUM) << run;
+    if (reading.present)
+      EXPECT_FALSE(reading.toc.trackStarts.empty()) << run;
+    else
+      EXPECT_TRUE(reading.error == 0 || reading.error == platform::mci::MCIERR_BAD_MEDIUM) << run;
   }
 }
 
