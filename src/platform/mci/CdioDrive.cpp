@@ -203,7 +203,7 @@ DiscReading CdioDrive::ReadDisc() {
   driver_id_t driver = !IsImage() ? DRIVER_DEVICE : sys::IsNeroImage(path_) ? DRIVER_NRG : DRIVER_CDRDAO;
   if (driver == DRIVER_NRG) {
     if (std::optional<std::string> problem = NrgLayoutProblem(path_))
-      return Unreadable(MCIERR_BAD_MEDIUM, "the Nero image " + path_ + " is damaged: " + *problem);
+      return Unreadable(MCIERR_BAD_MEDIUM, "the Nero image " + path_ + " " + *problem);
   }
   handles_ = std::make_unique<Handles>();
   if (driver == DRIVER_CDRDAO) {

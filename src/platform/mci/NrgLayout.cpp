@@ -138,19 +138,23 @@ Problem ChainPlaceProblem(std::string_view tail, uint64_t fileSize, Footer& foot
 
 std::optional<std::string> NrgLayoutProblem(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return "it cannot be opened";
+  if (!in) return "cannot be opened";
   const uint64_t size = static_cast<uint64_t>(in.tellg());
   std::string tail(std::min<uint64_t>(size, kLongFooter), '\0');
   in.seekg(static_cast<std::streamoff>(size - tail.size()));
   in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  if (!in) return "cannot be read";
   Footer footer;
-  if (!in) return "it cannot be read";
-  if (Problem problem = ChainPlaceProblem(tail, size, footer)) return problem;
-  std::string chain(size - footer.length - footer.chainOffset, '\0');
-  in.seekg(static_cast<std::streamoff>(footer.chainOffset));
-  in.read(chain.data(), static_cast<std::streamsize>(chain.size()));
-  if (!in) return "it cannot be read";
-  return ChainProblem(chain, footer.chainOffset);
+  Problem problem = ChainPlaceProblem(tail, size, footer);
+  if (!problem) {
+    std::string chain(size - footer.length - footer.chainOffset, '\0');
+    in.seekg(static_cast<std::streamoff>(footer.chainOffset));
+    in.read(chain.data(), static_cast<std::streamsize>(chain.size()));
+    if (!in) return "cannot be read";
+    problem = ChainProblem(chain, footer.chainOffset);
+  }
+  if (problem) return "is damaged: " + *problem;
+  return std::nullopt;
 }
 
 }  // namespace platform::mci

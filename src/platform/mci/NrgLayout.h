@@ -13,7 +13,8 @@
 
 namespace platform::mci {
 
-// Why the image at path cannot be a Nero image, in words; nothing when its chain and the
+// Why the image at path cannot be read as a Nero image, in words that follow its name
+// ("is damaged: its footer points past the end of the file"); nothing when its chain and the
 // chunks libcdio reads fit the file.
 std::optional<std::string> NrgLayoutProblem(const std::string& path);
 
