@@ -95,19 +95,20 @@ std::string WriteSheetCopy(const std::string& sheetPath, std::string& problem) {
     return "";
   }
   std::string copy = SheetWithFilesIn(text.str(), sheet.parent_path().string() + "/");
+  auto cannotWrite = [&] {
+    problem =
+        "no temporary copy of the sheet can be written in " + folder->string() + ": " + std::strerror(errno);
+    return std::string();
+  };
   constexpr int kSuffixLength = 4;  // libcdio takes only a name ending in ".toc" for a TOC sheet
   std::string path = (*folder / "tarvik-XXXXXX.toc").string();
   int fd = ::mkstemps(path.data(), kSuffixLength);
-  if (fd < 0) {
-    problem =
-        "no temporary copy of the sheet can be written in " + folder->string() + ": " + std::strerror(errno);
-    return "";
-  }
+  if (fd < 0) return cannotWrite();
   bool written = ::write(fd, copy.data(), copy.size()) == static_cast<ssize_t>(copy.size());
+  if (!written) cannotWrite();
   ::close(fd);
   if (written) return path;
   ::unlink(path.c_str());
-  problem = "no temporary copy of the sheet can be written in " + folder->string();
   return "";
 }
 
