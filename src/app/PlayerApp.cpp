@@ -9,6 +9,7 @@
 #include "app/PlayerWindow.h"
 #include "config/SettingsFileProblems.h"
 #include "config/SystemIniTemplate.h"
+#include "platform/mci/Mci.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
 
@@ -87,6 +88,9 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   }
   instanceMutex = probe;
   WriteFirstSystemIni();
+  // Drives read by threads of their own read their discs while the window opens, so that the
+  // first tick's inventory finds them read.
+  platform::mci::StartReadingDrives();
 
   PlayerState& state = State();
   state.startupDiscRequest = 0;

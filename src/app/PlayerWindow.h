@@ -162,6 +162,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int CloseSlot(int slot);
   static void CountCdDrives(int& count, int& firstIndex);
   void TakeInventory();
+  // Takes into the inventory a disc that a drive reports after it (a drive still spinning up).
+  void AdmitLateDiscs();
   DeviceResult OpenDisc();
   int MeasureTrack(unsigned track);
   DeviceResult SelectDisc(int slot);

@@ -195,6 +195,7 @@ void PlayerWindow::OnTimer(unsigned) {
     shell.startupPending = true;  // the next tick takes the inventory again
     return;
   }
+  AdmitLateDiscs();
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || !state.deviceOpen[state.currentDisc]) {
     UpdateCaption();  // a disc change may have come to an empty drive: the caption says so
     return;
