@@ -8,6 +8,7 @@
 #include "app/ProgramTitle.h"
 #include "config/MciEntries.h"
 #include "config/MessageTexts.h"
+#include "panel/VolumeButtons.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/Host.h"
 
@@ -97,6 +98,7 @@ void PlayerWindow::ExitPlayer() {
   FitWindowToPanel();
   RestoreMciEntries();
   SaveAuxMode();
+  panel::GiveBackMutedLevel(*this);
   if (window_) window_->EndModal(platform::ui::IDOK);
 }
 

@@ -144,6 +144,18 @@ TEST_F(VolumeTest, MuteAndUnmuteRestoreTheExactWord) {
   EXPECT_EQ(host.Beeps(), 0);
 }
 
+// The device keeps its word from one run to the next: quitting while muted leaves it the
+// user's level, which the next start reads.
+TEST_F(VolumeTest, QuittingWhileMutedLeavesTheDeviceAtTheLevelBeforeMute) {
+  Open();
+  const uint32_t before = tarvik::volume::WordOf(180, 60);
+  SetDeviceWord(before);
+  host.Click(kMute);
+  ASSERT_NE(mixer[0].word, before);
+  player.ExitPlayer();
+  EXPECT_EQ(mixer[0].word, before);
+}
+
 TEST_F(VolumeTest, WhileMutedVolumeAndBalanceBeepAndTheOthersWork) {
   Open();
   host.Click(kMute);
