@@ -5,6 +5,7 @@
 
 #include "app/PlayerWindow.h"
 #include "device/MsfTime.h"
+#include "platform/mci/CueSheetText.h"
 #include "platform/system/Clock.h"
 #include "titles/TitleStore.h"
 
@@ -44,7 +45,8 @@ void NowPlaying::FollowDisc(PlayerWindow& player) {
   record.minutes = static_cast<uint8_t>(state.discLengthMin);
   record.seconds = static_cast<uint8_t>(state.discLengthSec);
   ReadDiscTitle(record);
-  album_ = record.title != kNoTitle ? record.title : texts_.disc.title;
+  // A title typed into the profile by hand may be in the Windows code page, as sheets are.
+  album_ = record.title != kNoTitle ? platform::mci::AsUtf8(record.title) : texts_.disc.title;
 }
 
 int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {

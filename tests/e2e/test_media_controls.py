@@ -194,6 +194,20 @@ class MediaControlsTest(PanelTest):
         self.assertNotEqual(self.metadata("mpris:trackid"), first_id)
         self.close_player()
 
+    def test_a_title_typed_in_the_windows_code_page_keeps_the_controls_answering(self):
+        self.use_images([TRACK_S, TRACK_S])
+        with open(self.home.path("TARVIK.INI"), "ab") as f:  # two tracks of 20 s: key 02:00:40
+            f.write("[02:00:40]\ntitle=Café – Señor €uro\n".encode("cp1252"))
+        self.start_player()
+        self.bus.wait_for_player()
+        self.assertEqual(self.metadata("xesam:album"), "Café – Señor €uro")
+        self.ctl("play")
+        self.wait_ctl("Playing", "status")
+        self.ctl("next")
+        self.wait_until_metadata("xesam:trackNumber", "2")
+        self.assertEqual(self.metadata("xesam:album"), "Café – Señor €uro")
+        self.close_player()
+
     def test_metadata_of_a_disc_without_titles_numbers_its_tracks(self):
         self.start_on_bus(tracks=(TRACK_S, 7))
         self.assertEqual(self.metadata("xesam:title"), "Track 1")
