@@ -147,6 +147,8 @@ struct PlayerState {
   int32_t volumeState = VolumeNormal;
   uint16_t auxDevice = 0;
   int32_t savedVolumeWord = 0;
+  uint8_t savedVolume = 0;  // and the volume and balance the user had then
+  uint8_t savedBalance = 0;
 };
 
 inline RunMode RunModeOf(const PlayerState& state) { return static_cast<RunMode>(state.modeLetter[0]); }

@@ -69,9 +69,13 @@ uint32_t PlayerWindow::ReadAuxVolume() {
       state.volumeState = VolumeUnavailable;
       return 0;
     }
-    volume::VolumeAndBalance read = volume::VolumeAndBalanceOf(word);
-    state.volume = read.volume;
-    state.balance = read.balance;
+    // A word the player wrote itself keeps the volume and balance it was made of: read back
+    // through integer division they would drift at every press, and volume 0 has no balance.
+    if (word != volume::WordOf(state.volume, state.balance)) {
+      volume::VolumeAndBalance read = volume::VolumeAndBalanceOf(word);
+      state.volume = read.volume;
+      state.balance = read.balance;
+    }
   }
   return word;
 }

@@ -127,6 +127,23 @@ TEST_F(VolumeTest, ButtonStepsSnapToTheEnds) {
   EXPECT_EQ(host.Beeps(), 0);
 }
 
+// Each release reads the device again; a word the player wrote keeps the balance it was made
+// of, through volume 0 and MUTE too.
+TEST_F(VolumeTest, TheBalanceSetStaysWhatTheStepsMadeIt) {
+  Open();
+  SetDeviceWord(tarvik::volume::WordOf(255, 50));
+  for (int press = 0; press < 9; ++press) host.Click(kBalanceLeft);
+  EXPECT_EQ(State().balance, 5);
+  while (State().volume > 0) host.Click(kVolumeDown);
+  host.Click(kVolumeUp);
+  EXPECT_EQ(State().balance, 5);
+  host.Click(kMute);
+  host.Click(kMute);
+  EXPECT_EQ(State().volume, 10);
+  EXPECT_EQ(State().balance, 5);
+  EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(10, 5));
+}
+
 TEST_F(VolumeTest, MuteAndUnmuteRestoreTheExactWord) {
   Open();
   const uint32_t odd = 0x12345678;  // no volume and balance give this word
