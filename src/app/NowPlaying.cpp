@@ -68,7 +68,10 @@ int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
 
 platform::desktop::TrackMetadata NowPlaying::Current(PlayerWindow& player) {
   platform::desktop::TrackMetadata track;
-  if (!DiscReady(player)) return track;
+  if (!DiscReady(player)) {
+    discKey_.clear();  // the disc that comes next is read afresh, though it has the same key
+    return track;
+  }
   const PlayerState& state = State();
   const int length = TrackLengthSeconds(player);
   track.trackId = TrackId(state.currentDisc, state.currentTrack);

@@ -7,6 +7,7 @@ import os
 import subprocess
 import unittest
 
+from disc_images import make_toc_image
 from panel import DEFAULT_TIMEOUT_S, PanelTest
 from player import wait_for_exit
 from session_bus import SessionBus
@@ -206,6 +207,20 @@ class MediaControlsTest(PanelTest):
         self.ctl("next")
         self.wait_until_metadata("xesam:trackNumber", "2")
         self.assertEqual(self.metadata("xesam:album"), "Café – Señor €uro")
+        self.close_player()
+
+    def test_the_titles_are_read_afresh_with_a_disc_put_in_again(self):
+        toc, _ = make_toc_image(self.home.windows_dir, "disc1", 1, [TRACK_S, TRACK_S], titles=["One", "Two"])
+        self.drives = {"D": toc}
+        self.write_system_ini()
+        self.start_player()
+        self.bus.wait_for_player()
+        self.wait_until_metadata("xesam:title", "One")
+        make_toc_image(self.home.windows_dir, "disc1", 1, [TRACK_S, TRACK_S], titles=["Uno", "Dos"])
+        self.click("EJECT")
+        self.wait_status(lambda s: not s.valid, "the door to open")
+        self.click("EJECT")
+        self.wait_until_metadata("xesam:title", "Uno")
         self.close_player()
 
     def test_metadata_of_a_disc_without_titles_numbers_its_tracks(self):
