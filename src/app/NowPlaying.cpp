@@ -4,6 +4,7 @@
 #include "app/NowPlaying.h"
 
 #include "app/PlayerWindow.h"
+#include "device/DriveLetters.h"
 #include "device/MsfTime.h"
 #include "platform/mci/CueSheetText.h"
 #include "platform/system/Clock.h"
@@ -11,11 +12,6 @@
 
 namespace tarvik {
 namespace {
-// The drive letter of a changer slot.
-char DriveLetter(const PlayerState& state, int slot) {
-  return static_cast<char>('A' + state.firstDriveIndex + slot);
-}
-
 bool DiscReady(const PlayerWindow& player) {
   const PlayerState& state = State();
   return state.discsPresent > 0 && !player.engine.lcdCovered &&
@@ -38,7 +34,7 @@ void NowPlaying::FollowDisc(PlayerWindow& player) {
   if (key == discKey_) return;
   discKey_ = key;
   lengths_.clear();
-  texts_ = platform::mci::ReadMediumTexts(DriveLetter(state, state.currentDisc));
+  texts_ = platform::mci::ReadMediumTexts(device::DriveLetterOfSlot(state.currentDisc));
   // The user's own title comes first, then the one the medium carries.
   TitleRecord record;
   record.trackCount = static_cast<uint8_t>(state.trackCount);
