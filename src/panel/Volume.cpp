@@ -56,7 +56,8 @@ uint32_t PlayerWindow::ReadAuxVolume() {
   bool firstAudioRead = RunModeOf(state) == RunMode::Audio;
   if (firstAudioRead) SetRunMode(state, RunMode::AudioRead);
   // An auxiliary input chosen in an earlier run, on a sound card that has none now, gives way
-  // to the CD input rather than leave the panel without a volume control.
+  // to the CD input rather than leave the panel without a volume control (for this run only:
+  // AuxMode keeps the choice).
   if (settings.auxInSelected && !panel::AuxInputAvailable()) settings.auxInSelected = false;
   uint16_t wanted = settings.auxInSelected ? aux::AUXCAPS_AUXIN : aux::AUXCAPS_CDAUDIO;
   state.auxDevice = ChooseDevice(wanted, firstAudioRead ? this : nullptr);

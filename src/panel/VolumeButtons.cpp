@@ -58,6 +58,7 @@ void SwitchInput(PlayerWindow& player) {
     player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampLit);
     auxInSelected = false;
   }
+  player.settings.auxInKept = auxInSelected;  // the user's choice, for the next run too
   player.ReadAuxVolume();
   player.DrawVolumeMeter(State().volume, State().balance);
 }

@@ -8,7 +8,9 @@
 #include "app/PlayerWindow.h"
 #include "panel/VolumeWord.h"
 #include "platform/auxaudio/AuxAudio.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/headless/HeadlessHost.h"
+#include "support/TestHome.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr Point kCdIn{180, 70};
 constexpr Point kAuxIn{240, 70};
 
 constexpr uint32_t Word(uint32_t left, uint32_t right) { return left | right << 16; }
+
+std::string AuxMode() { return platform::profile::GetPrivateProfileString("Config", "AuxMode", "", "TARVIK.INI"); }
 
 class VolumeTest : public ::testing::Test {
  protected:
@@ -336,9 +340,10 @@ TEST_P(NoAuxInputTest, AuxInIsBlankAndRefusedWhileTheCdVolumeWorks) {
   EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(110, 50));
 }
 
-TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInput) {
+TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInputAndStaysSaved) {
   GetParam().spoil(mixer);
-  player.settings.auxInSelected = true;  // "AuxMode=AUXIN" from an earlier run
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "TARVIK.INI", "[Config]\nAuxMode=AUXIN\n");
+  player.LoadSettings();  // "AuxMode=AUXIN" from an earlier run
   Open();
   EXPECT_FALSE(player.settings.auxInSelected);
   EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
@@ -347,6 +352,9 @@ TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInput) {
   host.Click(kMute);
   EXPECT_EQ(State().volumeState, tarvik::VolumeMuted);
   EXPECT_EQ(host.Beeps(), 0);
+  // The card may be back in the next run: the choice is kept for it.
+  player.ExitPlayer();
+  EXPECT_EQ(AuxMode(), "AUXIN");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,6 +368,16 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase_if(name, [](char c) { return c == ' '; });
       return name;
     });
+
+TEST_F(VolumeTest, AnInputSwitchedDuringTheRunIsSaved) {
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "TARVIK.INI", "[Config]\nAuxMode=AUXIN\n");
+  player.LoadSettings();
+  Open();
+  ASSERT_EQ(State().auxDevice, 1);
+  host.Click(kCdIn);
+  player.ExitPlayer();
+  EXPECT_EQ(AuxMode(), "CDIN");
+}
 
 TEST_F(VolumeTest, AnAuxInputThatGoesAwayGivesWayToTheCdInput) {
   Open();
