@@ -339,6 +339,10 @@ TEST_F(ButtonsTest, EveryElementHasItsLabelAndTheLastOneTestedWins) {
       {kPower, 241},         {kCdIn, 258},      {kAuxIn, 259},     {kIcon, 254},    {kIconAndEject, 262},
       {kDiscUp, 242},        {kMute, 256},      {kAbout, 255},     {kTime, 261},    {TrackButton(9), 260},
       {{60 + 15, 125}, 260},  // between two track buttons
+      // The far edges of the areas, inside and just outside: the last track button's, BALANCE's
+      // and the lower half of VOLUME, whose area reaches as far as its press.
+      {{260, 136}, 260},     {{261, 130}, 0},   {{313, 138}, 257}, {{314, 130}, 0},   {{300, 139}, 0},
+      {{285, 113}, 243},     {{286, 100}, 0},   {{278, 114}, 0},
   };
   for (const Case& c : cases) {
     window->SetCursor(platform::ui::StandardCursor::Arrow);
