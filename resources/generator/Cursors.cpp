@@ -74,7 +74,7 @@ Image LabelCursor(const std::string& caption, const std::vector<std::string>& ke
 struct Label {
   uint16_t id;
   const char* caption;
-  std::vector<std::string> keys;  // the key's name, a line each; none for the controls without one
+  std::vector<std::string> keys;  // the key's name, a line each; none for the display
 };
 
 // cursor::kDisplay and cursor::kDiscTitle are selected by no element; they name the display
@@ -95,12 +95,12 @@ const Label kLabels[] = {
     {cursor::kShuffle, "SHUFFLE", {"H"}},
     {cursor::kProgram, "PROGRAM", {"P"}},
     {cursor::kAllDisc, "ALLDISC", {"A"}},
-    {cursor::kIcon, "ICON", {}},
+    {cursor::kIcon, "ICON", {"N"}},
     {cursor::kAbout, "ABOUT", {"F1"}},
     {cursor::kMute, "MUTE", {"M"}},
-    {cursor::kBalance, "BALANCE", {}},
-    {cursor::kCdIn, "CD IN", {}},
-    {cursor::kAuxIn, "AUX IN", {}},
+    {cursor::kBalance, "BALANCE", {"[ B ]"}},
+    {cursor::kCdIn, "CD IN", {"C"}},
+    {cursor::kAuxIn, "AUX IN", {"X"}},
     {cursor::kTrackSelect, "TRACK SELECT", {"0 - 9"}},
     {cursor::kTimeFmt, "TIME FMT.", {"T"}},
     {cursor::kEject, "EJECT", {"E"}},

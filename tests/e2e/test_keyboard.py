@@ -108,6 +108,18 @@ class KeyboardTest(PanelTest):
         self.wait_playing(1, 1)
         self.close_player()
 
+    def test_brackets_and_b_set_the_balance(self):
+        self.use_images([4])
+        self.start_player()
+        lowered = 255 * 45 // 50 * 256 + 255  # one step off the centre at full volume
+        self.keys("bracketleft")
+        wait_until(lambda: self.cd_volume() == lowered << 16 | 0xFFFF, "the balance to move left")
+        self.keys("b")
+        wait_until(lambda: self.cd_volume() == 0xFFFFFFFF, "the balance to come back to the centre")
+        self.keys("bracketright")
+        wait_until(lambda: self.cd_volume() == 0xFFFF << 16 | lowered, "the balance to move right")
+        self.close_player()
+
     def test_up_held_raises_the_volume_step_after_step(self):
         start = self.hold_up_at_low_volume()
         try:
