@@ -20,6 +20,13 @@ class ButtonsTest : public PlayerScenario {
   aux::testing::TestMixer mixer{aux::testing::StandardDevices()};
 };
 
+// Whether a door was told to open since the traffic was cleared.
+bool DoorOpened() {
+  for (const auto& entry : mcit::Traffic())
+    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN)) return true;
+  return false;
+}
+
 TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
   StartWithDisc({60, 60});
   host.Tick();
@@ -30,11 +37,7 @@ TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
   host.Release(kIconAndEject);
   EXPECT_TRUE(window->IsMinimized());
   EXPECT_EQ(player.shell.iconState, IconState::MinimizedByPlayer);
-  bool doorOpened = false;
-  for (const auto& entry : mcit::Traffic())
-    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN))
-      doorOpened = true;
-  EXPECT_TRUE(doorOpened);
+  EXPECT_TRUE(DoorOpened());
   EXPECT_TRUE(window->TimerRunning(kTickTimerId));  // the tick goes on after the door moved
   EXPECT_TRUE(player.buttons.ejectEnabled);
 }
@@ -96,6 +99,22 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   EXPECT_EQ(host.Beeps(), 0);
   host.Release(kPower);
   EXPECT_TRUE(window->Ended());
+}
+
+// POWER ends the player: a button its key holds down meanwhile goes up without acting, also
+// when the key is let go after POWER's release.
+TEST_F(ButtonsTest, AButtonHeldByItsKeyDoesNothingAfterPower) {
+  StartWithDisc({60});
+  host.Tick();
+  const platform::ui::KeyMessage e{'e', 'e', 0};
+  host.KeyDown(e);
+  ASSERT_TRUE(player.buttons.ejectHeld);
+  mcit::ClearTraffic();
+  host.Click(kPower);
+  host.KeyUp(e);
+  EXPECT_TRUE(window->Ended());
+  EXPECT_FALSE(DoorOpened());
+  EXPECT_FALSE(player.buttons.ejectHeld);
 }
 
 TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
