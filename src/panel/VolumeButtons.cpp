@@ -90,7 +90,8 @@ void SwitchMute(PlayerWindow& player) {
 }
 
 void GiveBackMutedLevel(PlayerWindow& player) {
-  if (State().volumeState == VolumeMuted) player.SendVolumeWord(static_cast<uint32_t>(State().savedVolumeWord));
+  if (State().volumeState == VolumeMuted)
+    player.SendVolumeWord(static_cast<uint32_t>(State().savedVolumeWord));
 }
 
 }  // namespace tarvik::panel

@@ -73,11 +73,8 @@ TEST_F(CommandLineTest, PlayFindsTheSlotByTheDrivesOwnLetter) {
     const char* line;
     uint32_t request;
   } cases[] = {
-      {"/play D:\\", 0x80000000u},
-      {"/play F:\\", 0x80000001u},
-      {"/play H:\\", 0x80000002u},
-      {"/play E:\\", 0},
-      {"/play G:\\", 0},
+      {"/play D:\\", 0x80000000u}, {"/play F:\\", 0x80000001u}, {"/play H:\\", 0x80000002u},
+      {"/play E:\\", 0},           {"/play G:\\", 0},
   };
   for (const Case& c : cases) {
     State().startupDiscRequest = 0;

@@ -7,8 +7,8 @@
 #include "app/MediaControls.h"
 #include "app/NowPlaying.h"
 #include "config/ProfileFile.h"
-#include "platform/profile/Profile.h"
 #include "engine/PlayerScenario.h"
+#include "platform/profile/Profile.h"
 
 namespace {
 

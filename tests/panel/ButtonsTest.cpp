@@ -23,7 +23,8 @@ class ButtonsTest : public PlayerScenario {
 // Whether a door was told to open since the traffic was cleared.
 bool DoorOpened() {
   for (const auto& entry : mcit::Traffic())
-    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN)) return true;
+    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN))
+      return true;
   return false;
 }
 
@@ -357,11 +358,10 @@ TEST_F(ButtonsTest, EveryElementHasItsLabelAndTheLastOneTestedWins) {
       {kStop, 240},          {kRepeat, 250},    {kProgram, 252},   {kShuffle, 251}, {kAllDisc, 253},
       {kPower, 241},         {kCdIn, 258},      {kAuxIn, 259},     {kIcon, 254},    {kIconAndEject, 262},
       {kDiscUp, 242},        {kMute, 256},      {kAbout, 255},     {kTime, 261},    {TrackButton(9), 260},
-      {{60 + 15, 125}, 260},  // between two track buttons
-      // The far edges of the areas, inside and just outside: the last track button's, BALANCE's
-      // and the lower half of VOLUME, whose area reaches as far as its press.
-      {{260, 136}, 260},     {{261, 130}, 0},   {{313, 138}, 257}, {{314, 130}, 0},   {{300, 139}, 0},
-      {{285, 113}, 243},     {{286, 100}, 0},   {{278, 114}, 0},
+      {{60 + 15, 125}, 260},                   // between two track buttons
+      {{260, 136}, 260},     {{261, 130}, 0},  // the last track button's far edge, inside and out
+      {{313, 138}, 257},     {{314, 130}, 0},   {{300, 139}, 0},  // BALANCE's
+      {{285, 113}, 243},     {{286, 100}, 0},   {{278, 114}, 0},  // VOLUME's, as far as its press
   };
   for (const Case& c : cases) {
     window->SetCursor(platform::ui::StandardCursor::Arrow);

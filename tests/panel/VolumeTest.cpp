@@ -31,7 +31,9 @@ constexpr Point kAuxIn{240, 70};
 
 constexpr uint32_t Word(uint32_t left, uint32_t right) { return left | right << 16; }
 
-std::string AuxMode() { return platform::profile::GetPrivateProfileString("Config", "AuxMode", "", "TARVIK.INI"); }
+std::string AuxMode() {
+  return platform::profile::GetPrivateProfileString("Config", "AuxMode", "", "TARVIK.INI");
+}
 
 class VolumeTest : public ::testing::Test {
  protected:
