@@ -149,6 +149,7 @@ struct PlayerState {
   int32_t savedVolumeWord = 0;
   uint8_t savedVolume = 0;  // and the volume and balance the user had then
   uint8_t savedBalance = 0;
+  bool volumeWritten = false;  // the player has written a word made of volume and balance
 };
 
 inline RunMode RunModeOf(const PlayerState& state) { return static_cast<RunMode>(state.modeLetter[0]); }

@@ -72,7 +72,7 @@ uint32_t PlayerWindow::ReadAuxVolume() {
     }
     // A word the player wrote itself keeps the volume and balance it was made of: read back
     // through integer division they would drift at every press, and volume 0 has no balance.
-    if (word != volume::WordOf(state.volume, state.balance)) {
+    if (!state.volumeWritten || word != volume::WordOf(state.volume, state.balance)) {
       volume::VolumeAndBalance read = volume::VolumeAndBalanceOf(word);
       state.volume = read.volume;
       state.balance = read.balance;
@@ -86,6 +86,7 @@ void PlayerWindow::SendVolume(unsigned balance) {
   if (state.volumeState == VolumeUnavailable) return;
   uint32_t word = volume::WordOf(state.volume, balance);
   if (state.volumeState == VolumeMuted) return;  // the device keeps its muted level
+  state.volumeWritten = true;
   // Written twice in a row; the second write tells whether the device took the word.
   aux::auxSetVolume(state.auxDevice, word);
   if (aux::auxSetVolume(state.auxDevice, word) != aux::MMSYSERR_NOERROR) ShowMessage(kCannotSetVolume);

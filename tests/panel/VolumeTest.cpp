@@ -150,6 +150,15 @@ TEST_F(VolumeTest, TheBalanceSetStaysWhatTheStepsMadeIt) {
   EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(10, 5));
 }
 
+// Volume 0 has no balance in its word: read before the player wrote one, it is the centre.
+TEST_F(VolumeTest, ASilentWordReadAtTheStartIsCentred) {
+  mixer[0].word = Word(0x00FF, 0x00FF);
+  Open();
+  EXPECT_EQ(State().balance, 50);
+  host.Click(kVolumeUp);
+  EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(10, 50));
+}
+
 TEST_F(VolumeTest, MuteAndUnmuteRestoreTheExactWord) {
   Open();
   const uint32_t odd = 0x12345678;  // no volume and balance give this word
