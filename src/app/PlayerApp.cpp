@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlayerApp.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "app/PlayerWindow.h"
 #include "config/SettingsFileProblems.h"
 #include "config/SystemIniTemplate.h"
+#include "device/DriveLetters.h"
 #include "platform/mci/Mci.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
@@ -53,12 +53,10 @@ void PlayerApp::ReadCommandLine(std::string_view commandLine) {
 
   if (option == "/play") {
     PlayerWindow::CountCdDrives(state.driveCount, state.firstDriveIndex);
-    std::string_view named(state.captionText.data());
-    // Only the changer's six slots can be named; further CD-ROM letters are not part of it.
-    for (int i = 0; i < std::min(state.driveCount, kSlotCount); ++i) {
-      std::string root{static_cast<char>('A' + state.firstDriveIndex + i), ':', '\\'};
-      if (root == named) state.startupDiscRequest = static_cast<uint32_t>(i) | kStartupRequestFlag;
-    }
+    // The drive named by its own letter, gaps in the letters and all. A root that names no
+    // drive of the changer asks for nothing: the player starts as without the option.
+    if (std::optional<int> slot = device::SlotOfDriveRoot(state.captionText.data()))
+      state.startupDiscRequest = static_cast<uint32_t>(*slot) | kStartupRequestFlag;
   }
   for (const ModeOption& mode : kModeOptions) {
     if (option == mode.word && mode.mode) SetRunMode(state, *mode.mode);

@@ -61,6 +61,9 @@ struct Settings {
   int skipTime = 10;
   int skipWaitTime = 16384;
   bool auxInSelected = false;  // the auxiliary input, else the CD input
+  // The input AuxMode keeps: the one last chosen, which stays chosen for the next run while
+  // this one falls back to the CD input on a machine that lacks the other.
+  bool auxInKept = false;
 };
 
 // The engine's per-window fields.

@@ -150,6 +150,9 @@ struct PlayerState {
   int32_t volumeState = VolumeNormal;
   uint16_t auxDevice = 0;
   int32_t savedVolumeWord = 0;
+  uint8_t savedVolume = 0;  // and the volume and balance the user had then
+  uint8_t savedBalance = 0;
+  bool volumeWritten = false;  // the player has written a word made of volume and balance
 };
 
 inline RunMode RunModeOf(const PlayerState& state) { return static_cast<RunMode>(state.modeLetter[0]); }

@@ -10,6 +10,7 @@
 
 #include "app/PlayerWindow.h"
 #include "config/TextFormat.h"
+#include "device/DriveLetters.h"
 #include "platform/mci/DiscText.h"
 #include "platform/system/DriveTable.h"
 #include "platform/system/Utf8.h"
@@ -35,9 +36,9 @@ constexpr std::string_view kLengthUnknown =
 
 // The drive letter of the current slot, when there is one.
 std::optional<char> CurrentDriveLetter() {
-  int index = State().firstDriveIndex + State().currentDisc;
-  if (index < 0 || index >= 26) return std::nullopt;
-  return static_cast<char>('A' + index);
+  char letter = device::DriveLetterOfSlot(State().currentDisc);
+  if (letter == '\0') return std::nullopt;
+  return letter;
 }
 
 void ShowMessage(std::string_view text) { CurrentHost().MessageBox(text, MessageBoxButtons::Ok); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayerApp.h"
+#include "device/DriveLetters.h"
 #include "engine/PlayerState.h"
 #include "support/TestHome.h"
 
@@ -62,6 +63,27 @@ TEST_F(CommandLineTest, PlayNamesAChangerDriveByItsExactRoot) {
   }
   EXPECT_EQ(State().driveCount, 3);
   EXPECT_EQ(State().firstDriveIndex, 3);
+}
+
+// The slots are the CD-ROM letters in order: with gaps between them, each drive is still
+// found by its own letter, and a letter between them names none.
+TEST_F(CommandLineTest, PlayFindsTheSlotByTheDrivesOwnLetter) {
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI", "[Drives]\nD=\nF=\nH=\n");
+  struct Case {
+    const char* line;
+    uint32_t request;
+  } cases[] = {
+      {"/play D:\\", 0x80000000u}, {"/play F:\\", 0x80000001u}, {"/play H:\\", 0x80000002u},
+      {"/play E:\\", 0},           {"/play G:\\", 0},
+  };
+  for (const Case& c : cases) {
+    State().startupDiscRequest = 0;
+    PlayerApp::ReadCommandLine(c.line);
+    EXPECT_EQ(State().startupDiscRequest, c.request) << c.line;
+  }
+  EXPECT_EQ(tarvik::device::DriveLetterOfSlot(1), 'F');
+  EXPECT_EQ(tarvik::device::DriveLetterOfSlot(2), 'H');
+  EXPECT_EQ(tarvik::device::DriveLetterOfSlot(3), '\0');
 }
 
 // The changer has six slots: a seventh CD-ROM letter is no changer drive.

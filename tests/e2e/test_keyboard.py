@@ -108,6 +108,28 @@ class KeyboardTest(PanelTest):
         self.wait_playing(1, 1)
         self.close_player()
 
+    def test_brackets_and_b_set_the_balance(self):
+        self.use_images([4])
+        self.start_player()
+        lowered = 255 * 45 // 50 * 256 + 255  # one step off the centre at full volume
+        self.keys("bracketleft")
+        wait_until(lambda: self.cd_volume() == lowered << 16 | 0xFFFF, "the balance to move left")
+        self.keys("b")
+        wait_until(lambda: self.cd_volume() == 0xFFFFFFFF, "the balance to come back to the centre")
+        self.keys("bracketright")
+        wait_until(lambda: self.cd_volume() == 0xFFFF << 16 | lowered, "the balance to move right")
+        self.close_player()
+
+    def test_quitting_while_muted_keeps_the_level_for_the_next_start(self):
+        self.use_images([4])
+        with open(self.home.path("SYSTEM.INI"), "a", encoding="utf-8") as f:
+            f.write("CdVolume=0x80FF60FF\n")  # [Audio] is the last section
+        self.start_player()
+        self.keys("m")
+        wait_until(lambda: self.cd_volume() == 0x00FF00FF, "MUTE to lower both channels to level 0")
+        self.close_player()
+        self.assertEqual(self.cd_volume(), 0x80FF60FF)
+
     def test_up_held_raises_the_volume_step_after_step(self):
         start = self.hold_up_at_low_volume()
         try:

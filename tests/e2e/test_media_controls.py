@@ -7,6 +7,7 @@ import os
 import subprocess
 import unittest
 
+from disc_images import make_toc_image
 from panel import DEFAULT_TIMEOUT_S, PanelTest
 from player import wait_for_exit
 from session_bus import SessionBus
@@ -192,6 +193,34 @@ class MediaControlsTest(PanelTest):
         self.wait_until_metadata("xesam:title", TRACK_TEXTS[1][0])
         self.assertEqual(self.metadata("xesam:artist"), TRACK_TEXTS[1][1])
         self.assertNotEqual(self.metadata("mpris:trackid"), first_id)
+        self.close_player()
+
+    def test_a_title_typed_in_the_windows_code_page_keeps_the_controls_answering(self):
+        self.use_images([TRACK_S, TRACK_S])
+        with open(self.home.path("TARVIK.INI"), "ab") as f:  # two tracks of 20 s: key 02:00:40
+            f.write("[02:00:40]\ntitle=Café – Señor €uro\n".encode("cp1252"))
+        self.start_player()
+        self.bus.wait_for_player()
+        self.assertEqual(self.metadata("xesam:album"), "Café – Señor €uro")
+        self.ctl("play")
+        self.wait_ctl("Playing", "status")
+        self.ctl("next")
+        self.wait_until_metadata("xesam:trackNumber", "2")
+        self.assertEqual(self.metadata("xesam:album"), "Café – Señor €uro")
+        self.close_player()
+
+    def test_the_titles_are_read_afresh_with_a_disc_put_in_again(self):
+        toc, _ = make_toc_image(self.home.windows_dir, "disc1", 1, [TRACK_S, TRACK_S], titles=["One", "Two"])
+        self.drives = {"D": toc}
+        self.write_system_ini()
+        self.start_player()
+        self.bus.wait_for_player()
+        self.wait_until_metadata("xesam:title", "One")
+        make_toc_image(self.home.windows_dir, "disc1", 1, [TRACK_S, TRACK_S], titles=["Uno", "Dos"])
+        self.click("EJECT")
+        self.wait_status(lambda s: not s.valid, "the door to open")
+        self.click("EJECT")
+        self.wait_until_metadata("xesam:title", "Uno")
         self.close_player()
 
     def test_metadata_of_a_disc_without_titles_numbers_its_tracks(self):

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/system/RuntimeFolder.h"
+#include "platform/system/Unicode.h"
 
 namespace platform::desktop {
 namespace {
@@ -55,9 +56,11 @@ std::map<std::string, sdbus::Variant> MetadataMap(const TrackMetadata& track) {
   map["mpris:trackid"] = sdbus::Variant(sdbus::ObjectPath(track.trackId));
   map["mpris:length"] = sdbus::Variant(track.lengthUs);
   map["xesam:trackNumber"] = sdbus::Variant(static_cast<int32_t>(track.trackNumber));
-  map["xesam:title"] = sdbus::Variant(track.title);
-  if (!track.album.empty()) map["xesam:album"] = sdbus::Variant(track.album);
-  if (!track.artist.empty()) map["xesam:artist"] = sdbus::Variant(std::vector<std::string>{track.artist});
+  // The bus refuses a text that is not UTF-8, and with it the whole reply or signal.
+  map["xesam:title"] = sdbus::Variant(sys::ValidUtf8(track.title));
+  if (!track.album.empty()) map["xesam:album"] = sdbus::Variant(sys::ValidUtf8(track.album));
+  if (!track.artist.empty())
+    map["xesam:artist"] = sdbus::Variant(std::vector<std::string>{sys::ValidUtf8(track.artist)});
   return map;
 }
 
@@ -109,13 +112,12 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
     note(now.canPause != last_.canPause, "CanPause");
     note(now.canSeek != last_.canSeek, "CanSeek");
     last_ = now;
-    if (changed.empty() || broken_) return;
-    Guarded([&] { object_->emitPropertiesChangedSignal(kPlayerInterface, changed); });
+    if (changed.empty()) return;
+    Emit([&] { object_->emitPropertiesChangedSignal(kPlayerInterface, changed); });
   }
 
   void AnnounceSeeked(int64_t positionUs) override {
-    if (broken_) return;
-    Guarded([&] { object_->emitSignal("Seeked").onInterface(kPlayerInterface).withArguments(positionUs); });
+    Emit([&] { object_->emitSignal("Seeked").onInterface(kPlayerInterface).withArguments(positionUs); });
   }
 
  private:
@@ -237,6 +239,19 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
     });
     processing_ = false;
     Watch();
+  }
+
+  // A signal the bus refuses (a value it will not carry) is that one signal lost, never the
+  // connection: a connection that is really gone shows when its requests are processed.
+  template <typename Call>
+  void Emit(Call&& call) {
+    if (broken_) return;
+    try {
+      call();
+    } catch (const sdbus::Error&) {
+      return;
+    }
+    if (!processing_ && fd_ >= 0) Watch();  // what was sent may wait for the socket
   }
 
   // A connection the bus has dropped is given up: the player goes on without it.
