@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program editor of the real player: a name typed longer than a name keeps, and a disc
-button of an empty drive."""
+"""The program editor of the real player: a name typed longer than a name keeps, a disc button
+of an empty drive, and Enter while a list has the focus."""
 
 import unittest
 
@@ -46,6 +46,21 @@ class ProgramEditorTest(PanelTest):
         self.click("PLAY")
         wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(1, 1), tone_of(1, 2)],
                    f"the program to be heard; heard {self.heard.tone_order()}")
+
+    def test_enter_in_either_list_presses_ok(self):
+        self.use_images([1.5, 1.5])
+        self.start_player()
+        unlit = self.lit("PROGRAM")
+        for row, key in (("first program row", "Return"), ("first track", "KP_Enter")):
+            with self.subTest(key=key):
+                dialog = self.open_editor()
+                dialog.click("add all")
+                dialog.click(row)  # the list has the focus
+                self.session.key(key)
+                dialog.wait_closed()
+                self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
+                self.click("PROGRAM")  # off again, for the next round
+                self.wait_picture(lambda _: self.lit("PROGRAM") == unlit, "the PROGRAM label to go out")
 
 
 if __name__ == "__main__":

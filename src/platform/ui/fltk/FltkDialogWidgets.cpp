@@ -25,6 +25,8 @@ bool WantsJapaneseFace(std::string_view name) {
          name.find("ｺﾞｼｯｸ") != std::string_view::npos;
 }
 
+bool IsEnterKey() { return Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter; }
+
 }  // namespace
 
 DialogFont MakeDialogFont(std::string_view fontName, int pointSize, int zoom) {
@@ -44,6 +46,11 @@ DialogFont MakeDialogFont(std::string_view fontName, int pointSize, int zoom) {
 
 int ToggleBrowser::handle(int event) {
   switch (event) {
+    case FL_KEYBOARD:
+      // Enter belongs to the default button: the list would take it to select one row only,
+      // dropping the rest of the selection.
+      if (IsEnterKey()) return 0;
+      break;
     case FL_PUSH: {
       bool onScrollBar = (scrollbar.visible() && Fl::event_inside(&scrollbar)) ||
                          (hscrollbar.visible() && Fl::event_inside(&hscrollbar));
@@ -71,7 +78,7 @@ int ToggleBrowser::handle(int event) {
 }
 
 int DefaultButton::handle(int event) {
-  if (event == FL_SHORTCUT && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+  if (event == FL_SHORTCUT && IsEnterKey()) {
     simulate_key_action();
     do_callback();
     return 1;
