@@ -58,12 +58,6 @@ int FindNamePrefix(const Dialog& dialog, std::string_view name) {
 
 int DiscButton(int slot) { return ids::kFirstDiscButton + slot; }
 
-// Whether the slot's drive holds a disc it can tell about.
-bool SlotHoldsDisc(PlayerWindow& player, int slot) {
-  return slot >= 0 && slot < kSlotCount && State().deviceOpen[static_cast<size_t>(slot)] &&
-         player.ReadMediaPresent(slot) == 0;
-}
-
 // The current drive lost its disc (No Cd): the slot of the first entry whose disc can be
 // selected becomes current, as a disc button would make it, so that PLAY has a disc to start
 // on. False when no entry's disc can be.
@@ -71,7 +65,7 @@ bool MoveToFirstPlayableDisc(PlayerWindow& player, int count) {
   const PlayerState& state = State();
   for (int entry = 0; entry < count; ++entry) {
     const int slot = state.playDiscs[static_cast<size_t>(entry)];
-    if (SlotHoldsDisc(player, slot) && player.SelectDisc(slot) == DeviceResult::Ok) return true;
+    if (player.SlotHoldsDisc(slot) && player.SelectDisc(slot) == DeviceResult::Ok) return true;
   }
   return false;
 }
@@ -281,7 +275,7 @@ void ProgramDialog::Confirm(Dialog& dialog) {
     // The mode first: a disc opened without it would replace the play list by its tracks.
     player.SetProgramMode(ProgramMode::Idle);
     // A drive without its disc has nothing to stop, and stopping it would only report it.
-    if (state.transportState != TransportState::NotReady && SlotHoldsDisc(player, state.currentDisc))
+    if (state.transportState != TransportState::NotReady && player.SlotHoldsDisc(state.currentDisc))
       player.StopDevice();
     else
       MoveToFirstPlayableDisc(player, count);

@@ -32,9 +32,10 @@ constexpr int kTitleFieldChars = static_cast<int>(kTitleMaxChars) + 1;
 constexpr const char* kUnreadableTrackCount = "Error !";
 constexpr std::string_view kLengthUnknown =
     "The length of this disc could not be read, so it has no title that could be saved.";
-// Said after a save when the disc the dialog showed has left its drive meanwhile.
+// Said after a save when the disc the dialog was opened on has left its drive meanwhile, or
+// could not be read at all.
 constexpr const char* kSavedForGoneDisc =
-    "Disc %d is no longer in the player. The title was saved for the disc this window showed (%s).";
+    "Disc %d can no longer be read. The title was saved for the disc this window was opened on (%s).";
 
 // The drive letter of the current slot, when there is one.
 std::optional<char> CurrentDriveLetter() {
@@ -51,13 +52,6 @@ TitleRecord CurrentDiscRecord() {
   record.minutes = static_cast<uint8_t>(LowByte(State().discLengthMin));
   record.seconds = static_cast<uint8_t>(LowByte(State().discLengthSec));
   return record;
-}
-
-// Whether the slot still holds a disc its device can tell about.
-bool SlotHoldsDisc(int slot) {
-  if (slot < 0 || slot >= kSlotCount || !State().deviceOpen[static_cast<size_t>(slot)]) return false;
-  PlayerWindow player;  // reaches the device operations; it never gets a window
-  return player.ReadMediaPresent(slot) == 0;
 }
 
 }  // namespace
@@ -159,8 +153,11 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
   record.title = std::move(text);
   // A declined overwrite closes the dialog as a save does; a failed write leaves it open so
   // that the typed title is not lost.
-  if (StoreDiscTitle(record) && !SlotHoldsDisc(shownSlot_))
-    ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
+  if (StoreDiscTitle(record)) {
+    PlayerWindow player;  // reaches the device operations; it never gets a window
+    if (!player.SlotHoldsDisc(shownSlot_))
+      ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
+  }
   if (record.outcome == TitleOutcome::Stored || record.outcome == TitleOutcome::Declined)
     dialog.EndDialog(platform::ui::IDOK);
 }

@@ -236,7 +236,7 @@ TEST_F(DiscTitleDialogTest, ATitleForADiscThatLeftItsDriveIsStoredForItAndSaysSo
   });
   EXPECT_EQ(StoredTitle("12:45:03"), "Kind of Blue");
   ASSERT_EQ(host.Messages().size(), 1u);
-  EXPECT_EQ(host.Messages()[0].text.rfind("Disc 1 is no longer in the player.", 0), 0u);
+  EXPECT_EQ(host.Messages()[0].text.rfind("Disc 1 can no longer be read.", 0), 0u);
   EXPECT_NE(host.Messages()[0].text.find("(12:45:03)"), std::string::npos);
 }
 
@@ -253,8 +253,11 @@ TEST_F(DiscTitleDialogTest, AnUnreadableTrackCountBeepsAndShowsErrorWithEmptyFie
   });
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_FALSE(State().engineBusy);
-  // The key of the disc that was opened last.
+  // The key of the disc that was opened last, and the user is told so.
   EXPECT_EQ(StoredTitle("12:45:03"), "Typed anyway");
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_NE(host.Messages()[0].text.find("saved for the disc this window was opened on (12:45:03)"),
+            std::string::npos);
 }
 
 TEST_F(DiscTitleDialogTest, AnUnreadableLengthShowsNoTitleAndStoresNone) {
