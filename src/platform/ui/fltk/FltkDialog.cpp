@@ -231,8 +231,8 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
     }
     case ControlKind::DropDownCombo: {
       // The template's height includes the dropped-down list; the box itself is one line.
-      auto* combo =
-          new fltk::ZoomedCombo(x, y, w, std::min(h, font_.baseHeight + kComboPadding * font_.zoom), font_.zoom);
+      auto* combo = new fltk::ZoomedCombo(x, y, w, std::min(h, font_.baseHeight + kComboPadding * font_.zoom),
+                                          font_.zoom);
       combo->input()->textfont(font_.fieldFace);
       combo->input()->textsize(font_.size);
       combo->input()->color(fltk::kFieldWhite);

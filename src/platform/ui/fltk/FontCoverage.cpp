@@ -32,7 +32,8 @@ std::string FamilyCovering(std::string_view generic, std::u32string_view charact
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  std::unique_ptr<FcFontSet, FontSetFree> sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+  std::unique_ptr<FcFontSet, FontSetFree> sorted(
+      FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
   if (!sorted) return {};
   // In fontconfig's order, the first font that holds every character; one whose letters are
   // all of one width (as a Japanese face often has a sibling of) only when no other does.

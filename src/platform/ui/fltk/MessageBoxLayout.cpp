@@ -48,7 +48,9 @@ std::vector<size_t> CharacterStarts(std::string_view text) {
   return starts;
 }
 
-size_t LineCount(std::string_view wrapped) { return 1 + static_cast<size_t>(std::ranges::count(wrapped, '\n')); }
+size_t LineCount(std::string_view wrapped) {
+  return 1 + static_cast<size_t>(std::ranges::count(wrapped, '\n'));
+}
 
 // The longest run of the text without a blank or line break: [begin, end) in bytes.
 std::pair<size_t, size_t> LongestWord(std::string_view text) {
