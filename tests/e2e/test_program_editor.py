@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program editor of the real player: a name typed longer than a name keeps, a disc button
-of an empty drive, and Enter while a list has the focus."""
+of an empty drive, OK after the current disc's image went away, and Enter while a list has the
+focus."""
 
+import os
 import unittest
 
-from disc_images import tone_of
+from disc_images import make_toc_image, tone_of
 from panel import PanelTest
 from player import MESSAGE_BOX_CAPTION
 from test_dialogs import PROGRAM_DIALOG, Dialog
@@ -45,6 +47,26 @@ class ProgramEditorTest(PanelTest):
         self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
         self.click("PLAY")
         wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(1, 1), tone_of(1, 2)],
+                   f"the program to be heard; heard {self.heard.tone_order()}")
+
+    def test_ok_after_the_current_image_went_away_plays_the_program_from_another_disc(self):
+        self.use_images(None, [1.5, 1.5])
+        self.drives["D"], _ = make_toc_image(self.home.windows_dir, "disc1", 1, [1.5, 1.5])
+        self.write_system_ini()
+        self.start_player()
+        unlit = self.lit("PROGRAM")
+        dialog = self.open_editor()
+        for control in ("disc 2", "add all", "disc 1"):
+            dialog.click(control)
+        os.rename(self.drives["D"], self.drives["D"] + ".moved")  # the panel shows No Cd
+        self.wait_status(lambda s: not s.valid, "the player to notice the image has gone")
+        dialog.click("OK")
+        dialog.wait_closed()
+        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
+        self.wait_status(lambda s: s.valid and (s.disc, s.track) == (2, 1), "the program's first entry")
+        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
+        self.click("PLAY")
+        wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(2, 1), tone_of(2, 2)],
                    f"the program to be heard; heard {self.heard.tone_order()}")
 
     def test_enter_in_either_list_presses_ok(self):
