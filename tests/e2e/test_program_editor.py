@@ -20,6 +20,17 @@ class ProgramEditorTest(PanelTest):
         self.click("PROGRAM")
         return Dialog(self, PROGRAM_DIALOG)
 
+    def confirm_and_hear(self, dialog, unlit, disc):
+        """OK without a message, then PLAY: the program's two tracks of the disc are heard."""
+        dialog.click("OK")
+        dialog.wait_closed()
+        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
+        self.wait_status(lambda s: s.valid and (s.disc, s.track) == (disc, 1), "the program's first entry")
+        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
+        self.click("PLAY")
+        wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(disc, 1), tone_of(disc, 2)],
+                   f"the program to be heard; heard {self.heard.tone_order()}")
+
     def test_a_long_typed_name_is_saved_as_its_first_39_characters(self):
         self.use_images([1.5, 1.5])
         self.start_player()
@@ -40,14 +51,7 @@ class ProgramEditorTest(PanelTest):
         dialog = self.open_editor()
         dialog.click("add all")
         dialog.click("disc 2")  # drive E holds no disc
-        dialog.click("OK")
-        dialog.wait_closed()
-        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
-        self.wait_status(lambda s: s.valid and (s.disc, s.track) == (1, 1), "the program's first entry")
-        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
-        self.click("PLAY")
-        wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(1, 1), tone_of(1, 2)],
-                   f"the program to be heard; heard {self.heard.tone_order()}")
+        self.confirm_and_hear(dialog, unlit, disc=1)
 
     def test_ok_after_the_current_image_went_away_plays_the_program_from_another_disc(self):
         self.use_images(None, [1.5, 1.5])
@@ -60,14 +64,7 @@ class ProgramEditorTest(PanelTest):
             dialog.click(control)
         os.rename(self.drives["D"], self.drives["D"] + ".moved")  # the panel shows No Cd
         self.wait_status(lambda s: not s.valid, "the player to notice the image has gone")
-        dialog.click("OK")
-        dialog.wait_closed()
-        self.wait_picture(lambda _: self.lit("PROGRAM") != unlit, "the PROGRAM label to light")
-        self.wait_status(lambda s: s.valid and (s.disc, s.track) == (2, 1), "the program's first entry")
-        self.assertEqual(self.session.windows_named(MESSAGE_BOX_CAPTION), [])
-        self.click("PLAY")
-        wait_until(lambda: self.heard.tone_order()[:2] == [tone_of(2, 1), tone_of(2, 2)],
-                   f"the program to be heard; heard {self.heard.tone_order()}")
+        self.confirm_and_hear(dialog, unlit, disc=2)
 
     def test_enter_in_either_list_presses_ok(self):
         self.use_images([1.5, 1.5])
