@@ -147,6 +147,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   // --- Device (device/) ---
   int ReadMode();
   int ReadMediaPresent(int slot);
+  // Whether the slot's device is open and tells of a disc in it.
+  bool SlotHoldsDisc(int slot);
   int ReadTrackCount(int slot);
   int ReadStartPosition(int slot);
   // A data track holds no sound: the play orders pass over it. A device that cannot tell

@@ -142,7 +142,9 @@ void UncoverForDiscBack(PlayerWindow& window) {
   window.engine.lcdCovered = false;
   window.LcdWipeIn();
   window.ReadMode();
-  window.ModeReset();
+  // A program confirmed while the LCD was covered (its drive lost the disc while the editor
+  // was open, and OK went on to a disc the program plays) is kept; any other mode starts over.
+  if (state.programMode == ProgramMode::Off) window.ModeReset();
   window.RefreshIndicators();
   window.engine.trackEntryState = TrackEntryState::None;
   window.ReloadDisc(state.currentDisc);

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A drive whose disc cannot be read, in the real window: the failure is told once, in a box
-that stands over the player and fits on the screen however long the image's name, and then the
-LCD says No Cd and the panel still answers. Crafted images (a Nero image whose description
-lies, a TOC sheet naming a huge file) and a disc of data tracks only are told the same way,
-never a crash; a folder for temporary files that is not there costs nothing."""
+that stands over the player and fits on the screen however long the image's name (the middle of
+a name too long for it left out), and then the LCD says No Cd and the panel still answers.
+Crafted images (a Nero image whose description lies, a TOC sheet naming a huge file) and a disc
+of data tracks only are told the same way, never a crash; a folder for temporary files that is
+not there costs nothing."""
 
 import os
 import struct
@@ -108,6 +109,14 @@ class DriveFailureTest(PanelTest):
     def test_an_image_that_was_moved(self):
         # The name is far longer than a box is wide, and has no blank to break at.
         self.check_told_once_over_the_player(self.home.path("moved/" + "a_very_long_album_name_" * 30 + ".cue"))
+
+    def test_an_image_of_a_five_thousand_character_name(self):
+        # Wrapped whole, the name would take a box three screens tall.
+        self.check_told_once_over_the_player(self.home.path("moved/" + "a_very_long_album_name/" * 217 + ".cue"))
+
+    def test_an_image_of_a_megabyte_name(self):
+        # Wrapped whole, taller than the 32,767 pixels a window may have.
+        self.check_told_once_over_the_player(self.home.path("moved/" + "a_very_long_album_name/" * 45000 + ".cue"))
 
 
 if __name__ == "__main__":
