@@ -4,6 +4,7 @@ that brings the running player to the front (through the session bus when there 
 through the window manager) and ends."""
 
 import os
+import re
 import subprocess
 import unittest
 
@@ -24,6 +25,24 @@ def startup_wm_class():
     return None
 
 
+def second_start(test):
+    """Starts the program again: it must end at once, silently, leaving the one window."""
+    second = test.home.start(test.session)
+    test.assertEqual(wait_for_exit(second, DEFAULT_TIMEOUT_S), 0)
+    output = second.stdout.read()
+    second.stdout.close()
+    test.assertEqual(output, "")  # silently
+    test.assertEqual(test.session.windows_named(CAPTION, only_visible=False), [test.window])
+
+
+def cover_with_another_window(test):
+    other = subprocess.Popen(["xmessage", "-geometry", "400x300+50+50", "in front of the player"],
+                             env=test.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    test.addCleanup(other.wait)
+    test.addCleanup(other.kill)
+    return test.session.window_named("xmessage")
+
+
 class SingleInstanceTest(PanelTest):
     def active_window(self):
         value = self.session.run("xprop", "-root", "_NET_ACTIVE_WINDOW")
@@ -42,13 +61,7 @@ class SingleInstanceTest(PanelTest):
         self.assertEqual(self.session.property(self.window, "WM_CLASS"), f'"{wm_class}", "{wm_class}"')
         self.close_player()
 
-    def second_start(self):
-        second = self.home.start(self.session)
-        self.assertEqual(wait_for_exit(second, DEFAULT_TIMEOUT_S), 0)
-        output = second.stdout.read()
-        second.stdout.close()
-        self.assertEqual(output, "")  # silently
-        self.assertEqual(self.session.windows_named(CAPTION, only_visible=False), [self.window])
+    second_start = second_start
 
     def test_a_second_start_restores_the_minimised_player_through_the_bus(self):
         bus = SessionBus()
@@ -77,17 +90,88 @@ class SingleInstanceTest(PanelTest):
     def test_without_a_bus_a_second_start_raises_the_player_above_other_windows(self):
         self.use_images([20])
         self.start_player()
-        other = subprocess.Popen(["xmessage", "-geometry", "400x300+50+50", "in front of the player"],
-                                 env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(other.wait)
-        self.addCleanup(other.kill)
-        covering = self.session.window_named("xmessage")
+        covering = cover_with_another_window(self)
         wait_until(lambda: self.stacking() and self.stacking()[-1] == covering, "the other window on top")
 
         self.second_start()
         wait_until(lambda: self.stacking()[-1] == self.window, "the player on top of the stack")
         wait_until(lambda: self.active_window() == self.window, "the player to be the active window")
         self.close_player()
+
+
+class MinimisedOrCoveredCases:
+    """A player started minimised with "/play", and a second start without a session bus, under
+    a window manager of the desktop conventions (openbox) and under one of the older rules only
+    (twm), which knows no _NET_ properties."""
+
+    def iconic(self):
+        return "Iconic" in self.session.run("xprop", "-id", str(self.window), "WM_STATE", check=False)
+
+    def painted(self):
+        try:
+            rgb = self.picture().rgb
+        except AssertionError:  # not on the screen yet
+            return False
+        return sum(1 for byte in rgb if byte) > len(rgb) // 2
+
+    def top_level(self, window):
+        """The window or the frame around it that is a child of the root window."""
+        while True:
+            tree = self.session.run("xwininfo", "-id", str(window), "-tree")
+            parent = tree.split("Parent window id:")[1].splitlines()[0]
+            if "(the root window)" in parent:
+                return window
+            window = int(parent.split()[0], 16)
+
+    def above(self, upper, lower):
+        """True when the one window's frame is stacked above the other's."""
+        listing = self.session.run("xwininfo", "-root", "-children")
+        stack = [int(w, 16) for w in re.findall(r"^\s+(0x[0-9a-f]+)", listing, re.MULTILINE)]
+        return stack.index(self.top_level(upper)) < stack.index(self.top_level(lower))  # listed top down
+
+    def start_minimised(self):
+        self.use_images([20], [20])
+        self.start_player("/play", "E:\\", wait_for_disc=False, minimised=True)
+        self.wait_playing(2, 1)
+        wait_until(self.iconic, "the window to start minimised")
+        self.assertEqual(self.session.property(self.window, "WM_CLASS"), '"tarvik", "tarvik"')
+
+    def test_restored_from_a_minimised_start_the_panel_is_painted_and_icon_minimises(self):
+        self.start_minimised()
+        self.session.xdotool("windowmap", str(self.window))
+        wait_until(lambda: not self.iconic(), "the window to be restored")
+        wait_until(self.painted, "the panel to be painted")
+        self.click("ICON")
+        wait_until(self.iconic, "ICON to minimise the window again")
+        self.session.xdotool("windowmap", str(self.window))
+        wait_until(lambda: not self.iconic(), "the window to be restored again")
+        self.close_player()
+
+    def test_a_second_start_restores_a_player_started_minimised(self):
+        self.start_minimised()
+        self.second_start()
+        wait_until(lambda: not self.iconic(), "the window to be restored")
+        wait_until(self.painted, "the panel to be painted")
+        self.close_player()
+
+    def test_a_second_start_raises_a_covered_player(self):
+        self.use_images([20])
+        self.start_player()
+        covering = cover_with_another_window(self)
+        wait_until(lambda: self.above(covering, self.window), "the other window on top")
+        self.second_start()
+        wait_until(lambda: self.above(self.window, covering), "the player on top")
+        self.close_player()
+
+    second_start = second_start
+
+
+class ConventionsManagerTest(MinimisedOrCoveredCases, PanelTest):
+    pass
+
+
+class OldWindowManagerTest(MinimisedOrCoveredCases, PanelTest):
+    window_manager = "twm"
 
 
 if __name__ == "__main__":

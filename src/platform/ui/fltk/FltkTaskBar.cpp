@@ -45,6 +45,8 @@ bool ManagerRunning(Display* display) {
 
 void Activate(Display* display, ::Window xid) {
   if (!ManagerRunning(display)) {
+    // An older window manager takes the map of a minimised client as its restore, and the
+    // raise of a client as one of its frame.
     XMapRaised(display, xid);
     XFlush(display);
     return;
@@ -61,8 +63,47 @@ void Activate(Display* display, ::Window xid) {
   XFlush(display);
 }
 
-// The top-level windows of all programs: the window manager's client list in mapping order,
-// else the root window's children that are on the screen.
+// The state a window manager gave a client it took on: WM_STATE's first item, Normal or
+// Iconic; Withdrawn (0) when it has none.
+long ManagedState(Display* display, ::Window xid) {
+  Atom wmState = XInternAtom(display, "WM_STATE", True);
+  if (wmState == None) return WithdrawnState;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  long state = WithdrawnState;
+  if (XGetWindowProperty(display, xid, wmState, 0, 1, False, wmState, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      type == wmState && format == 32 && count == 1 && data)
+    state = *reinterpret_cast<const long*>(data);
+  if (data) XFree(data);
+  return state;
+}
+
+// Frames of a window manager nest the client a level or two down.
+constexpr int kFrameDepth = 3;
+
+// The client a top-level window holds: itself or the first window inside it that the window
+// manager took on (shown or minimised); 0 when there is none.
+::Window ManagedClient(Display* display, ::Window xid, int depth) {
+  long state = ManagedState(display, xid);
+  if (state == NormalState || state == IconicState) return xid;
+  if (depth == 0) return 0;
+  ::Window rootReturn = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned int childCount = 0;
+  ::Window found = 0;
+  if (XQueryTree(display, xid, &rootReturn, &parent, &children, &childCount)) {
+    for (unsigned int i = 0; i < childCount && !found; ++i) found = ManagedClient(display, children[i], depth - 1);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+// The top-level windows of all programs: the window manager's client list in mapping order;
+// else the clients inside the frames of an older window manager, minimised ones too; else
+// (no window manager) the root window's children that are on the screen.
 std::vector<::Window> TopLevelWindows(Display* display) {
   std::vector<::Window> windows;
   ::Window root = DefaultRootWindow(display);
@@ -85,6 +126,10 @@ std::vector<::Window> TopLevelWindows(Display* display) {
   unsigned int childCount = 0;
   if (XQueryTree(display, root, &rootReturn, &parent, &children, &childCount)) {
     for (unsigned int i = 0; i < childCount; ++i) {
+      if (::Window client = ManagedClient(display, children[i], kFrameDepth)) {
+        windows.push_back(client);
+        continue;
+      }
       XWindowAttributes attributes;
       if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
         windows.push_back(children[i]);

@@ -72,14 +72,15 @@ FltkWindow::FltkWindow(WindowEvents& events, const WindowOptions& options, bool 
                                        std::max(1, screen.Height()));
   surface_->size_range(surface_->w(), surface_->h(), surface_->w(), surface_->h());
   if (modalToOthers) surface_->set_modal();
-  destroyWatch_ = std::make_unique<x11::DestroyWatch>(*surface_, [this] { OnDestroyedElsewhere(); });
+  structureWatch_ = std::make_unique<x11::StructureWatch>(
+      *surface_, [this] { OnMapped(true); }, [this] { OnDestroyedElsewhere(); });
   SetCaption(options.caption);
   // Shown minimised when it first appears; without a window manager nobody could restore it.
   minimized_ = options.startMinimized && x11::WindowManagerRunning();
 }
 
 FltkWindow::~FltkWindow() {
-  destroyWatch_.reset();
+  structureWatch_.reset();
   Fl::remove_timeout(DeliverPaint, this);
   Fl::remove_timeout(DeliverDrop, this);
   timers_.KillAll();
@@ -131,12 +132,16 @@ void FltkWindow::ShowUnlessShown() {
 
 void FltkWindow::Present() {
   if (!surface_->shown()) {
-    if (minimized_) {
-      surface_->iconize();  // appears as the window manager's icon
-    } else {
-      surface_->show();
-    }
-    x11::SetWindowClass(*surface_, surface_->xclass());
+    // The class is the window manager's to read when it takes the window on: a task bar
+    // groups it and a second start finds it by that class.
+    x11::MapAtomically([this] {
+      if (minimized_) {
+        surface_->iconize();  // appears as the window manager's icon
+      } else {
+        surface_->show();
+      }
+      x11::SetWindowClass(*surface_, surface_->xclass());
+    });
     RequestPaint();
   } else if (!minimized_) {
     surface_->show();  // brings it to the top; a minimised window stays minimised
@@ -151,6 +156,10 @@ void FltkWindow::Minimize() {
   }
   ReleaseCapture();
   minimized_ = true;
+  if (!surface_->shown()) {
+    Present();  // its first appearance, as the window manager's icon
+    return;
+  }
   surface_->iconize();
 }
 

@@ -88,7 +88,7 @@ class FltkWindow final : public Window {
   std::unique_ptr<Surface> surface_;
   BackingPicture picture_;
   FltkTimers timers_;
-  std::unique_ptr<x11::DestroyWatch> destroyWatch_;
+  std::unique_ptr<x11::StructureWatch> structureWatch_;
   std::string caption_;
   bool minimized_ = false;  // by us or the window manager, until the window is mapped again
   bool active_ = false;

@@ -26,8 +26,8 @@ void OnIoErrorExit(Display*, void*) {
 }
 
 // Reads a property of 32-bit items (returned as longs by Xlib); false when it is not there.
-std::vector<DestroyWatch*>& Watches() {
-  static std::vector<DestroyWatch*> watches;
+std::vector<StructureWatch*>& Watches() {
+  static std::vector<StructureWatch*> watches;
   return watches;
 }
 
@@ -118,31 +118,44 @@ double DesktopDpi() {
   return DisplayWidth(fl_display, fl_screen) * kMillimetresPerInch / millimetres;
 }
 
-DestroyWatch::DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed)
-    : window_(window), onDestroyed_(std::move(onDestroyed)) {
+StructureWatch::StructureWatch(const Fl_Window& window, std::function<void()> onMapped,
+                               std::function<void()> onDestroyed)
+    : window_(window), onMapped_(std::move(onMapped)), onDestroyed_(std::move(onDestroyed)) {
   // One filter for all watches: the toolkit removes filters by function, not by data.
   if (Watches().empty()) Fl::add_system_handler(Filter, nullptr);
   Watches().push_back(this);
 }
 
-DestroyWatch::~DestroyWatch() {
+StructureWatch::~StructureWatch() {
   std::erase(Watches(), this);
   if (Watches().empty()) Fl::remove_system_handler(Filter);
 }
 
-int DestroyWatch::Filter(void* event, void*) {
+int StructureWatch::Filter(void* event, void*) {
   const XEvent* x = static_cast<const XEvent*>(event);
-  if (x->type != DestroyNotify) return 0;
+  if (x->type != DestroyNotify && x->type != MapNotify) return 0;
+  ::Window target = x->type == DestroyNotify ? x->xdestroywindow.window : x->xmap.window;
   // A copy: the owner may end watches while it is told.
-  std::vector<DestroyWatch*> watches = Watches();
-  for (DestroyWatch* watch : watches) {
+  std::vector<StructureWatch*> watches = Watches();
+  for (StructureWatch* watch : watches) {
     ::Window xid = fl_xid(&watch->window_);
-    if (xid != 0 && x->xdestroywindow.window == xid) {
-      watch->onDestroyed_();
-      return 1;
+    if (xid == 0 || target != xid) continue;
+    if (x->type == MapNotify) {
+      watch->onMapped_();
+      return 0;  // the toolkit keeps its own handling of the map
     }
+    watch->onDestroyed_();
+    return 1;
   }
   return 0;
+}
+
+void MapAtomically(const std::function<void()>& show) {
+  fl_open_display();
+  XGrabServer(fl_display);
+  show();
+  XUngrabServer(fl_display);
+  XFlush(fl_display);
 }
 
 }  // namespace platform::ui::x11
