@@ -101,6 +101,15 @@ class ShutdownTest(PanelTest):
         self.assertIn("connection to the display was lost", output)
         self.assert_left_as_after_a_close()
 
+    def test_losing_the_display_while_a_message_box_is_open_ends_it_as_its_close_does(self):
+        self.use_images([30])
+        self.start_player("/audio", wait_for_disc=False)  # the audio devices' report comes in boxes
+        self.session.window_named("Tarvik Windows Application")
+        self.session._processes[0].kill()
+        self.assertEqual(wait_for_exit(self.process), 1)
+        self.assertEqual(self.home.value("SYSTEM.INI", "mci", "cdaudio"), "mcicda.drv")
+        self.assertIsNone(self.home.value("SYSTEM.INI", "mci", "cdaudio0"))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -83,6 +83,9 @@ class FltkWindow final : public Window {
   void Present();                 // shows it, minimised when it is to be
   void RequestPaint();
   static void DeliverPaint(void* self);
+  // The display connection was lost: no call may reach Xlib again, which would spin for good
+  // trying to flush into the dead connection.
+  static bool DisplayGone();
 
   WindowEvents& events_;
   std::unique_ptr<Surface> surface_;
