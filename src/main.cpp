@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   switch (tarvik::ReadTerminalRequest(argc > 1 ? argv[1] : "")) {
     case tarvik::TerminalRequest::Help: std::fputs(tarvik::UsageText(command).c_str(), stdout); return 0;
     case tarvik::TerminalRequest::Version: std::printf("%s\n", tarvik::VersionText().c_str()); return 0;
+    case tarvik::TerminalRequest::Refused:
+      std::fputs(tarvik::RefusalText(command, argv[1]).c_str(), stderr);
+      return tarvik::kUsageErrorStatus;
     case tarvik::TerminalRequest::None: break;
   }
   if (!platform::ui::FltkHost::DisplayAvailable()) {
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
   platform::ui::FltkDialogRunner dialogs;
   platform::ui::InstallDialogRunner(&dialogs);
   tarvik::PlayerApp app;
+  if (argc > 1) app.SetImageArgument(tarvik::ImageArgument(argv[1]));
   app.InitInstance(commandLine);
   int status = app.ExitInstance();
   if (platform::ui::FltkHost::DisplayLost()) {

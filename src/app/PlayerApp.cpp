@@ -37,7 +37,14 @@ constexpr ModeOption kModeOptions[] = {
     {"/audio", RunMode::Audio},
 };
 
+constexpr std::string_view kPlayOption = "/play";
+
 }  // namespace
+
+bool PlayerApp::IsOption(std::string_view word) {
+  return word == kPlayOption || std::any_of(std::begin(kModeOptions), std::end(kModeOptions),
+                                            [&](const ModeOption& mode) { return mode.word == word; });
+}
 
 void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   PlayerState& state = State();
@@ -48,7 +55,7 @@ void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   std::string option(platform::sys::Utf8Prefix(firstWord, kOptionBufferSize - 1));
   platform::sys::CopyToBuffer(state.captionText, NextWord(commandLine, pos));
 
-  if (option == "/play") {
+  if (option == kPlayOption) {
     PlayerWindow::CountCdDrives(state.driveCount, state.firstDriveIndex);
     std::string_view named(state.captionText.data());
     // Only the changer's six slots can be named; further CD-ROM letters are not part of it.
@@ -68,7 +75,8 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   MutexResult guard = platform::sys::AcquireNamedMutex(kInstanceMutexName, probe);
   if (guard == MutexResult::HeldElsewhere) {
     // Silently: the running copy comes to the front, as one starting the program again wants,
-    // and plays on undisturbed.
+    // and plays on undisturbed, unless it is handed an image to play.
+    if (!imageArgument_.empty()) platform::ui::CurrentHost().PassFileToRunningPlayer(imageArgument_);
     platform::ui::CurrentHost().RaiseRunningPlayer(kProgramName);
     return false;
   }
@@ -96,6 +104,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   {
     PlayerWindow window;
     ReportUnreadableSettings();  // the window's settings have just been read
+    if (!imageArgument_.empty()) window.OpenImageAndPlay(imageArgument_);
     window.DoModal();
   }
   return true;

@@ -8,6 +8,7 @@ import re
 import subprocess
 import unittest
 
+from disc_images import make_image
 from panel import DEFAULT_TIMEOUT_S, PanelTest
 from player import CAPTION, wait_for_exit
 from session_bus import SessionBus
@@ -85,6 +86,23 @@ class SingleInstanceTest(PanelTest):
         # The first copy plays on undisturbed.
         playing = self.status().seconds
         self.wait_playing(1, 1, past_s=playing + 1)
+        self.close_player()
+
+    def test_an_image_named_on_the_command_line_goes_into_the_drive_and_plays(self):
+        self.use_images([4])
+        first = make_image(self.home.windows_dir, "first", 2, [4, 4])
+        self.start_player(first, wait_for_disc=False)
+        self.wait_drive("D", first)
+        self.wait_playing(1, 1)
+        self.heard_last(2, 1)
+        # A second start hands its image to the running player, which plays that one.
+        second_image = make_image(self.home.windows_dir, "second", 3, [4])
+        second = self.home.start(self.session, os.path.relpath(second_image))
+        self.assertEqual(wait_for_exit(second, DEFAULT_TIMEOUT_S), 0)
+        second.stdout.close()
+        self.wait_drive("D", second_image)
+        self.wait_playing(1, 1)
+        self.heard_last(3, 1)
         self.close_player()
 
     def test_without_a_bus_a_second_start_raises_the_player_above_other_windows(self):

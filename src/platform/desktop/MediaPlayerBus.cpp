@@ -290,7 +290,6 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
   bool broken_ = false;
 };
 
-
 // The player's object while its connection is being made off the window's thread: the
 // window shows and plays at once, and the object joins the bus when the bus has answered.
 class ConnectingMediaPlayer final : public MediaPlayerBus {
@@ -318,7 +317,8 @@ class ConnectingMediaPlayer final : public MediaPlayerBus {
     std::unique_ptr<sdbus::IConnection> connection = self->connection_.get();
     if (!connection) return;  // no session bus: the player goes on without one
     try {
-      self->player_ = std::make_unique<SdbusMediaPlayer>(std::move(connection), self->controls_, self->identity_);
+      self->player_ =
+          std::make_unique<SdbusMediaPlayer>(std::move(connection), self->controls_, self->identity_);
     } catch (const sdbus::Error&) {
       // The name is taken or the bus stopped answering: no media controls this time.
     }

@@ -98,6 +98,12 @@ std::unique_ptr<desktop::MediaPlayerBus> FltkHost::OpenMediaPlayerBus(
   return desktop::MediaPlayerBus::Open(identity, controls);
 }
 
+bool FltkHost::PassFileToRunningPlayer(const std::string& path) {
+  // The running copy's windows take it from a property written on them, with or without a bus.
+  const char* windowClass = Fl_Window::default_xclass();
+  return windowClass && x11::PassFileToWindowsOfClass(windowClass, path);
+}
+
 bool FltkHost::RaiseRunningPlayer(std::string_view busName) {
   if (desktop::RaiseRunningPlayer(busName)) return true;
   // A bare X session has no bus: the running copy's windows are known by their class.

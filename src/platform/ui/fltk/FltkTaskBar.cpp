@@ -95,7 +95,8 @@ constexpr int kFrameDepth = 3;
   unsigned int childCount = 0;
   ::Window found = 0;
   if (XQueryTree(display, xid, &rootReturn, &parent, &children, &childCount)) {
-    for (unsigned int i = 0; i < childCount && !found; ++i) found = ManagedClient(display, children[i], depth - 1);
+    for (unsigned int i = 0; i < childCount && !found; ++i)
+      found = ManagedClient(display, children[i], depth - 1);
     if (children) XFree(children);
   }
   return found;
@@ -167,22 +168,38 @@ void ActivateWindow(const Fl_Window& window) {
   if (::Window xid = fl_xid(&window)) Activate(fl_display, xid);
 }
 
-bool ActivateWindowsOfClass(const char* name) {
-  // A connection of its own: the toolkit's would create windows of ours, which a second start
-  // has no use for.
+namespace {
+
+// Does something to every top-level window of that class; false when there is none. A
+// connection of its own: the toolkit's would create windows of ours, which a second start
+// has no use for.
+template <typename Act>
+bool ForWindowsOfClass(const char* name, Act act) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
   XErrorHandler previous = XSetErrorHandler(IgnoreXError);
   bool found = false;
   for (::Window xid : TopLevelWindows(display)) {
     if (!HasClass(display, xid, name)) continue;
-    Activate(display, xid);
+    act(display, xid);
     found = true;
   }
   XSync(display, False);
   XSetErrorHandler(previous);
   XCloseDisplay(display);
   return found;
+}
+
+}  // namespace
+
+bool ActivateWindowsOfClass(const char* name) { return ForWindowsOfClass(name, Activate); }
+
+bool PassFileToWindowsOfClass(const char* name, const std::string& path) {
+  return ForWindowsOfClass(name, [&](Display* display, ::Window xid) {
+    XChangeProperty(display, xid, XInternAtom(display, kPassedFileProperty, False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(path.data()), static_cast<int>(path.size()));
+  });
 }
 
 }  // namespace platform::ui::x11

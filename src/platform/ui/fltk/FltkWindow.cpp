@@ -74,7 +74,10 @@ FltkWindow::FltkWindow(WindowEvents& events, const WindowOptions& options, bool 
   surface_->size_range(surface_->w(), surface_->h(), surface_->w(), surface_->h());
   if (modalToOthers) surface_->set_modal();
   structureWatch_ = std::make_unique<x11::StructureWatch>(
-      *surface_, [this] { OnMapped(true); }, [this] { OnDestroyedElsewhere(); });
+      *surface_, [this] { OnMapped(true); }, [this] { OnDestroyedElsewhere(); },
+      [this](const std::string& path) {
+        if (!ended_) events_.OnOpenFile(path);
+      });
   SetCaption(options.caption);
   // Shown minimised when it first appears; without a window manager nobody could restore it.
   minimized_ = options.startMinimized && x11::WindowManagerRunning();
