@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
   platform::sys::OpenClosedStandardStreams();
   const std::string command = platform::sys::CommandName(argc > 0 ? argv[0] : nullptr);
   const tarvik::TerminalRequest request = tarvik::ReadTerminalRequest(argc > 1 ? argv[1] : "");
+  if (request == tarvik::TerminalRequest::Refused) {
+    std::fputs(tarvik::RefusalText(command, argv[1]).c_str(), stderr);
+    return tarvik::kUsageErrorStatus;
+  }
   if (request != tarvik::TerminalRequest::None) return tarvik::AnswerTerminalRequest(request, command);
   if (!platform::ui::FltkHost::DisplayAvailable()) {
     std::fprintf(stderr,
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
   platform::ui::FltkDialogRunner dialogs;
   platform::ui::InstallDialogRunner(&dialogs);
   tarvik::PlayerApp app;
+  if (argc > 1) app.SetImageArgument(tarvik::ImageArgument(argv[1]));
   app.InitInstance(commandLine);
   int status = app.ExitInstance();
   if (platform::ui::FltkHost::DisplayLost()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlayerApp.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,14 @@ constexpr ModeOption kModeOptions[] = {
     {"/audio", RunMode::Audio},
 };
 
+constexpr std::string_view kPlayOption = "/play";
+
 }  // namespace
+
+bool PlayerApp::IsOption(std::string_view word) {
+  return word == kPlayOption || std::any_of(std::begin(kModeOptions), std::end(kModeOptions),
+                                            [&](const ModeOption& mode) { return mode.word == word; });
+}
 
 void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   PlayerState& state = State();
@@ -51,7 +59,7 @@ void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   std::string option(platform::sys::Utf8Prefix(firstWord, kOptionBufferSize - 1));
   platform::sys::CopyToBuffer(state.captionText, NextWord(commandLine, pos));
 
-  if (option == "/play") {
+  if (option == kPlayOption) {
     PlayerWindow::CountCdDrives(state.driveCount, state.firstDriveIndex);
     // The drive named by its own letter, gaps in the letters and all. A root that names no
     // drive of the changer asks for nothing: the player starts as without the option.
@@ -69,7 +77,8 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   MutexResult guard = platform::sys::AcquireNamedMutex(kInstanceMutexName, probe);
   if (guard == MutexResult::HeldElsewhere) {
     // Silently: the running copy comes to the front, as one starting the program again wants,
-    // and plays on undisturbed.
+    // and plays on undisturbed, unless it is handed an image to play.
+    if (!imageArgument_.empty()) platform::ui::CurrentHost().PassFileToRunningPlayer(imageArgument_);
     platform::ui::CurrentHost().RaiseRunningPlayer(kProgramName);
     return false;
   }
@@ -102,6 +111,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
     PlayerWindow window;
     ReportSettingsFileProblems();  // the window's settings have just been read and written back
     ReportDrivesLeftOut();
+    if (!imageArgument_.empty()) window.OpenImageAndPlay(imageArgument_);
     window.DoModal();
   }
   return true;

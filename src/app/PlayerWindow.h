@@ -224,6 +224,10 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void LcdWipeOut(WipeKind kind);
   void UpdateCaption();
   void OpenImageFile();
+  // An image named on the command line (or passed on by a second start): into the current
+  // drive as Ctrl+O puts it, and played once the drive has read it.
+  void OpenImageAndPlay(const std::string& path);
+  void PlayOpenedImageWhenReady();  // from the tick
   void LetGoOfKey();
   void HitTestHover(Point p);
   void ShowLabelCursor(int code);
@@ -251,6 +255,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void OnKeyDown(const platform::ui::KeyMessage& key) override;
   void OnKeyUp(const platform::ui::KeyMessage& key) override;
   void OnDropFiles(Point p, const std::vector<std::string>& items) override;
+  void OnOpenFile(const std::string& path) override;
   void OnDestroy() override;
 
   ShellFields shell;
@@ -263,6 +268,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   platform::ui::Window* window_ = nullptr;
   // The desktop's media controls, while the session bus is there.
   std::unique_ptr<MediaControls> mediaControls_;
+  std::string openedImage_;       // waits for the first inventory
+  bool playOpenedImage_ = false;  // PLAY once the drive has read the opened image
 };
 
 }  // namespace tarvik

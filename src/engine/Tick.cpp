@@ -178,6 +178,7 @@ void PlayerWindow::OnTimer(unsigned) {
   PlayerState& state = State();
   // The desktop hears of what the last tick and the clicks since then changed.
   if (mediaControls_) mediaControls_->OnTick();
+  PlayOpenedImageWhenReady();
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);
   ReportSettingsFileProblems();  // a volume that could not be kept, from a click or the desktop

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayerApp.h"
+#include "app/Usage.h"
 #include "device/DriveLetters.h"
 #include "engine/PlayerState.h"
 #include "support/TestHome.h"
@@ -120,3 +121,33 @@ TEST_F(CommandLineTest, WordsLongerThanTheirBuffersAreCutSafely) {
 }
 
 }  // namespace
+
+// What the first argument asks of the terminal: options only as the help writes them, and an
+// image only when the file is there; anything else is refused.
+TEST_F(CommandLineTest, TheFirstArgumentIsAnOptionAnExistingImageOrRefused) {
+  using tarvik::TerminalRequest;
+  std::filesystem::path image = tarvik::testing::Home() / "Album.CUE";
+  tarvik::testing::WriteFile(image, "FILE \"a.wav\" WAVE\n");
+  struct Case {
+    std::string argument;
+    TerminalRequest request;
+  } cases[] = {
+      {"/play", TerminalRequest::None},
+      {"/stop", TerminalRequest::None},
+      {"/mouse", TerminalRequest::None},
+      {"", TerminalRequest::None},
+      {image.string(), TerminalRequest::None},
+      {"--help", TerminalRequest::Help},
+      {"--version", TerminalRequest::Version},
+      {"/PLAY", TerminalRequest::Refused},
+      {"--bogus", TerminalRequest::Refused},
+      {"intro", TerminalRequest::Refused},
+      {(tarvik::testing::Home() / "gone.cue").string(), TerminalRequest::Refused},
+      {(tarvik::testing::Home() / "SYSTEM.INI").string(), TerminalRequest::Refused},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tarvik::ReadTerminalRequest(c.argument), c.request) << c.argument;
+  }
+  EXPECT_EQ(tarvik::ImageArgument(image.string()), image.string());
+  EXPECT_EQ(tarvik::ImageArgument("/play"), "");
+}

@@ -68,7 +68,12 @@ class InstallTest(unittest.TestCase):
         # The desktop finds the command on the PATH, where the prefix's bin now is.
         env = dict(session.env, TARVIK_HOME=home.windows_dir, XDG_RUNTIME_DIR=home.runtime_dir,
                    PATH=self.installed("bin") + os.pathsep + os.environ.get("PATH", ""))
-        process = subprocess.Popen(shlex.split(entry["Exec"]), env=env, stdout=subprocess.PIPE,
+        # A file manager offers it for CUE sheets and TOC images, and names the file for %f; a
+        # launcher started without a file leaves %f out.
+        self.assertIn("%f", shlex.split(entry["Exec"]))
+        self.assertLessEqual({"application/x-cue", "application/x-cdrdao-toc"}, set(entry["MimeType"].split(";")))
+        command = [word for word in shlex.split(entry["Exec"]) if word != "%f"]
+        process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, text=True)
         self.addCleanup(stop, process)
         window = session.window_named(CAPTION)

@@ -3,12 +3,14 @@
 their buttons do, as the caption, the sound output and SYSTEM.INI show it."""
 
 import os
+import signal
 import subprocess
 import unittest
 
 from disc_images import make_image, tone_of
 from panel import PanelTest, Picture
-from player import stop
+from player import stop, wait_for_exit
+from session_bus import SessionBus
 from xsession import wait_until
 
 CHOOSER_TITLE = "Put a CD image in the drive"
@@ -186,6 +188,42 @@ class KeyboardTest(PanelTest):
         self.wait_playing(1, 1)
         self.heard_last(1, 1)
         self.close_player()
+
+    def test_ctrl_o_opens_beside_the_image_in_the_drive(self):
+        """Only the file's name is typed: it is found in the folder the chooser opened in."""
+        folder = self.home.path("discs")
+        os.makedirs(folder)
+        self.use_images(None)
+        self.set_drive("D", make_image(folder, "inside", 1, [4]))
+        chosen = make_image(folder, "chosen", 3, [4, 4])
+        self.start_player()
+        self.keys("ctrl+o")
+        self.choose(os.path.basename(chosen))
+        self.wait_drive("D", chosen)
+        self.close_player()
+
+    def test_the_panel_plays_on_and_answers_while_the_chooser_is_open_and_a_signal_ends_it(self):
+        bus = SessionBus()
+        self.addCleanup(bus.close)
+        self.home.bus_address = bus.address
+        self.use_images([30])
+        self.start_player()
+        bus.wait_for_player()
+        self.keys("space")
+        self.wait_playing(1, 1)
+        self.keys("ctrl+o")
+        self.session.window_named(CHOOSER_TITLE)
+        now = self.status().seconds
+        self.wait_status(lambda s: s.valid and s.seconds >= now + 2, "the caption to go on counting")
+        self.assertEqual(bus.playerctl("status"), "Playing")
+        with open(f"/proc/{self.process.pid}/maps", encoding="utf-8") as maps:
+            self.assertNotIn("libgtk", maps.read(), "the chooser is the toolkit's own, GTK or none installed")
+        before = self.picture().rgb
+        self.wait_picture(lambda p: p.rgb != before, "the panel's digits to move on")
+        self.process.send_signal(signal.SIGTERM)
+        self.assertEqual(wait_for_exit(self.process), 0)
+        self.assertEqual(self.home.value("SYSTEM.INI", "mci", "cdaudio"), "mcicda.drv")
+        self.assertIsNone(self.home.value("SYSTEM.INI", "mci", "cdaudio0"))
 
 
 if __name__ == "__main__":

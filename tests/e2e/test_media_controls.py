@@ -4,7 +4,9 @@ playerctl (and dbus-send) as the client, and the panel's caption and LCD as the 
 each control did what its button does."""
 
 import os
+import socket
 import subprocess
+import threading
 import unittest
 
 from disc_images import make_toc_image
@@ -268,6 +270,41 @@ class WithoutBusTest(PanelTest):
         self.start_player()
         self.click("PLAY")
         self.wait_playing(1, 1)
+        self.close_player()
+
+    def silent_bus(self):
+        """A socket that takes every connection and never says a word, as a hung bus does."""
+        path = os.path.join(self.home.runtime_dir, "silent-bus")
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        server.bind(path)
+        server.listen(8)
+        taken = []
+
+        def accept():
+            while True:
+                try:
+                    taken.append(server.accept()[0])
+                except OSError:
+                    return
+        threading.Thread(target=accept, daemon=True).start()
+
+        def close():
+            server.shutdown(socket.SHUT_RDWR)
+            server.close()
+            for connection in taken:
+                connection.close()
+        self.addCleanup(close)
+        return "unix:path=" + path
+
+    def test_a_session_bus_that_never_answers_holds_up_neither_the_player_nor_a_second_start(self):
+        self.home.bus_address = self.silent_bus()
+        self.use_images([20])
+        self.start_player()
+        self.click("PLAY")
+        self.wait_playing(1, 1)
+        second = self.home.start(self.session)
+        self.addCleanup(second.stdout.close)
+        self.assertEqual(wait_for_exit(second, DEFAULT_TIMEOUT_S), 0)
         self.close_player()
 
 

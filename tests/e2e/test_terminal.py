@@ -57,6 +57,15 @@ class TerminalTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("cannot write to the standard output: No space left on device", result.stderr)
 
+    def test_an_argument_it_does_not_take_is_refused_with_a_usage_error(self):
+        for argument, said in [("--bogus", "unknown option '--bogus'"), ("/PLAY", "unknown option '/PLAY'"),
+                               ("album.cue", "cannot open 'album.cue'")]:
+            with self.subTest(argument=argument):
+                result = run([executable(), argument])
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertIn(said, result.stderr)
+
     def test_without_a_display_the_hint_names_the_command_as_it_is_typed(self):
         on_path = tempfile.mkdtemp(prefix="tarvik-bin-")
         self.addCleanup(shutil.rmtree, on_path, True)
