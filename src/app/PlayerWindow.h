@@ -60,6 +60,9 @@ struct Settings {
   int totalDspTime = 10000;
   int skipTime = 10;
   int skipWaitTime = 16384;
+  // Each track ends with the drive stopping and the next starts after the sequencer's settling
+  // ticks, instead of the disc playing on from one track into the next.
+  bool pauseBetweenTracks = false;
   bool auxInSelected = false;  // the auxiliary input, else the CD input
   // The input AuxMode keeps: the one last chosen, which stays chosen for the next run while
   // this one falls back to the CD input on a machine that lacks the other.
@@ -77,6 +80,8 @@ struct EngineFields {
   bool indexAdvanced = false;
   int lastStartedTrack = 255;
   int lastStartedDisc = 255;
+  // The last track of the play the device was given: it plays the tracks up to it straight on.
+  unsigned runLastTrack = 0;
   bool lcdCovered = false;
   bool changerPresent = false;
 };
@@ -191,6 +196,19 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void PauseRunningModes();  // Stop and Pause: a running program or shuffle becomes idle
   void PreviewRepeat();      // REPEAT held down: the list repeats already, the lamp waits
   void RunSequencer();
+  // Where a play of the current track starts: at the track's start, at the position the panel
+  // shows (a search, a resume after a skip), or at the very sample the device paused at.
+  enum class PlayFrom { TrackStart, ShownPosition, WherePaused };
+  // Plays the current track, and on into the next tracks while the list's entries after
+  // `entry` are the next tracks of the same disc (engine/TrackRun.cpp).
+  int PlayRun(int entry, PlayFrom from);
+  unsigned LastTrackOfRun(int entry) const;
+  // The entry the device plays: the one before playIndex once the sequencer has counted it.
+  int PlayingEntry() const;
+  // The list moves on through the run the device plays, up to `track`.
+  void FollowRun(unsigned track);
+  // The paused device still stands in the second the panel shows.
+  bool DeviceHoldsShownPosition();
   void PlayPause();
   void StopPlay();
   void PressPlay();

@@ -17,12 +17,12 @@ using device::MsfTime;
 
 namespace {
 
-// A play starts on frame 1 of its second, as the drive has always been asked to.
-constexpr uint32_t kStartFrame = 1;
 // Intro play ("/intro") and super play ("/super") stop this many seconds into each track.
 constexpr int kIntroSeconds = 10;
 constexpr int kSuperSeconds = 3;
-constexpr MsfTime kOneFrame{0, 0, 1};
+
+// The earlier of two times inside a track.
+MsfTime Earlier(MsfTime a, MsfTime b) { return device::SubtractMsf(a, b) ? b : a; }
 
 }  // namespace
 
@@ -38,30 +38,34 @@ int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned sta
   MCI_PLAY_PARMS params;
   uint32_t commandFlags = MCI_TO;
   if (flags & kPlayFromStart) {
+    // From the first frame of the second: a track is heard from its very start.
     commandFlags |= MCI_FROM;
-    params.dwFrom = MCI_MAKE_TMSF(startTrack, startMin, startSec, kStartFrame);
+    params.dwFrom = MCI_MAKE_TMSF(startTrack, startMin, startSec, 0);
   }
 
   if ((flags & kPlayToTrackEnd) == kPlayToTrackEnd) {
-    endTrack = startTrack != 0 ? startTrack : state.currentTrack;
+    // To the end of the end track (the start track unless another is given): the device stops
+    // where the next track begins, so the track's last frame is heard, and the pause before
+    // the next track where the disc has one.
+    if (endTrack == 0) endTrack = startTrack != 0 ? startTrack : state.currentTrack;
     state.engineBusy = true;
     MeasureTrack(endTrack);
-    state.engineBusy = false;
     MsfTime end{state.trackLenMin, state.trackLenSec, state.trackLenFrames};
-    if (RunModeOf(state) == RunMode::Super) end = {0, kSuperSeconds, end.frames};
-    if (RunModeOf(state) == RunMode::Intro) end = {0, kIntroSeconds, end.frames};
-    // The last frame of the range, borrowed from the second before when the end falls on frame 0.
-    std::optional<MsfTime> lastFrame = device::SubtractMsf(end, kOneFrame);
-    if (!lastFrame) return -1;  // a track of no length cannot be played
-    params.dwTo =
-        MCI_MAKE_TMSF(endTrack, static_cast<uint32_t>(lastFrame->minutes),
-                      static_cast<uint32_t>(lastFrame->seconds), static_cast<uint32_t>(lastFrame->frames));
+    if (endTrack != startTrack && startTrack != 0) MeasureTrack(startTrack);  // the length the panel shows
+    state.engineBusy = false;
+    // The intro ends at the earlier of its length and the track's end.
+    if (RunModeOf(state) == RunMode::Super) end = Earlier(end, {0, kSuperSeconds, 0});
+    if (RunModeOf(state) == RunMode::Intro) end = Earlier(end, {0, kIntroSeconds, 0});
+    if (end == MsfTime{}) return -1;  // a track of no length cannot be played
+    params.dwTo = MCI_MAKE_TMSF(endTrack, static_cast<uint32_t>(end.minutes),
+                                static_cast<uint32_t>(end.seconds), static_cast<uint32_t>(end.frames));
   } else {
     params.dwTo = MCI_MAKE_TMSF(endTrack, endMin, endSec, 0);
   }
 
   if (device::Send(state.currentDevice, MCI_PLAY, commandFlags, &params)) return -1;
   state.transportState = TransportState::Playing;
+  engine.runLastTrack = endTrack;
   // The sound output is opened with the first device; a file it could not write is told at
   // the first play, once, while the disc plays on silently.
   if (std::string problem = TakeOutputProblem(); !problem.empty())
@@ -99,6 +103,8 @@ void PlayerWindow::Pause() {
   }
   state.transportState = TransportState::Paused;
   PauseRunningModes();
+  // The panel shows where the music stopped, in the track heard then.
+  if (RefreshPosition() == 0) FollowRun(state.currentTrack);
 }
 
 }  // namespace tarvik

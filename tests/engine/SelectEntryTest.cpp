@@ -47,9 +47,19 @@ TEST_F(SelectEntryTest, APositionFoundBySearchingStays) {
   StartWithDisc(kDisc);
   state.trackMin = 1;
   state.trackSec = 20;
+  player.engine.playFromPosition = true;  // as a search while stopped leaves it
   player.SelectEntry(0, 0);
   EXPECT_EQ(state.trackMin, 1u);
   EXPECT_EQ(state.trackSec, 20u);
+}
+
+// The position of the track before, as the last tick read it, is no place in this one.
+TEST_F(SelectEntryTest, AnyOtherPositionGoesToTheStartOfTheTrack) {
+  StartWithDisc(kDisc);
+  state.trackMin = 0;
+  state.trackSec = 4;
+  player.SelectEntry(1, 0);
+  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackMin, state.trackSec), std::make_tuple(2u, 0u, 0u));
 }
 
 TEST_F(SelectEntryTest, AnEntryOnAnotherSlotSwitchesDiscs) {
