@@ -159,11 +159,14 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
 }
 
 // A data track left out of the rip is as long as the sheet still tells: up to the next track's
-// INDEX 00 when that lies in the data track's file (the next track's gap appended to it).
+// start when that lies in the same file, or up to its INDEX 00 when only that lies in the data
+// track's file (the next track's gap appended to it).
 uint64_t MissingDataFrames(const TrackPlan& track, const TrackPlan* next) {
-  bool gapInDataFile = next && !track.fileName.empty() && next->fileName != track.fileName &&
-                       next->index0 > track.start && track.start >= 0;
-  return gapInDataFile ? static_cast<uint64_t>(next->index0 - track.start) : kMissingDataFrames;
+  if (!next || track.fileName.empty() || track.start < 0) return kMissingDataFrames;
+  long end = next->line.fileLine == track.line.fileLine ? next->start
+             : next->fileName != track.fileName      ? next->index0
+                                                     : -1;
+  return end > track.start ? static_cast<uint64_t>(end - track.start) : kMissingDataFrames;
 }
 
 // What libcue tells of each track, and the tracks grouped by the FILE line they lie in.

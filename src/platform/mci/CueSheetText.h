@@ -5,6 +5,7 @@
 // end, a final line break, keywords in capitals, text values quoted, and REM lines and lines
 // libcue does not know turned into blank lines.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@
 namespace platform::mci {
 
 // The sheet's bytes as UTF-8 (or the single-byte text they were) with "\n" line ends and a
-// final "\n".
+// final "\n"; a TRACK line that only repeats the open track's (cyanrip writes one after the
+// FILE line of the track's INDEX 01) is left blank.
 std::string DecodeCueSheet(std::string_view bytes);
 
 // A decoded sheet in the form libcue's grammar takes, and for each of its lines the number
@@ -27,6 +29,10 @@ NormalisedCueSheet NormaliseCueSheet(std::string_view decoded);
 // Copy writes the ANSI code page) are in Windows-1252, so a text that is not valid UTF-8 is
 // read as that.
 std::string AsUtf8(std::string_view text);
+
+// The number a TRACK or INDEX line's rest starts with ("01 AUDIO": 1; "001": 1); a number of
+// more than three digits is beyond any disc (1000). Nothing when the rest starts with no number.
+std::optional<int> CueNumber(std::string_view rest);
 
 // One line of a sheet split into its keyword (in capitals) and the rest (blanks trimmed).
 struct CueLine {
