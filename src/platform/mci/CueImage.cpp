@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/mci/AudioFile.h"
+#include "platform/mci/CueCodePage.h"
 #include "platform/mci/CueFilePath.h"
 #include "platform/mci/CueSheetParse.h"
 #include "platform/mci/CueSheetScan.h"
@@ -164,8 +165,8 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
 uint64_t MissingDataFrames(const TrackPlan& track, const TrackPlan* next) {
   if (!next || track.fileName.empty() || track.start < 0) return kMissingDataFrames;
   long end = next->line.fileLine == track.line.fileLine ? next->start
-             : next->fileName != track.fileName      ? next->index0
-                                                     : -1;
+             : next->fileName != track.fileName         ? next->index0
+                                                        : -1;
   return end > track.start ? static_cast<uint64_t>(end - track.start) : kMissingDataFrames;
 }
 
@@ -276,7 +277,8 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
   const std::string name = "\"" + sheetPath + "\"";
   std::string bytes;
   if (!ReadSheet(path, bytes, problem)) return nullptr;
-  const std::string text = DecodeCueSheet(bytes);
+  const Utf8CueSheet sheet = CueSheetInUtf8(DecodeCueSheet(bytes), path.parent_path());
+  const std::string& text = sheet.text;
   // Counted before libcue sees the sheet: its parser loses memory on a sheet of more tracks
   // than it holds.
   std::vector<CueTrackLine> lines = ScanCueTracks(text);
@@ -310,7 +312,10 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
   std::vector<FileRun> runs;
   auto image = std::make_unique<CueImage>();
   if (!PlanTracks(cd, lines, name, plans, runs, problem)) return nullptr;
-  if (!OpenRuns(runs, path.parent_path(), name, *image, problem)) return nullptr;
+  if (!OpenRuns(runs, path.parent_path(), name, *image, problem)) {
+    if (!sheet.namesFound) problem += " (" + std::string(kSaveAsUtf8Advice) + ")";
+    return nullptr;
+  }
   image->toc_.firstTrack = static_cast<uint8_t>(std::clamp(lines[0].number, 0, 255));
   LayOutDisc(plans, *image);
   if (auto bad = TocProblem(image->toc_)) {

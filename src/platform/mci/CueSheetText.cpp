@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/mci/CueCodePage.h"
 #include "platform/system/LetterCase.h"
 #include "platform/system/Unicode.h"
 
@@ -21,9 +22,10 @@ using sys::kUtf16BigMark;
 using sys::kUtf16LittleMark;
 using sys::kUtf8Mark;
 
-constexpr char32_t kReplacement = 0xFFFD;  // for a lone surrogate
-constexpr size_t kMostTrackDigits = 3;      // libcue reads TRACK 001 as track 1
-constexpr int kBeyondAnyDisc = 1000;        // the number of a track of more digits
+constexpr char32_t kReplacement = 0xFFFD;           // for a lone surrogate
+constexpr const char* kWesternCodePage = "CP1252";  // what Exact Audio Copy writes in the west
+constexpr size_t kMostTrackDigits = 3;              // libcue reads TRACK 001 as track 1
+constexpr int kBeyondAnyDisc = 1000;                // the number of a track of more digits
 
 std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   std::string out;
@@ -116,12 +118,6 @@ std::string FlagsLine(std::string_view rest) {
   return any ? line : "";
 }
 
-// The characters of Windows-1252 at 0x80 to 0x9F, where it differs from Latin-1 (0: unused).
-constexpr char16_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 // cyanrip writes the TRACK line of a track whose INDEX 00 lies in one file and INDEX 01 in
 // the next a second time after the next FILE line: a TRACK line with the number of the open
 // track, before that track's INDEX 01, continues it and is left blank (the line count kept).
@@ -157,13 +153,7 @@ std::optional<int> CueNumber(std::string_view rest) {
 
 std::string AsUtf8(std::string_view text) {
   if (sys::IsValidUtf8(text)) return std::string(text);
-  std::string utf8;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    char16_t u = c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : c;
-    if (u != 0) AppendUtf8(utf8, u);
-  }
-  return utf8;
+  return CodePageToUtf8(text, kWesternCodePage, true).value_or("");
 }
 
 std::string DecodeCueSheet(std::string_view bytes) {

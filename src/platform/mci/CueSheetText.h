@@ -25,9 +25,9 @@ struct NormalisedCueSheet {
 };
 NormalisedCueSheet NormaliseCueSheet(std::string_view decoded);
 
-// Text a sheet gives (a title, a file name) as UTF-8: sheets written on Windows (Exact Audio
-// Copy writes the ANSI code page) are in Windows-1252, so a text that is not valid UTF-8 is
-// read as that.
+// A text a medium gives (a CD-TEXT title) as UTF-8: a text that is not valid UTF-8 is read as
+// Windows-1252, the bytes that page leaves undefined left out. (A CUE sheet is made UTF-8 as a
+// whole: CueSheetInUtf8.)
 std::string AsUtf8(std::string_view text);
 
 // The number a TRACK or INDEX line's rest starts with ("01 AUDIO": 1; "001": 1); a number of

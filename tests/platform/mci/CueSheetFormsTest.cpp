@@ -265,6 +265,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {1, "Caf\xC3\xA9.wav", 0},
                   ""},
+        // Exact Audio Copy on a Russian system: Windows-1251, file names and titles alike.
+        SheetForm{"Windows1251NamesAndTitles",
+                  "TITLE \"\xD2\xF0\xE5\xEA\"\nFILE \"\xD1\xF2\xEE\xF0\xEE\xED\xE0 \xC0.wav\" WAVE\n"
+                  "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"Сторона А.wav", Kind::Wav, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "Сторона А.wav", 0},
+                  "Трек"},
+        // ... and on a Japanese one: CP932, whose second byte of 表 is a backslash.
+        SheetForm{"Cp932NamesAndTitles",
+                  "TITLE \"\x8B\xC8\x95\x5C\"\nFILE \"\x95\x5C\x82\xCC\x8B\xC8.wav\" WAVE\n"
+                  "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"表の曲.wav", Kind::Wav, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "表の曲.wav", 0},
+                  "曲表"},
         SheetForm{"WholeWindowsPathBesideTheSheet",
                   "FILE \"C:\\Rips\\Album\\disc.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
                   {{"disc.wav", Kind::Wav, 150 * kSector}},
