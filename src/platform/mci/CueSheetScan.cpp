@@ -36,7 +36,7 @@ std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
   int files = 0;
   std::istringstream lines{std::string(sheet)};
   std::string line;
-  while (std::getline(lines, line)) {
+  for (int at = 1; std::getline(lines, line); ++at) {
     CueLine split = SplitCueLine(line);
     if (split.keyword == "FILE") {
       fileType = SplitFileLine(split.rest).type;
@@ -53,6 +53,7 @@ std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
       ReadMode(sys::ToUpper(mode), track);
       track.fileType = fileType;
       track.fileLine = files;
+      track.sheetLine = at;
       tracks.push_back(track);
     }
   }

@@ -180,6 +180,14 @@ std::string DecodeCueSheet(std::string_view bytes) {
   return WithoutRepeatedTrackLines(lines);
 }
 
+std::string CueSheetLine(std::string_view decoded, int number) {
+  std::istringstream lines{std::string(decoded)};
+  std::string line;
+  for (int at = 1; at <= number && std::getline(lines, line); ++at)
+    if (at == number) return std::string(Trim(line));
+  return "";
+}
+
 CueLine SplitCueLine(std::string_view line) {
   line = Trim(line);
   size_t end = line.find_first_of(" \t");
@@ -273,6 +281,8 @@ NormalisedCueSheet NormaliseCueSheet(std::string_view decoded) {
       normal = keyword + " " + Quoted(split.rest);
     } else if (OneOf(keyword, kPlainKeywords)) {
       normal = keyword + (split.rest.empty() ? "" : " " + split.rest);
+    } else if (!keyword.empty() && keyword != "REM") {
+      sheet.unknownLines.push_back(number);
     }
     out.push_back(normal);
     sheet.sourceLines.push_back(number);

@@ -22,6 +22,7 @@ std::string DecodeCueSheet(std::string_view bytes);
 struct NormalisedCueSheet {
   std::string text;
   std::vector<int> sourceLines;
+  std::vector<int> unknownLines;  // lines of the decoded sheet of no keyword a sheet has
 };
 NormalisedCueSheet NormaliseCueSheet(std::string_view decoded);
 
@@ -33,6 +34,9 @@ std::string AsUtf8(std::string_view text);
 // The number a TRACK or INDEX line's rest starts with ("01 AUDIO": 1; "001": 1); a number of
 // more than three digits is beyond any disc (1000). Nothing when the rest starts with no number.
 std::optional<int> CueNumber(std::string_view rest);
+
+// Line `number` (from 1) of a decoded sheet, as it stands but for its leading and trailing blanks.
+std::string CueSheetLine(std::string_view decoded, int number);
 
 // One line of a sheet split into its keyword (in capitals) and the rest (blanks trimmed).
 struct CueLine {

@@ -463,5 +463,33 @@ TEST_F(CueImageTest, ASyntaxErrorIsNamedWithItsLineAndNothingReachesStandardErro
   }
 }
 
+// A sheet refused for its layout names the line at fault and what is wrong in it, and the
+// first line of no keyword a sheet has, where a slip of the typist most often lies.
+TEST_F(CueImageTest, ALayoutFaultIsNamedWithItsLine) {
+  WriteRaw(Home() / "disc.bin", Pattern(10 * 75 * kFrame, 1), false);
+  const std::string head = "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n",
+       "does not number its tracks one after the other: line 4, \"TRACK 03 AUDIO\", gives track 3 after "
+       "track 1"},
+      {head + "  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n",
+       "line 4, \"TRACK 01 AUDIO\", gives track 1 after track 1"},
+      {head + "  TRASK 2\n    INDEX 01 00:02:00\n  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n",
+       "line 6, \"TRACK 03 AUDIO\", gives track 3 after track 1; line 4, \"TRASK 2\", is no line of a CUE "
+       "sheet: "
+       "TRASK is none of its keywords"},
+      {head + "  TRACK 02 AUDIO\n    INDEX$01 19:4200\n  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n",
+       "is not well formed at line 6: syntax error; line 5, \"INDEX$01 19:4200\", is no line of a CUE sheet: "
+       "INDEX$01 is none of its keywords"},
+  };
+  for (const auto& [sheet, detail] : cases) {
+    SCOPED_TRACE(sheet);
+    platform::mci::testing::Reset();
+    UseSheet("disc.cue", sheet);
+    MCIERROR error = Status(Open(0), MCI_STATUS_MEDIA_PRESENT).first;
+    EXPECT_NE(mciGetErrorString(error).find(detail), std::string::npos) << mciGetErrorString(error);
+  }
+}
+
 }  // namespace
 }  // namespace tarvik::testing
