@@ -14,9 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Extensions of the sound files libsndfile reads that rips are compressed to.
-constexpr std::array<std::string_view, 9> kSoundExtensions = {".flac", ".wav",  ".wv",  ".ogg", ".oga",
-                                                              ".opus", ".aiff", ".aif", ".mp3"};
+// Extensions of the sound files the player reads that rips are compressed to.
+constexpr std::array<std::string_view, 13> kSoundExtensions = {
+    ".flac", ".wav", ".wv", ".ape", ".tta", ".tak", ".m4a", ".ogg", ".oga", ".opus", ".aiff", ".aif", ".mp3"};
 
 bool Exists(const fs::path& path) {
   std::error_code error;

@@ -7,6 +7,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,6 +29,18 @@ inline void WriteSound(const std::filesystem::path& path, const std::vector<int1
   ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
   sf_writef_short(file, audio.data(), static_cast<sf_count_t>(audio.size() / 2));
   sf_close(file);
+}
+
+// A lossless file FFmpeg's command-line tool encodes ("wavpack", "tta", "alac", "aac"), from a
+// WAV libsndfile writes beside it.
+inline void WriteEncoded(const std::filesystem::path& path, const std::vector<int16_t>& audio,
+                         const std::string& codec) {
+  const std::filesystem::path wav = path.string() + ".source.wav";
+  WriteSound(wav, audio, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  const std::string command =
+      "ffmpeg -nostdin -v error -y -i '" + wav.string() + "' -c:a " + codec + " '" + path.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::filesystem::remove(wav);
 }
 
 class CueImageTest : public MciFixture {

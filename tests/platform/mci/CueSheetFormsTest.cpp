@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint64_t kSector = 2352;  // bytes of one frame of sound
 
-enum class Kind { Raw, Wav, Flac };
+enum class Kind { Raw, Wav, Flac, WavPack, Tta, Alac };
 
 struct MadeFile {
   std::string name;  // may lie in a subfolder
@@ -71,12 +71,14 @@ TEST_P(SheetFormTest, LoadsWithTheSheetsLayoutAndPlaysATrackExactly) {
     std::filesystem::path path = Home() / file.name;
     std::filesystem::create_directories(path.parent_path());
     contents[file.name] = Content(file, seed++);
-    if (file.kind == Kind::Raw)
-      WriteRaw(path, contents[file.name], false);
-    else
-      WriteSound(
-          path, contents[file.name],
-          file.kind == Kind::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    switch (file.kind) {
+      case Kind::Raw: WriteRaw(path, contents[file.name], false); break;
+      case Kind::Wav: WriteSound(path, contents[file.name], SF_FORMAT_WAV | SF_FORMAT_PCM_16); break;
+      case Kind::Flac: WriteSound(path, contents[file.name], SF_FORMAT_FLAC | SF_FORMAT_PCM_16); break;
+      case Kind::WavPack: WriteEncoded(path, contents[file.name], "wavpack"); break;
+      case Kind::Tta: WriteEncoded(path, contents[file.name], "tta"); break;
+      case Kind::Alac: WriteEncoded(path, contents[file.name], "alac"); break;
+    }
   }
   UseSheet("disc.cue", form.sheet);
   MCIDEVICEID id = ExpectLayout({form.firstTrack, form.starts, form.leadOut, form.dataTracks});
@@ -302,6 +304,46 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {2, "02.flac", 0},
                   ""},
+        // Lossless formats libsndfile does not read, through FFmpeg: a one-file WavPack image
+        // played from a track in its middle, a rip compressed to WavPack afterwards, TTA, ALAC.
+        SheetForm{"OneWavPackImage",
+                  "FILE \"disc.wv\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                  "    INDEX 01 00:07:00\n  TRACK 03 AUDIO\n    INDEX 01 00:09:40\n",
+                  {{"disc.wv", Kind::WavPack, 900 * kSector}},
+                  {150, 675, 865},
+                  1050,
+                  {},
+                  {2, "disc.wv", 525 * kSector},
+                  ""},
+        SheetForm{"WavCompressedToWavPackTtaAndAlacAfterwards",
+                  "FILE \"01.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\nFILE \"02.wav\" WAVE\n"
+                  "  TRACK 02 AUDIO\n    INDEX 01 00:00:00\nFILE \"03.tta\" WAVE\n  TRACK 03 AUDIO\n"
+                  "    INDEX 01 00:00:00\nFILE \"04.m4a\" WAVE\n  TRACK 04 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.wv", Kind::WavPack, 150 * kSector},
+                   {"02.wv", Kind::WavPack, 120 * kSector},
+                   {"03.tta", Kind::Tta, 100 * kSector},
+                   {"04.m4a", Kind::Alac, 90 * kSector}},
+                  {150, 300, 420, 520},
+                  610,
+                  {},
+                  {2, "02.wv", 0},
+                  ""},
+        SheetForm{"TtaTrack",
+                  "FILE \"01.tta\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.tta", Kind::Tta, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "01.tta", 0},
+                  ""},
+        SheetForm{"AlacTrack",
+                  "FILE \"01.m4a\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.m4a", Kind::Alac, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "01.m4a", 0},
+                  ""},
         SheetForm{"NameInAnotherLetterCaseAndTypeWordsToolsMakeUp",
                   "FILE \"TRACK01.WAV\" WAV\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                   "FILE \"track02.flac\" FLAC\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
@@ -438,6 +480,32 @@ TEST_F(CueImageTest, PathsThatAreNoFilesAreNamedForWhatTheyAre) {
     MCIERROR error = Status(id, MCI_STATUS_MEDIA_PRESENT).first;
     EXPECT_EQ(error, MCIERR_BAD_MEDIUM);
     EXPECT_NE(mciGetErrorString(error).find(c.detail), std::string::npos) << mciGetErrorString(error);
+  }
+}
+
+// A sound file the player does not read is named for the format it is in, with those it reads,
+// and nothing of FFmpeg's reaches standard error.
+TEST_F(CueImageTest, ASoundFileInAFormatThePlayerDoesNotReadIsNamedForIt) {
+  WriteEncoded(Home() / "aac.m4a", Pattern(75 * kFrame, 1), "aac");
+  WriteFile(Home() / "text.wv", "not a sound file at all\n");
+  const std::string reads = "WAV, FLAC, AIFF, Ogg Vorbis, Opus, MP3, WavPack, Monkey's Audio, TTA, TAK, ALAC";
+  const std::pair<const char*, std::string> cases[] = {
+      {"aac.m4a",
+       "aac.m4a\" cannot be read as audio: it holds AAC (Advanced Audio Coding), and the player reads " +
+           reads + "."},
+      {"text.wv", "text.wv\" cannot be read as audio: it is in no format the player reads (" + reads + ")."},
+  };
+  for (const auto& [file, detail] : cases) {
+    SCOPED_TRACE(file);
+    platform::mci::testing::Reset();
+    ::testing::internal::CaptureStderr();
+    UseSheet("disc.cue",
+             "FILE \"" + std::string(file) + "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    MCIERROR error = Status(Open(0), MCI_STATUS_MEDIA_PRESENT).first;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::string text = mciGetErrorString(error);
+    EXPECT_NE(text.find(detail), std::string::npos) << text;
+    EXPECT_EQ(text.find(".."), std::string::npos) << text;
   }
 }
 
