@@ -5,9 +5,11 @@
 // heard.
 
 #include <sndfile.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,16 +33,30 @@ inline void WriteSound(const std::filesystem::path& path, const std::vector<int1
   sf_close(file);
 }
 
-// A lossless file FFmpeg's command-line tool encodes ("wavpack", "tta", "alac", "aac"), from a
-// WAV libsndfile writes beside it.
+// A WAV file encoded by FFmpeg's command-line tool ("wavpack", "tta", "alac", "aac") into `to`;
+// the WAV is removed.
+inline void EncodeWav(const std::filesystem::path& wav, const std::filesystem::path& to,
+                      const std::string& codec) {
+  std::vector<std::string> words = {"ffmpeg", "-nostdin",   "-v",   "error", "-y",
+                                    "-i",     wav.string(), "-c:a", codec,   to.string()};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ), 0)
+      << "ffmpeg is not installed";
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ffmpeg failed on " << wav;
+  std::filesystem::remove(wav);
+}
+
+// A file of that codec, from a WAV libsndfile writes beside it.
 inline void WriteEncoded(const std::filesystem::path& path, const std::vector<int16_t>& audio,
                          const std::string& codec) {
   const std::filesystem::path wav = path.string() + ".source.wav";
   WriteSound(wav, audio, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-  const std::string command =
-      "ffmpeg -nostdin -v error -y -i '" + wav.string() + "' -c:a " + codec + " '" + path.string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::filesystem::remove(wav);
+  EncodeWav(wav, path, codec);
 }
 
 class CueImageTest : public MciFixture {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/mci/CueImageFixture.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr uint64_t kSectorBytes = 2352;
 constexpr uint64_t kWavHeaderBytes = 44;
+const std::map<std::string, std::string> kExtensions = {
+    {"wavpack", ".wv"}, {"tta", ".tta"}, {"alac", ".m4a"}};
 
 struct RealSheet {
   std::string name;
@@ -27,12 +30,13 @@ struct RealSheet {
   uint32_t leadOut = 0;
   std::vector<int> data;
   std::string title;
-  int playTrack = 0;
+  int playTrack = 0;       // 0: a disc of data tracks only, nothing to hear
   uint64_t playFrame = 0;  // where that track's INDEX 01 lies in its file
   std::string playFile;
+  std::string encoding;  // of the sound files: empty for WAV, else the codec they are made in
 };
 
-void PrintTo(const RealSheet& sheet, std::ostream* out) { *out << sheet.name; }
+void PrintTo(const RealSheet& sheet, std::ostream* out) { *out << sheet.name << " " << sheet.encoding; }
 
 const std::filesystem::path kFolder =
     std::filesystem::path(TARVIK_TEST_SOURCE_DIR) / "platform/mci/cuesheets";
@@ -52,7 +56,7 @@ std::vector<RealSheet> ReadLayouts() {
     words >> key;
     std::string rest;
     std::getline(words >> std::ws, rest);
-    if (key == "sheet") sheets.push_back({rest, {}, 1, {}, 0, {}, "", 0, 0, ""});
+    if (key == "sheet") sheets.push_back({rest, {}, 1, {}, 0, {}, "", 0, 0, "", ""});
     if (sheets.empty()) continue;
     RealSheet& sheet = sheets.back();
     std::istringstream values(rest);
@@ -71,6 +75,8 @@ std::vector<RealSheet> ReadLayouts() {
       for (int track; values >> track;) sheet.data.push_back(track);
     } else if (key == "title") {
       sheet.title = rest;
+    } else if (key == "encode") {
+      sheet.encoding = rest;
     } else if (key == "play") {
       values >> sheet.playTrack >> sheet.playFrame;
       std::getline(values >> std::ws, sheet.playFile);
@@ -124,6 +130,12 @@ TEST_P(RealCueSheetTest, ShowsTheDiscItsFiguresDescribeAndPlaysATrackExactly) {
   for (const auto& [name, frames] : sheet.files) {
     bool played = name == sheet.playFile;
     MakeFile(name, frames, played ? std::optional<uint64_t>(sheet.playFrame) : std::nullopt, second);
+    // A rip compressed after its sheet was written: the sheet names the WAV, the file beside it
+    // has the same stem and its codec's extension.
+    if (!sheet.encoding.empty() && !IsRaw(name))
+      EncodeWav(OnDisk(name),
+                std::filesystem::path(OnDisk(name)).replace_extension(kExtensions.at(sheet.encoding)),
+                sheet.encoding);
   }
   std::filesystem::copy_file(kFolder / sheet.name, Home() / sheet.name);
   platform::profile::WritePrivateProfileString("Drives", "D", (Home() / sheet.name).string(), "system.ini");
@@ -132,13 +144,15 @@ TEST_P(RealCueSheetTest, ShowsTheDiscItsFiguresDescribeAndPlaysATrackExactly) {
   ASSERT_NE(id, 0u);
   EXPECT_EQ(platform::mci::DiscTitleText('D'), sheet.title);
 
+  if (sheet.playTrack == 0) return;
   uint32_t from = sheet.starts[static_cast<size_t>(sheet.playTrack - sheet.first)];
   EXPECT_EQ(Heard(id, from, from + 75), second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RealCueSheetTest, ::testing::ValuesIn(ReadLayouts()), [](const auto& info) {
   std::string name;
-  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (char c : info.param.name + info.param.encoding)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 });
 
