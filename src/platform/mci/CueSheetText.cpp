@@ -73,7 +73,7 @@ constexpr std::array<std::string_view, 8> kLibcueModes = {"AUDIO",      "MODE1/2
                                                           "MODE2/2336", "MODE2/2352", "MODE2/2048",
                                                           "MODE2/2342", "MODE2/2332"};
 constexpr std::array<std::string_view, 4> kFlags = {"DCP", "4CH", "PRE", "SCMS"};
-constexpr const char* kMissingIndex = "INDEX 01 ";
+constexpr const char* kGivenIndexStart = "INDEX 01 ";  // and the time it is given
 constexpr std::array<std::string_view, 4> kRawExtensions = {".BIN", ".IMG", ".RAW", ".CDR"};
 
 // A value without its quotes; quotes inside it become apostrophes, as libcue cannot take them.
@@ -243,7 +243,8 @@ NormalisedCueSheet NormaliseCueSheet(std::string_view decoded) {
     if (!dataTrackWithoutIndex || (dataTrackWithoutIndex->hasIndex0 && !dataTrackWithoutIndex->fileAfterIt))
       return dataTrackWithoutIndex.reset();
     size_t at = dataTrackWithoutIndex->after + 1;
-    out.insert(out.begin() + static_cast<long>(at), std::string(kMissingIndex) + dataTrackWithoutIndex->time);
+    out.insert(out.begin() + static_cast<long>(at),
+               std::string(kGivenIndexStart) + dataTrackWithoutIndex->time);
     sheet.sourceLines.insert(sheet.sourceLines.begin() + static_cast<long>(at), sheet.sourceLines[at - 1]);
     dataTrackWithoutIndex.reset();
   };
