@@ -14,12 +14,14 @@
 #include "platform/mci/DiscToc.h"
 #include "platform/mci/FileKind.h"
 #include "platform/mci/LosslessFile.h"
+#include "platform/mci/WavPackFile.h"
 
 namespace platform::mci {
 namespace {
 
-// The formats libsndfile reads that rips come in, for a refusal that lists what the player reads.
-constexpr const char* kSndfileFormatNames = "WAV, FLAC, AIFF, Ogg Vorbis, Opus, MP3";
+// The formats libsndfile and WavPack's library read that rips come in, for a refusal that
+// lists what the player reads.
+constexpr const char* kSndfileFormatNames = "WAV, FLAC, AIFF, Ogg Vorbis, Opus, MP3, WavPack";
 
 class RawSectorAudio final : public AudioFile {
  public:
@@ -126,7 +128,9 @@ std::unique_ptr<AudioFile> OpenSoundFile(const std::filesystem::path& path, std:
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (!file) {
     std::string why;
-    if (auto lossless = OpenLosslessFile(path, kSndfileFormatNames, why)) return lossless;
+    if (auto wavPack = OpenWavPackFile(path, why)) return wavPack;
+    if (why.empty())
+      if (auto lossless = OpenLosslessFile(path, kSndfileFormatNames, why)) return lossless;
     problem = "the file " + name + " " + why;
     return nullptr;
   }

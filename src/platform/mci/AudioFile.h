@@ -38,7 +38,8 @@ std::shared_ptr<const RawFile> OpenRawFile(const std::filesystem::path& path, st
 std::unique_ptr<AudioFile> RawAudio(std::shared_ptr<const RawFile> file, bool bigEndian, uint64_t firstByte,
                                     uint32_t sectorBytes);
 
-// A file libsndfile reads, or else a lossless one FFmpeg reads (LosslessFile.h); nothing, and
+// A file libsndfile reads, or else a WavPack file (WavPackFile.h) or another lossless one
+// FFmpeg reads (LosslessFile.h); nothing, and
 // problem set, when it cannot be read or is not CD audio (44.1 kHz, one or two channels).
 std::unique_ptr<AudioFile> OpenSoundFile(const std::filesystem::path& path, std::string& problem);
 

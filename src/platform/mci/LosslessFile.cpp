@@ -254,13 +254,13 @@ class LosslessAudioFile final : public AudioFile {
 
 std::unique_ptr<AudioFile> OpenLosslessFile(const std::filesystem::path& path, std::string_view otherFormats,
                                             std::string& problem) {
-  constexpr const char* kLosslessFormats = "WavPack, Monkey's Audio, TTA, TAK, ALAC";
+  constexpr const char* kLosslessFormats = "Monkey's Audio, TTA, TAK, ALAC";
   const std::string unread = "cannot be read as audio: ";
   const std::string readable = std::string(otherFormats) + ", " + kLosslessFormats;
   const Ffmpeg* av = LoadFfmpeg();
   if (!av) {
     problem = unread + "it is in no format the player reads (" + std::string(otherFormats) +
-              "; WavPack, Monkey's Audio, TTA, TAK and ALAC need FFmpeg's libraries " + kAvformat + " and " +
+              "; Monkey's Audio, TTA, TAK and ALAC files need FFmpeg's libraries " + kAvformat + " and " +
               kAvcodec + ", which are not installed)";
     return nullptr;
   }

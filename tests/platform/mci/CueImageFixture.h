@@ -33,21 +33,24 @@ inline void WriteSound(const std::filesystem::path& path, const std::vector<int1
   sf_close(file);
 }
 
-// A WAV file encoded by FFmpeg's command-line tool ("wavpack", "tta", "alac", "aac") into `to`;
-// the WAV is removed.
-inline void EncodeWav(const std::filesystem::path& wav, const std::filesystem::path& to,
-                      const std::string& codec) {
-  std::vector<std::string> words = {"ffmpeg", "-nostdin",   "-v",   "error", "-y",
-                                    "-i",     wav.string(), "-c:a", codec,   to.string()};
+// Runs a tool the tests make files with; it must succeed.
+inline void RunTool(std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  ASSERT_EQ(::posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ), 0)
-      << "ffmpeg is not installed";
+  ASSERT_EQ(::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0)
+      << words[0] << " is missing";
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ffmpeg failed on " << wav;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << words[0] << " failed on " << words.back();
+}
+
+// A WAV file encoded by FFmpeg's command-line tool ("wavpack", "tta", "alac", "aac") into `to`;
+// the WAV is removed.
+inline void EncodeWav(const std::filesystem::path& wav, const std::filesystem::path& to,
+                      const std::string& codec) {
+  RunTool({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", wav.string(), "-c:a", codec, to.string()});
   std::filesystem::remove(wav);
 }
 
@@ -57,6 +60,15 @@ inline void WriteEncoded(const std::filesystem::path& path, const std::vector<in
   const std::filesystem::path wav = path.string() + ".source.wav";
   WriteSound(wav, audio, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
   EncodeWav(wav, path, codec);
+}
+
+// A hybrid WavPack file, by WavPack's own tool: a lossy .wv of 3 bits a sample and the .wvc
+// beside it that makes it lossless.
+inline void WriteHybridWavPack(const std::filesystem::path& path, const std::vector<int16_t>& audio) {
+  const std::filesystem::path wav = path.string() + ".source.wav";
+  WriteSound(wav, audio, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  RunTool({"wavpack", "-q", "-y", "-b3", "-c", wav.string(), "-o", path.string()});
+  std::filesystem::remove(wav);
 }
 
 class CueImageTest : public MciFixture {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint64_t kSector = 2352;  // bytes of one frame of sound
 
-enum class Kind { Raw, Wav, Flac, WavPack, Tta, Alac };
+enum class Kind { Raw, Wav, Flac, WavPack, HybridWavPack, Tta, Alac };
 
 struct MadeFile {
   std::string name;  // may lie in a subfolder
@@ -76,6 +76,7 @@ TEST_P(SheetFormTest, LoadsWithTheSheetsLayoutAndPlaysATrackExactly) {
       case Kind::Wav: WriteSound(path, contents[file.name], SF_FORMAT_WAV | SF_FORMAT_PCM_16); break;
       case Kind::Flac: WriteSound(path, contents[file.name], SF_FORMAT_FLAC | SF_FORMAT_PCM_16); break;
       case Kind::WavPack: WriteEncoded(path, contents[file.name], "wavpack"); break;
+      case Kind::HybridWavPack: WriteHybridWavPack(path, contents[file.name]); break;
       case Kind::Tta: WriteEncoded(path, contents[file.name], "tta"); break;
       case Kind::Alac: WriteEncoded(path, contents[file.name], "alac"); break;
     }
@@ -327,6 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
                   610,
                   {},
                   {2, "02.wv", 0},
+                  ""},
+        // Bit-exact only with the correction file beside it.
+        SheetForm{"HybridWavPackWithItsCorrectionFile",
+                  "FILE \"01.wv\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.wv", Kind::HybridWavPack, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "01.wv", 0},
                   ""},
         SheetForm{"TtaTrack",
                   "FILE \"01.tta\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
