@@ -8,6 +8,7 @@
 #include "app/Usage.h"
 #include "config/ProfileFile.h"
 #include "platform/system/CommandName.h"
+#include "platform/system/StandardStreams.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/fltk/FltkDialog.h"
@@ -15,17 +16,20 @@
 #include "resources/ResourceTable.h"
 
 int main(int argc, char** argv) {
+  // Before anything opens a file, so that no display connection or image takes 0, 1 or 2.
+  platform::sys::OpenClosedStandardStreams();
   const std::string command = platform::sys::CommandName(argc > 0 ? argv[0] : nullptr);
-  switch (tarvik::ReadTerminalRequest(argc > 1 ? argv[1] : "")) {
-    case tarvik::TerminalRequest::Help: std::fputs(tarvik::UsageText(command).c_str(), stdout); return 0;
-    case tarvik::TerminalRequest::Version: std::printf("%s\n", tarvik::VersionText().c_str()); return 0;
-    case tarvik::TerminalRequest::None: break;
+  const tarvik::TerminalRequest request = tarvik::ReadTerminalRequest(argc > 1 ? argv[1] : "");
+  if (request == tarvik::TerminalRequest::Refused) {
+    std::fputs(tarvik::RefusalText(command, argv[1]).c_str(), stderr);
+    return tarvik::kUsageErrorStatus;
   }
+  if (request != tarvik::TerminalRequest::None) return tarvik::AnswerTerminalRequest(request, command);
   if (!platform::ui::FltkHost::DisplayAvailable()) {
     std::fprintf(stderr,
                  "tarvik: there is no display to open the player's window on (DISPLAY is not set, or\n"
                  "its display cannot be opened).\n"
-                 "Run it on a desktop, or under a virtual one: xvfb-run -a %s\n",
+                 "Run it on a desktop, or on a virtual display (Debian package xvfb): xvfb-run -a %s\n",
                  command.c_str());
     return 1;
   }
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
   platform::ui::FltkDialogRunner dialogs;
   platform::ui::InstallDialogRunner(&dialogs);
   tarvik::PlayerApp app;
+  if (argc > 1) app.SetImageArgument(tarvik::ImageArgument(argv[1]));
   app.InitInstance(commandLine);
   int status = app.ExitInstance();
   if (platform::ui::FltkHost::DisplayLost()) {

@@ -74,36 +74,24 @@ Image LabelCursor(const std::string& caption, const std::vector<std::string>& ke
 struct Label {
   uint16_t id;
   const char* caption;
-  std::vector<std::string> keys;  // the key's name, a line each; none for the controls without one
+  std::vector<std::string> keys;  // the key's name, a line each; none for the display
 };
 
 // cursor::kDisplay and cursor::kDiscTitle are selected by no element; they name the display
 // and the disc title.
 const Label kLabels[] = {
-    {cursor::kPlay, "PLAY", {"SPACE"}},
-    {cursor::kStop, "STOP", {"S / ."}},
-    {cursor::kPower, "POWER", {"ALT+F4"}},
-    {cursor::kDiscChange, "DISC CHANGE", {"PGUP/DN"}},
-    {cursor::kVolume, "VOLUME", {"UP/DOWN"}},
-    {cursor::kDisplay, "DISPLAY", {}},
-    {cursor::kFf, "FF 10", {"SHIFT", "RIGHT"}},
-    {cursor::kRew, "REW 10", {"SHIFT", "LEFT"}},
-    {cursor::kTrackUp, "TRACK UP", {"RIGHT"}},
-    {cursor::kTrackDown, "TRACK DOWN", {"LEFT"}},
-    {cursor::kDiscTitle, "DISC TITLE", {"I"}},
-    {cursor::kRepeat, "REPEAT", {"R"}},
-    {cursor::kShuffle, "SHUFFLE", {"H"}},
-    {cursor::kProgram, "PROGRAM", {"P"}},
-    {cursor::kAllDisc, "ALLDISC", {"A"}},
-    {cursor::kIcon, "ICON", {}},
-    {cursor::kAbout, "ABOUT", {"F1"}},
-    {cursor::kMute, "MUTE", {"M"}},
-    {cursor::kBalance, "BALANCE", {}},
-    {cursor::kCdIn, "CD IN", {}},
-    {cursor::kAuxIn, "AUX IN", {}},
-    {cursor::kTrackSelect, "TRACK SELECT", {"0 - 9"}},
-    {cursor::kTimeFmt, "TIME FMT.", {"T"}},
-    {cursor::kEject, "EJECT", {"E"}},
+    {cursor::kPlay, "PLAY", {"SPACE"}},         {cursor::kStop, "STOP", {"S / ."}},
+    {cursor::kPower, "POWER", {"ALT+F4"}},      {cursor::kDiscChange, "DISC CHANGE", {"PGUP/DN"}},
+    {cursor::kVolume, "VOLUME", {"UP/DOWN"}},   {cursor::kDisplay, "DISPLAY", {}},
+    {cursor::kFf, "FF 10", {"SHIFT", "RIGHT"}}, {cursor::kRew, "REW 10", {"SHIFT", "LEFT"}},
+    {cursor::kTrackUp, "TRACK UP", {"RIGHT"}},  {cursor::kTrackDown, "TRACK DOWN", {"LEFT"}},
+    {cursor::kDiscTitle, "DISC TITLE", {"I"}},  {cursor::kRepeat, "REPEAT", {"R"}},
+    {cursor::kShuffle, "SHUFFLE", {"H"}},       {cursor::kProgram, "PROGRAM", {"P"}},
+    {cursor::kAllDisc, "ALLDISC", {"A"}},       {cursor::kIcon, "ICON", {"N"}},
+    {cursor::kAbout, "ABOUT", {"F1"}},          {cursor::kMute, "MUTE", {"M"}},
+    {cursor::kBalance, "BALANCE", {"[ B ]"}},   {cursor::kCdIn, "CD IN", {"C"}},
+    {cursor::kAuxIn, "AUX IN", {"X"}},          {cursor::kTrackSelect, "TRACK SELECT", {"0 - 9"}},
+    {cursor::kTimeFmt, "TIME FMT.", {"T"}},     {cursor::kEject, "EJECT", {"E"}},
 };
 
 }  // namespace

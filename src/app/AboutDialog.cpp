@@ -4,6 +4,7 @@
 #include "app/AboutDialog.h"
 
 #include "app/ProgramTitle.h"
+#include "app/Version.h"
 #include "platform/system/HelpViewer.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
@@ -14,18 +15,20 @@ namespace {
 
 namespace ids = resources::about;
 
-constexpr const char* kVersionText = "Version 1.00";
-
 }  // namespace
 
-std::string BuildStamp() { return std::string("Compiled on ") + __DATE__ + " at " + __TIME__; }
+std::string VersionLine() { return "Version " + std::string(kVersion); }
+
+std::string HelpFailedText(std::string_view file, std::string_view why) {
+  return "Can not open the Help File " + std::string(file) + ": " + std::string(why) + ".";
+}
 
 int AboutDialog::DoModal() { return platform::ui::RunDialog(resources::AboutTemplate(), *this); }
 
 bool AboutDialog::OnInitDialog(platform::ui::Dialog& dialog) {
   dialog.SetText(ids::kProgramName, kProgramTitle);
-  dialog.SetText(ids::kBuildStamp, BuildStamp());
-  dialog.SetText(ids::kVersion, kVersionText);
+  dialog.SetText(ids::kBuildStamp, std::string(kBuildStamp));
+  dialog.SetText(ids::kVersion, VersionLine());
   return true;
 }
 
@@ -37,8 +40,10 @@ void AboutDialog::OnCommand(platform::ui::Dialog& dialog, int id) {
 }
 
 void AboutDialog::ShowHelp(platform::ui::Dialog&) {
-  if (!platform::sys::ShowHelpContents(kHelpFile))
-    platform::ui::CurrentHost().MessageBox(kHelpFailed, platform::ui::MessageBoxButtons::Ok);
+  platform::sys::HelpResult result = platform::sys::ShowHelpContents(kHelpFile);
+  if (!result)
+    platform::ui::CurrentHost().MessageBox(HelpFailedText(result.file, result.failure),
+                                           platform::ui::MessageBoxButtons::Ok);
 }
 
 void RunAboutBox() {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version box (template 100) that the "?" mark on the panel opens: the program's name,
-// its version and when it was built, and a Help button that opens the manual.
+// its version and, when the build names it, when it was built, and a Help button that opens the manual.
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Dialog.h"
 
@@ -11,7 +12,6 @@ namespace tarvik {
 
 // The manual, installed beside the executable.
 inline constexpr const char* kHelpFile = "manual.html";
-inline constexpr const char* kHelpFailed = "Can not open a Help File(qorvane.hel)... ";
 
 class AboutDialog : public platform::ui::DialogEvents {
  public:
@@ -23,8 +23,11 @@ class AboutDialog : public platform::ui::DialogEvents {
   void ShowHelp(platform::ui::Dialog& owner);
 };
 
-// "Compiled on Jun 10 1996 at 14:06:09", from this build's own date and time.
-std::string BuildStamp();
+// "Version 1.1.0": the project's version, as --version names it.
+std::string VersionLine();
+
+// The message when Help cannot show the manual: which file, and why.
+std::string HelpFailedText(std::string_view file, std::string_view why);
 
 // What the "?" mark opens; the caller waits until it is closed.
 void RunAboutBox();

@@ -4,17 +4,14 @@
 #include "app/NowPlaying.h"
 
 #include "app/PlayerWindow.h"
+#include "device/DriveLetters.h"
 #include "device/MsfTime.h"
+#include "platform/mci/CueSheetText.h"
 #include "platform/system/Clock.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
 namespace {
-// The drive letter of a changer slot.
-char DriveLetter(const PlayerState& state, int slot) {
-  return static_cast<char>('A' + state.firstDriveIndex + slot);
-}
-
 bool DiscReady(const PlayerWindow& player) {
   const PlayerState& state = State();
   return state.discsPresent > 0 && !player.engine.lcdCovered &&
@@ -37,14 +34,15 @@ void NowPlaying::FollowDisc(PlayerWindow& player) {
   if (key == discKey_) return;
   discKey_ = key;
   lengths_.clear();
-  texts_ = platform::mci::ReadMediumTexts(DriveLetter(state, state.currentDisc));
+  texts_ = platform::mci::ReadMediumTexts(device::DriveLetterOfSlot(state.currentDisc));
   // The user's own title comes first, then the one the medium carries.
   TitleRecord record;
   record.trackCount = static_cast<uint8_t>(state.trackCount);
   record.minutes = static_cast<uint8_t>(state.discLengthMin);
   record.seconds = static_cast<uint8_t>(state.discLengthSec);
   ReadDiscTitle(record);
-  album_ = record.title != kNoTitle ? record.title : texts_.disc.title;
+  // A title typed into the profile by hand may be in the Windows code page, as sheets are.
+  album_ = record.title != kNoTitle ? platform::mci::AsUtf8(record.title) : texts_.disc.title;
 }
 
 int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
@@ -66,7 +64,10 @@ int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
 
 platform::desktop::TrackMetadata NowPlaying::Current(PlayerWindow& player) {
   platform::desktop::TrackMetadata track;
-  if (!DiscReady(player)) return track;
+  if (!DiscReady(player)) {
+    discKey_.clear();  // the disc that comes next is read afresh, though it has the same key
+    return track;
+  }
   const PlayerState& state = State();
   const int length = TrackLengthSeconds(player);
   track.trackId = TrackId(state.currentDisc, state.currentTrack);

@@ -5,8 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "app/DrivesLeftOut.h"
 #include "app/PlayerWindow.h"
-#include "config/UnreadableSettings.h"
+#include "config/SettingsFileProblems.h"
+#include "config/SystemIniTemplate.h"
+#include "device/DriveLetters.h"
+#include "platform/mci/Mci.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Host.h"
 
@@ -37,7 +41,14 @@ constexpr ModeOption kModeOptions[] = {
     {"/audio", RunMode::Audio},
 };
 
+constexpr std::string_view kPlayOption = "/play";
+
 }  // namespace
+
+bool PlayerApp::IsOption(std::string_view word) {
+  return word == kPlayOption || std::any_of(std::begin(kModeOptions), std::end(kModeOptions),
+                                            [&](const ModeOption& mode) { return mode.word == word; });
+}
 
 void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   PlayerState& state = State();
@@ -48,14 +59,12 @@ void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   std::string option(platform::sys::Utf8Prefix(firstWord, kOptionBufferSize - 1));
   platform::sys::CopyToBuffer(state.captionText, NextWord(commandLine, pos));
 
-  if (option == "/play") {
+  if (option == kPlayOption) {
     PlayerWindow::CountCdDrives(state.driveCount, state.firstDriveIndex);
-    std::string_view named(state.captionText.data());
-    // Only the changer's six slots can be named; further CD-ROM letters are not part of it.
-    for (int i = 0; i < std::min(state.driveCount, kSlotCount); ++i) {
-      std::string root{static_cast<char>('A' + state.firstDriveIndex + i), ':', '\\'};
-      if (root == named) state.startupDiscRequest = static_cast<uint32_t>(i) | kStartupRequestFlag;
-    }
+    // The drive named by its own letter, gaps in the letters and all. A root that names no
+    // drive of the changer asks for nothing: the player starts as without the option.
+    if (std::optional<int> slot = device::SlotOfDriveRoot(state.captionText.data()))
+      state.startupDiscRequest = static_cast<uint32_t>(*slot) | kStartupRequestFlag;
   }
   for (const ModeOption& mode : kModeOptions) {
     if (option == mode.word && mode.mode) SetRunMode(state, *mode.mode);
@@ -68,7 +77,8 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   MutexResult guard = platform::sys::AcquireNamedMutex(kInstanceMutexName, probe);
   if (guard == MutexResult::HeldElsewhere) {
     // Silently: the running copy comes to the front, as one starting the program again wants,
-    // and plays on undisturbed.
+    // and plays on undisturbed, unless it is handed an image to play.
+    if (!imageArgument_.empty()) platform::ui::CurrentHost().PassFileToRunningPlayer(imageArgument_);
     platform::ui::CurrentHost().RaiseRunningPlayer(kProgramName);
     return false;
   }
@@ -84,6 +94,10 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
     return false;
   }
   instanceMutex = probe;
+  WriteFirstSystemIni();
+  // Drives read by threads of their own read their discs while the window opens, so that the
+  // first tick's inventory finds them read.
+  platform::mci::StartReadingDrives();
 
   PlayerState& state = State();
   state.startupDiscRequest = 0;
@@ -95,7 +109,9 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
   platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
   {
     PlayerWindow window;
-    ReportUnreadableSettings();  // the window's settings have just been read
+    ReportSettingsFileProblems();  // the window's settings have just been read and written back
+    ReportDrivesLeftOut();
+    if (!imageArgument_.empty()) window.OpenImageAndPlay(imageArgument_);
     window.DoModal();
   }
   return true;

@@ -3,6 +3,7 @@
 // The application: refuses to run a second copy, reads the command line into the player
 // state, and runs the player window modally; the program's life is that one modal run.
 
+#include <string>
 #include <string_view>
 
 #include "platform/system/InstanceGuard.h"
@@ -22,9 +23,15 @@ class PlayerApp {
 
   // Step 4 of the start: the option word and the drive of "/play" into the player state.
   static void ReadCommandLine(std::string_view commandLine);
+  // One of the option words the player takes, written exactly so.
+  static bool IsOption(std::string_view word);
+  // The CD image named on the command line (an absolute path): it goes into the current drive
+  // and plays, or to the copy already running.
+  void SetImageArgument(std::string path) { imageArgument_ = std::move(path); }
 
  private:
   platform::sys::NamedMutex instanceMutex;
+  std::string imageArgument_;
 };
 
 }  // namespace tarvik

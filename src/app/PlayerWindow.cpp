@@ -8,6 +8,8 @@
 #include "app/ProgramTitle.h"
 #include "config/MciEntries.h"
 #include "config/MessageTexts.h"
+#include "config/SettingsFileProblems.h"
+#include "panel/VolumeButtons.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/Host.h"
 
@@ -97,6 +99,8 @@ void PlayerWindow::ExitPlayer() {
   FitWindowToPanel();
   RestoreMciEntries();
   SaveAuxMode();
+  panel::GiveBackMutedLevel(*this);
+  ReportSettingsFileProblems();  // [mci] not put back, the input choice or the level not kept
   if (window_) window_->EndModal(platform::ui::IDOK);
 }
 

@@ -61,6 +61,9 @@ struct Settings {
   int skipTime = 10;
   int skipWaitTime = 16384;
   bool auxInSelected = false;  // the auxiliary input, else the CD input
+  // The input AuxMode keeps: the one last chosen, which stays chosen for the next run while
+  // this one falls back to the CD input on a machine that lacks the other.
+  bool auxInKept = false;
 };
 
 // The engine's per-window fields.
@@ -144,6 +147,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   // --- Device (device/) ---
   int ReadMode();
   int ReadMediaPresent(int slot);
+  // Whether the slot's device is open and tells of a disc in it.
+  bool SlotHoldsDisc(int slot);
   int ReadTrackCount(int slot);
   int ReadStartPosition(int slot);
   // A data track holds no sound: the play orders pass over it. A device that cannot tell
@@ -162,6 +167,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   int CloseSlot(int slot);
   static void CountCdDrives(int& count, int& firstIndex);
   void TakeInventory();
+  // Takes into the inventory a disc that a drive reports after it (a drive still spinning up).
+  void AdmitLateDiscs();
   DeviceResult OpenDisc();
   int MeasureTrack(unsigned track);
   DeviceResult SelectDisc(int slot);
@@ -217,6 +224,10 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void LcdWipeOut(WipeKind kind);
   void UpdateCaption();
   void OpenImageFile();
+  // An image named on the command line (or passed on by a second start): into the current
+  // drive as Ctrl+O puts it, and played once the drive has read it.
+  void OpenImageAndPlay(const std::string& path);
+  void PlayOpenedImageWhenReady();  // from the tick
   void LetGoOfKey();
   void HitTestHover(Point p);
   void ShowLabelCursor(int code);
@@ -244,6 +255,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void OnKeyDown(const platform::ui::KeyMessage& key) override;
   void OnKeyUp(const platform::ui::KeyMessage& key) override;
   void OnDropFiles(Point p, const std::vector<std::string>& items) override;
+  void OnOpenFile(const std::string& path) override;
   void OnDestroy() override;
 
   ShellFields shell;
@@ -256,6 +268,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   platform::ui::Window* window_ = nullptr;
   // The desktop's media controls, while the session bus is there.
   std::unique_ptr<MediaControls> mediaControls_;
+  std::string openedImage_;       // waits for the first inventory
+  bool playOpenedImage_ = false;  // PLAY once the drive has read the opened image
 };
 
 }  // namespace tarvik

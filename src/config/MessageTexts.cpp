@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, kMessageCount> kDefaults = {
     "Program is not set... ",
     "Error !,please check a disc..",
     "There is no disc or no MCI driver...",
-    "Not enought LOW memory... ",
+    "Not enough LOW memory... ",
     "Please set save programe name ...",
     "Found a same time. Over write ? ",
     "Tracks programed are more than 100track. Saved 100track.",

@@ -86,7 +86,7 @@ void PlayerWindow::LoadSettings() {
   WritePrivateProfileInt(kConfig, kSkipWaitTime.key, settings.skipWaitTime, file);
 
   std::string auxMode = GetPrivateProfileString(kConfig, kAuxMode, "", file);
-  settings.auxInSelected = auxMode == kAuxIn;
+  settings.auxInSelected = settings.auxInKept = auxMode == kAuxIn;
 
   // What the file holds is written back as it stands (a text longer than a message buffer
   // keeps its full length in the file); an empty or missing one gets its default.
@@ -106,7 +106,7 @@ void PlayerWindow::LoadSettings() {
 }
 
 void PlayerWindow::SaveAuxMode() {
-  WritePrivateProfileString(kConfig, kAuxMode, settings.auxInSelected ? kAuxIn : kCdIn, ProfileFile());
+  WritePrivateProfileString(kConfig, kAuxMode, settings.auxInKept ? kAuxIn : kCdIn, ProfileFile());
 }
 
 std::string_view PlayerWindow::MessageText(int n) const {

@@ -51,6 +51,11 @@ int PlayerWindow::ReadMediaPresent(int slot) {
   return present ? 0 : -2;
 }
 
+bool PlayerWindow::SlotHoldsDisc(int slot) {
+  return slot >= 0 && slot < kSlotCount && State().deviceOpen[static_cast<size_t>(slot)] &&
+         ReadMediaPresent(slot) == 0;
+}
+
 int PlayerWindow::ReadTrackCount(int slot) {
   uint32_t count = 0;
   if (QueryStatus(SlotDevice(slot), 0, MCI_STATUS_NUMBER_OF_TRACKS, 0, count)) {

@@ -46,6 +46,7 @@ void PlayerWindow::TakeInventory() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     CloseSlot(slot);
     state.deviceOpen[slot] = false;
+    state.awaitingDisc[slot] = false;
   }
   state.discsPresent = 0;
   state.engineBusy = false;
@@ -56,6 +57,7 @@ void PlayerWindow::TakeInventory() {
     state.transportState = TransportState::Checking;
     state.currentDisc = slot;
     DeviceResult result = OpenDisc();
+    state.awaitingDisc[slot] = result != DeviceResult::Unusable && result != DeviceResult::Ok;
     if (result != DeviceResult::Unusable) {
       state.deviceOpen[slot] = true;
       firstOpened = std::min(firstOpened, slot);
@@ -79,6 +81,23 @@ void PlayerWindow::TakeInventory() {
     state.transportState = TransportState::NotReady;
   }
   state.engineBusy = false;
+}
+
+// A drive reads its disc in its own time (a real drive spins up for seconds), so one may report
+// its disc after the inventory looked at it. The disc then joins the inventory as if it had
+// been there: it is counted, and its device is set to the track format that the all-disc list
+// and the disc dialogs read it in. The current slot is read whole by its own road (a disc back
+// under the covered LCD); a disc that leaves a slot stays counted, as in the inventory.
+void PlayerWindow::AdmitLateDiscs() {
+  PlayerState& state = State();
+  for (int slot = 0; slot < state.driveCount && slot < kSlotCount; ++slot) {
+    if (!state.awaitingDisc[slot] || !state.deviceOpen[slot] || ReadMediaPresent(slot) != 0) continue;
+    if (slot != state.currentDisc) {
+      if (device::SetTimeFormat(device::SlotDevice(slot), platform::mci::MCI_FORMAT_TMSF)) continue;
+      ++state.discsPresent;
+    }
+    state.awaitingDisc[slot] = false;
+  }
 }
 
 }  // namespace tarvik

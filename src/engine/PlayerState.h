@@ -98,6 +98,9 @@ struct PlayerState {
   std::array<bool, kSlotCount> deviceOpen{};
   int32_t openDeviceCount = 0;
   int32_t discsPresent = 0;
+  // Per slot, whether the inventory found its drive open but without a playable disc (empty, or
+  // still reading one): a disc it reports later joins the inventory.
+  std::array<bool, kSlotCount> awaitingDisc{};
   int32_t currentDisc = 0;
   int32_t currentDevice = 0;
   // Per slot, the driver error last told about (0 none): a drive that keeps failing the same
@@ -147,6 +150,9 @@ struct PlayerState {
   int32_t volumeState = VolumeNormal;
   uint16_t auxDevice = 0;
   int32_t savedVolumeWord = 0;
+  uint8_t savedVolume = 0;  // and the volume and balance the user had then
+  uint8_t savedBalance = 0;
+  bool volumeWritten = false;  // the player has written a word made of volume and balance
 };
 
 inline RunMode RunModeOf(const PlayerState& state) { return static_cast<RunMode>(state.modeLetter[0]); }

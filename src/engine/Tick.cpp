@@ -6,6 +6,7 @@
 #include "app/MediaControls.h"
 #include "app/PlayerWindow.h"
 #include "config/MessageTexts.h"
+#include "config/SettingsFileProblems.h"
 
 namespace tarvik {
 namespace {
@@ -141,7 +142,9 @@ void UncoverForDiscBack(PlayerWindow& window) {
   window.engine.lcdCovered = false;
   window.LcdWipeIn();
   window.ReadMode();
-  window.ModeReset();
+  // A program confirmed while the LCD was covered (its drive lost the disc while the editor
+  // was open, and OK went on to a disc the program plays) is kept; any other mode starts over.
+  if (state.programMode == ProgramMode::Off) window.ModeReset();
   window.RefreshIndicators();
   window.engine.trackEntryState = TrackEntryState::None;
   window.ReloadDisc(state.currentDisc);
@@ -175,8 +178,10 @@ void PlayerWindow::OnTimer(unsigned) {
   PlayerState& state = State();
   // The desktop hears of what the last tick and the clicks since then changed.
   if (mediaControls_) mediaControls_->OnTick();
+  PlayOpenedImageWhenReady();
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);
+  ReportSettingsFileProblems();  // a volume that could not be kept, from a click or the desktop
 
   if (state.playIndex == -1 && state.programMode == ProgramMode::Idle) {
     // A program was just loaded: show its first entry.
@@ -193,6 +198,7 @@ void PlayerWindow::OnTimer(unsigned) {
     shell.startupPending = true;  // the next tick takes the inventory again
     return;
   }
+  AdmitLateDiscs();
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || !state.deviceOpen[state.currentDisc]) {
     UpdateCaption();  // a disc change may have come to an empty drive: the caption says so
     return;

@@ -21,7 +21,8 @@ void PressDiscGroup(PlayerWindow& player, Point p);
 void LetGoOfSearchesLeft(PlayerWindow& player, Point p);
 
 // The release of every held button, in the order
-// the panel performs them. False when POWER ended the player (nothing more is done then).
+// the panel performs them. False when POWER ended the player: nothing more is done then, and
+// the other held buttons go up without acting.
 bool ReleaseHeldButtons(PlayerWindow& player);
 
 }  // namespace tarvik::panel

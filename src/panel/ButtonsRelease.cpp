@@ -37,7 +37,14 @@ bool ReleaseHeldButtons(PlayerWindow& player) {
     if (!held) continue;
     LetGo(player, *element);
     if (held->release) held->release(player);
-    if (element->endsThePlayer) return false;
+    if (element->endsThePlayer) {
+      // The player ends: every other held button goes up without acting, and the key that
+      // held one down lets go of nothing when it comes up (EJECT must not open the door).
+      for (const PanelElement& other : kPanelElements)
+        if (HeldPart(player.buttons, other)) LetGo(player, other);
+      player.buttons.heldKey = 0;
+      return false;
+    }
   }
   return true;
 }

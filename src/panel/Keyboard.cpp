@@ -19,9 +19,13 @@ namespace {
 using namespace platform::ui;
 namespace hover = panel::hover;
 
-// The part of an element a key presses: an element's first, or a rocker's lower half.
+// The part of an element a key presses: an element's first, a rocker's lower half, or one of
+// BALANCE's three parts.
 constexpr int kFirstPart = 0;
 constexpr int kLowerHalf = 1;
+constexpr int kBalanceLeftPart = 0;
+constexpr int kBalanceCentrePart = 1;
+constexpr int kBalanceRightPart = 2;
 
 struct NamedKeyButton {
   unsigned key;
@@ -47,12 +51,27 @@ constexpr NamedKeyButton kNamedKeyButtons[] = {
 struct CharacterButton {
   unsigned character;
   int element;  // its hover code
+  int part = kFirstPart;
 };
 
+// BALANCE's keys stand in the order of its parts: [ left, B centre, ] right.
 constexpr CharacterButton kCharacterButtons[] = {
-    {' ', hover::kPlay},    {'s', hover::kStop},    {'.', hover::kStop},    {'m', hover::kMute},
-    {'r', hover::kRepeat},  {'p', hover::kProgram}, {'h', hover::kShuffle}, {'a', hover::kAllDisc},
-    {'t', hover::kTimeFmt}, {'e', hover::kEject},
+    {' ', hover::kPlay},
+    {'s', hover::kStop},
+    {'.', hover::kStop},
+    {'m', hover::kMute},
+    {'r', hover::kRepeat},
+    {'p', hover::kProgram},
+    {'h', hover::kShuffle},
+    {'a', hover::kAllDisc},
+    {'t', hover::kTimeFmt},
+    {'e', hover::kEject},
+    {'[', hover::kBalance, kBalanceLeftPart},
+    {'b', hover::kBalance, kBalanceCentrePart},
+    {']', hover::kBalance, kBalanceRightPart},
+    {'c', hover::kCdIn},
+    {'x', hover::kAuxIn},
+    {'n', hover::kIcon},
 };
 
 constexpr unsigned kDiscInformationCharacter = 'i';
@@ -77,7 +96,8 @@ std::optional<Rect> ButtonOfKey(const PanelLayout& layout, const KeyMessage& key
     return panel::PartArea(layout, panel::TrackButton(index));
   }
   for (const CharacterButton& button : kCharacterButtons)
-    if (button.character == character) return panel::PartArea(layout, panel::ElementWithCode(button.element));
+    if (button.character == character)
+      return panel::PartArea(layout, panel::ElementWithCode(button.element), button.part);
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/PlayerWindow.h"
 #include "config/DriveEntries.h"
+#include "panel/CdImageFiles.h"
 #include "panel/LcdAreas.h"
 #include "platform/ui/FileChooser.h"
 
@@ -19,16 +20,6 @@ namespace {
 constexpr const char* kImageExtensions[] = {".cue", ".toc", ".nrg"};
 constexpr std::string_view kNotAnImage =
     "Only one CUE sheet, TOC or NRG image at a time can go into a drive.";
-
-bool IsCdImage(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions),
-                     [&](const char* known) { return extension == known; });
-}
 
 // The chooser opens where the image in the drive lives, as the next one is likely beside it.
 platform::ui::FileRequest ImageRequest(int slot) {
@@ -43,6 +34,19 @@ platform::ui::FileRequest ImageRequest(int slot) {
 
 }  // namespace
 
+bool HasCdImageExtension(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::any_of(std::begin(kImageExtensions), std::end(kImageExtensions),
+                     [&](const char* known) { return extension == known; });
+}
+
+bool IsCdImage(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && HasCdImageExtension(path);
+}
+
 void PlayerWindow::OpenImageFile() {
   std::optional<std::string> chosen = platform::ui::ChooseFileToOpen(ImageRequest(State().currentDisc));
   if (!chosen) return;  // cancelled: nothing changes
@@ -52,6 +56,35 @@ void PlayerWindow::OpenImageFile() {
   }
   PutImageInDrive(*chosen, true);
 }
+
+void PlayerWindow::OpenImageAndPlay(const std::string& path) {
+  if (shell.startupPending || !window()) {
+    openedImage_ = path;  // after the first inventory, when the drives are known
+    return;
+  }
+  if (!IsCdImage(path)) {
+    ShowMessage(kNotAnImage);
+    return;
+  }
+  if (PutImageInDrive(path, true) == 0) playOpenedImage_ = true;
+}
+
+void PlayerWindow::PlayOpenedImageWhenReady() {
+  if (!shell.startupPending && window() && !openedImage_.empty()) {
+    std::string path = std::move(openedImage_);
+    openedImage_.clear();
+    OpenImageAndPlay(path);
+    return;
+  }
+  // The drive reads the new disc over a few ticks; PLAY waits until the disc can play.
+  if (!playOpenedImage_ || DoorIsOpen() || !buttons.playEnabled ||
+      State().transportState != TransportState::Stopped)
+    return;
+  playOpenedImage_ = false;
+  PressPlay();
+}
+
+void PlayerWindow::OnOpenFile(const std::string& path) { OpenImageAndPlay(path); }
 
 void PlayerWindow::OnDropFiles(Point p, const std::vector<std::string>& items) {
   if (items.size() != 1 || !IsCdImage(items.front())) {

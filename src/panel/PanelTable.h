@@ -61,7 +61,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .upFace = bitmap::kRockerUp,
      .hoverCode = hover::kVolume,
      .labelCursor = cursor::kVolume,
-     .hoverArea = kRockerArea},
+     .hoverArea = Rect{0, 0, 15, 40}},  // both halves, the lower one reaching below the picture
     {.order = {.press = 2, .release = 2, .paint = 2, .hover = 2},
      .place = At<&PanelLayout::balanceButton>,
      .parts =

@@ -56,7 +56,8 @@ uint32_t PlayerWindow::ReadAuxVolume() {
   bool firstAudioRead = RunModeOf(state) == RunMode::Audio;
   if (firstAudioRead) SetRunMode(state, RunMode::AudioRead);
   // An auxiliary input chosen in an earlier run, on a sound card that has none now, gives way
-  // to the CD input rather than leave the panel without a volume control.
+  // to the CD input rather than leave the panel without a volume control (for this run only:
+  // AuxMode keeps the choice).
   if (settings.auxInSelected && !panel::AuxInputAvailable()) settings.auxInSelected = false;
   uint16_t wanted = settings.auxInSelected ? aux::AUXCAPS_AUXIN : aux::AUXCAPS_CDAUDIO;
   state.auxDevice = ChooseDevice(wanted, firstAudioRead ? this : nullptr);
@@ -69,9 +70,13 @@ uint32_t PlayerWindow::ReadAuxVolume() {
       state.volumeState = VolumeUnavailable;
       return 0;
     }
-    volume::VolumeAndBalance read = volume::VolumeAndBalanceOf(word);
-    state.volume = read.volume;
-    state.balance = read.balance;
+    // A word the player wrote itself keeps the volume and balance it was made of: read back
+    // through integer division they would drift at every press, and volume 0 has no balance.
+    if (!state.volumeWritten || word != volume::WordOf(state.volume, state.balance)) {
+      volume::VolumeAndBalance read = volume::VolumeAndBalanceOf(word);
+      state.volume = read.volume;
+      state.balance = read.balance;
+    }
   }
   return word;
 }
@@ -81,6 +86,7 @@ void PlayerWindow::SendVolume(unsigned balance) {
   if (state.volumeState == VolumeUnavailable) return;
   uint32_t word = volume::WordOf(state.volume, balance);
   if (state.volumeState == VolumeMuted) return;  // the device keeps its muted level
+  state.volumeWritten = true;
   // Written twice in a row; the second write tells whether the device took the word.
   aux::auxSetVolume(state.auxDevice, word);
   if (aux::auxSetVolume(state.auxDevice, word) != aux::MMSYSERR_NOERROR) ShowMessage(kCannotSetVolume);

@@ -58,6 +58,7 @@ void SwitchInput(PlayerWindow& player) {
     player.DrawBitmapAt(player.layout.cdInLamp, bitmap::kLampLit);
     auxInSelected = false;
   }
+  player.settings.auxInKept = auxInSelected;  // the user's choice, for the next run too
   player.ReadAuxVolume();
   player.DrawVolumeMeter(State().volume, State().balance);
 }
@@ -70,6 +71,8 @@ void SwitchMute(PlayerWindow& player) {
     state.savedVolumeWord = static_cast<int32_t>(player.ReadAuxVolume());
     // A device that is gone cannot be muted; it stays unavailable.
     if (state.volumeState == VolumeUnavailable) return;
+    state.savedVolume = state.volume;
+    state.savedBalance = state.balance;
     state.balance = volume::kBalanceCentre;
     state.volume = 0;
     player.SendVolume(volume::kBalanceCentre);  // still normal: the device gets level 0
@@ -78,10 +81,17 @@ void SwitchMute(PlayerWindow& player) {
   } else if (state.volumeState == VolumeMuted) {
     player.DrawBitmapAt(player.layout.muteButton, bitmap::kMuteLedOff);
     state.volumeState = VolumeNormal;
+    state.volume = state.savedVolume;  // the read below keeps them while they make the word
+    state.balance = state.savedBalance;
     player.SendVolumeWord(static_cast<uint32_t>(state.savedVolumeWord));
     player.ReadAuxVolume();
     player.DrawVolumeMeter(state.volume, state.balance);
   }
+}
+
+void GiveBackMutedLevel(PlayerWindow& player) {
+  if (State().volumeState == VolumeMuted)
+    player.SendVolumeWord(static_cast<uint32_t>(State().savedVolumeWord));
 }
 
 }  // namespace tarvik::panel

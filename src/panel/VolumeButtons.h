@@ -30,4 +30,8 @@ void CentreBalance(PlayerWindow& player);
 // The release of either lamp: it switches to the other input, once, however many are held.
 void SwitchInput(PlayerWindow& player);
 
+// At exit: a muted device gets back the level it had before MUTE, so that the next run (which
+// reads its volume from the device) starts at the user's level, not at the muted one.
+void GiveBackMutedLevel(PlayerWindow& player);
+
 }  // namespace tarvik::panel

@@ -58,6 +58,18 @@ int FindNamePrefix(const Dialog& dialog, std::string_view name) {
 
 int DiscButton(int slot) { return ids::kFirstDiscButton + slot; }
 
+// The current drive lost its disc (No Cd): the slot of the first entry whose disc can be
+// selected becomes current, as a disc button would make it, so that PLAY has a disc to start
+// on. False when no entry's disc can be.
+bool MoveToFirstPlayableDisc(PlayerWindow& player, int count) {
+  const PlayerState& state = State();
+  for (int entry = 0; entry < count; ++entry) {
+    const int slot = state.playDiscs[static_cast<size_t>(entry)];
+    if (player.SlotHoldsDisc(slot) && player.SelectDisc(slot) == DeviceResult::Ok) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int RunProgramDialog() {
@@ -260,8 +272,13 @@ void ProgramDialog::Confirm(Dialog& dialog) {
   dialog.SetCursor(StandardCursor::Wait);
   {
     PlayerWindow player;
-    player.StopDevice();
+    // The mode first: a disc opened without it would replace the play list by its tracks.
     player.SetProgramMode(ProgramMode::Idle);
+    // A drive without its disc has nothing to stop, and stopping it would only report it.
+    if (state.transportState != TransportState::NotReady && player.SlotHoldsDisc(state.currentDisc))
+      player.StopDevice();
+    else
+      MoveToFirstPlayableDisc(player, count);
   }
   state.playIndex = -1;  // the engine selects entry 0 at its next tick
   dialog.SetCursor(StandardCursor::Arrow);

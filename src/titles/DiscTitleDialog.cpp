@@ -10,6 +10,7 @@
 
 #include "app/PlayerWindow.h"
 #include "config/TextFormat.h"
+#include "device/DriveLetters.h"
 #include "platform/mci/DiscText.h"
 #include "platform/system/DriveTable.h"
 #include "platform/system/Utf8.h"
@@ -32,12 +33,16 @@ constexpr int kTitleFieldChars = static_cast<int>(kTitleMaxChars) + 1;
 constexpr const char* kUnreadableTrackCount = "Error !";
 constexpr std::string_view kLengthUnknown =
     "The length of this disc could not be read, so it has no title that could be saved.";
+// Said after a save when the disc the dialog was opened on has left its drive meanwhile, or
+// could not be read at all.
+constexpr const char* kSavedForGoneDisc =
+    "Disc %d can no longer be read. The title was saved for the disc this window was opened on (%s).";
 
 // The drive letter of the current slot, when there is one.
 std::optional<char> CurrentDriveLetter() {
-  int index = State().firstDriveIndex + State().currentDisc;
-  if (index < 0 || index >= 26) return std::nullopt;
-  return static_cast<char>('A' + index);
+  char letter = device::DriveLetterOfSlot(State().currentDisc);
+  if (letter == '\0') return std::nullopt;
+  return letter;
 }
 
 void ShowMessage(std::string_view text) { CurrentHost().MessageBox(text, MessageBoxButtons::Ok); }
@@ -72,6 +77,10 @@ void DiscTitleDialog::OnRightButtonUp(Dialog& dialog, platform::ui::Point) { Sho
 
 void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   PlayerState& state = State();
+  // What a save stores under, whatever the engine plays by then: without a readable disc,
+  // the key of the disc that was opened last.
+  shownSlot_ = state.currentDisc;
+  shownDisc_ = CurrentDiscRecord();
   const std::optional<char> drive = CurrentDriveLetter();
   // The drive probe: what a data disc in the drive holds. It stays in view only when the
   // disc's tracks cannot be listed.
@@ -108,7 +117,8 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   state.discLengthSec = static_cast<int32_t>(LowByte(length >> 8));
   dialog.SetText(ids::kDiscLength, DiscLengthText(state.discLengthMin, state.discLengthSec));
 
-  TitleRecord record = CurrentDiscRecord();
+  shownDisc_ = CurrentDiscRecord();
+  TitleRecord record = shownDisc_;
   ReadDiscTitle(record, [&] { return drive ? platform::mci::DiscTitleText(*drive) : std::string(); });
   dialog.SetText(ids::kTitle, record.title);
 }
@@ -129,8 +139,9 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
     ShowMessage(kLengthUnknown);
     return;
   }
-  // The key of the disc that is current now: the engine may have moved on meanwhile.
-  TitleRecord record = CurrentDiscRecord();
+  // The key of the disc the user saw and titled: all-disc or program play may have moved to
+  // another disc meanwhile, whose title must not be overwritten.
+  TitleRecord record = shownDisc_;
   std::string text(platform::sys::Utf8PrefixChars(dialog.Text(ids::kTitle), kTitleMaxChars));
   if (text.empty()) {
     ShowMessage(MessageInForce(MsgNeedName));
@@ -143,7 +154,12 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
   record.title = std::move(text);
   // A declined overwrite closes the dialog as a save does; a failed write leaves it open so
   // that the typed title is not lost.
-  if (StoreDiscTitle(record) || record.outcome == TitleOutcome::Declined)
+  if (StoreDiscTitle(record)) {
+    PlayerWindow player;  // reaches the device operations; it never gets a window
+    if (!player.SlotHoldsDisc(shownSlot_))
+      ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
+  }
+  if (record.outcome == TitleOutcome::Stored || record.outcome == TitleOutcome::Declined)
     dialog.EndDialog(platform::ui::IDOK);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "titles/TitleStore.h"
 
 namespace tarvik {
 
@@ -24,11 +25,15 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
   void FillTitleDialog(platform::ui::Dialog& dialog);
   // Replaces the track list by the engine's play list.
   void ShowPlayListView(platform::ui::Dialog& dialog);
-  // Stores the title under the key of the disc that is current now; the dialog stays open
-  // when there is nothing that could be stored.
+  // Stores the title under the key of the disc the dialog was opened on, also when play has
+  // moved to another disc meanwhile; the dialog stays open when there is nothing that could
+  // be stored.
   void SaveAndQuit(platform::ui::Dialog& dialog);
 
  private:
+  // The disc the dialog shows: its key, as formed when the dialog was filled, and its slot.
+  TitleRecord shownDisc_;
+  int shownSlot_ = 0;
   // The device could not tell the disc's length, so the disc has no key to store under.
   bool lengthUnknown_ = false;
 };

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "app/AboutDialog.h"
 #include "platform/system/HelpViewer.h"
@@ -16,6 +18,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The project's version, as CMakeLists.txt gives it.
+std::string ProjectVersion() {
+  std::ifstream lists(fs::path(TARVIK_TEST_SOURCE_DIR) / ".." / "CMakeLists.txt");
+  std::stringstream text;
+  text << lists.rdbuf();
+  std::smatch match;
+  std::string all = text.str();
+  return std::regex_search(all, match, std::regex(R"(project\(tarvik VERSION (\S+))")) ? match[1].str() : "";
+}
 namespace about = tarvik::resources::about;
 using platform::ui::HeadlessDialog;
 using platform::ui::HeadlessHost;
@@ -46,18 +58,20 @@ class AboutDialogTest : public ::testing::Test {
 };
 
 TEST_F(AboutDialogTest, ShowsNameVersionAndBuildStampAndClosesWithOkAndEscape) {
-  EXPECT_EQ(
-      Run([](HeadlessDialog& d) {
-        EXPECT_EQ(d.Template().caption, "バージョン情報(Tarvik)");
-        EXPECT_EQ(d.Text(about::kProgramName), "TARVIK");
-        EXPECT_EQ(d.Text(about::kVersion), "Version 1.00");
-        EXPECT_TRUE(std::regex_match(
-            d.Text(about::kBuildStamp),
-            std::regex("Compiled on [A-Z][a-z]{2} [ 123][0-9] [0-9]{4} at [0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
-            << d.Text(about::kBuildStamp);
-        d.Click(IDOK);
-      }),
-      IDOK);
+  EXPECT_EQ(Run([](HeadlessDialog& d) {
+              EXPECT_EQ(d.Template().caption, "バージョン情報(Tarvik)");
+              EXPECT_EQ(d.Text(about::kProgramName), "TARVIK");
+              EXPECT_EQ(d.Text(about::kVersion), "Version " + ProjectVersion());
+              // Only the date a reproducible build names (SOURCE_DATE_EPOCH), never the clock's.
+              std::string stamp = d.Text(about::kBuildStamp);
+              EXPECT_TRUE(stamp.empty() ||
+                          std::regex_match(stamp, std::regex("Compiled on [A-Z][a-z]{2} [0-3][0-9] [0-9]{4} "
+                                                             "at [0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+                  << stamp;
+              EXPECT_EQ(stamp.find(__TIME__), std::string::npos) << stamp;
+              d.Click(IDOK);
+            }),
+            IDOK);
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.PressEscape(); }), IDCANCEL);
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.PressEnter(); }), IDOK);
   EXPECT_EQ(host.Dialogs().Opened(), (std::vector<int>{100, 100, 100}));
@@ -68,7 +82,8 @@ TEST_F(AboutDialogTest, HelpWithTheManualMissingSaysSoOncePerPressAndChangesNoth
     for (size_t press = 1; press <= 2; ++press) {
       d.Click(about::kHelp);
       ASSERT_EQ(host.Messages().size(), press);
-      EXPECT_EQ(host.Messages().back().text, "Can not open a Help File(qorvane.hel)... ");
+      EXPECT_EQ(host.Messages().back().text,
+                "Can not open the Help File manual.html: it is not in " + helpFolder.string() + ".");
       EXPECT_EQ(host.Messages().back().buttons, platform::ui::MessageBoxButtons::Ok);
       EXPECT_FALSE(d.Ended());
     }
@@ -87,6 +102,18 @@ TEST_F(AboutDialogTest, HelpWithTheManualThereOpensItWithoutAMessage) {
     EXPECT_FALSE(d.Ended());
   });
   EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(AboutDialogTest, HelpWhoseViewerFailsNamesTheManualAndTheViewersAnswer) {
+  WriteFile(helpFolder / "manual.html", "<html></html>");
+  platform::sys::testing::SetHelpViewer("false");
+  Run([](HeadlessDialog& d) {
+    d.Click(about::kHelp);
+    EXPECT_FALSE(d.Ended());
+  });
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "Can not open the Help File " + (helpFolder / "manual.html").string() +
+                                         ": false ended with status 1.");
 }
 
 TEST(ManualTest, TheBuildPutsTheManualBesideTheExecutable) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayerApp.h"
+#include "app/Usage.h"
+#include "device/DriveLetters.h"
 #include "engine/PlayerState.h"
 #include "support/TestHome.h"
 
@@ -64,6 +66,27 @@ TEST_F(CommandLineTest, PlayNamesAChangerDriveByItsExactRoot) {
   EXPECT_EQ(State().firstDriveIndex, 3);
 }
 
+// The slots are the CD-ROM letters in order: with gaps between them, each drive is still
+// found by its own letter, and a letter between them names none.
+TEST_F(CommandLineTest, PlayFindsTheSlotByTheDrivesOwnLetter) {
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI", "[Drives]\nD=\nF=\nH=\n");
+  struct Case {
+    const char* line;
+    uint32_t request;
+  } cases[] = {
+      {"/play D:\\", 0x80000000u}, {"/play F:\\", 0x80000001u}, {"/play H:\\", 0x80000002u},
+      {"/play E:\\", 0},           {"/play G:\\", 0},
+  };
+  for (const Case& c : cases) {
+    State().startupDiscRequest = 0;
+    PlayerApp::ReadCommandLine(c.line);
+    EXPECT_EQ(State().startupDiscRequest, c.request) << c.line;
+  }
+  EXPECT_EQ(tarvik::device::DriveLetterOfSlot(1), 'F');
+  EXPECT_EQ(tarvik::device::DriveLetterOfSlot(2), 'H');
+  EXPECT_EQ(tarvik::device::DriveLetterOfSlot(3), '\0');
+}
+
 // The changer has six slots: a seventh CD-ROM letter is no changer drive.
 TEST_F(CommandLineTest, PlayNamesOnlyTheSixChangerDrives) {
   tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI",
@@ -98,3 +121,33 @@ TEST_F(CommandLineTest, WordsLongerThanTheirBuffersAreCutSafely) {
 }
 
 }  // namespace
+
+// What the first argument asks of the terminal: options only as the help writes them, and an
+// image only when the file is there; anything else is refused.
+TEST_F(CommandLineTest, TheFirstArgumentIsAnOptionAnExistingImageOrRefused) {
+  using tarvik::TerminalRequest;
+  std::filesystem::path image = tarvik::testing::Home() / "Album.CUE";
+  tarvik::testing::WriteFile(image, "FILE \"a.wav\" WAVE\n");
+  struct Case {
+    std::string argument;
+    TerminalRequest request;
+  } cases[] = {
+      {"/play", TerminalRequest::None},
+      {"/stop", TerminalRequest::None},
+      {"/mouse", TerminalRequest::None},
+      {"", TerminalRequest::None},
+      {image.string(), TerminalRequest::None},
+      {"--help", TerminalRequest::Help},
+      {"--version", TerminalRequest::Version},
+      {"/PLAY", TerminalRequest::Refused},
+      {"--bogus", TerminalRequest::Refused},
+      {"intro", TerminalRequest::Refused},
+      {(tarvik::testing::Home() / "gone.cue").string(), TerminalRequest::Refused},
+      {(tarvik::testing::Home() / "SYSTEM.INI").string(), TerminalRequest::Refused},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tarvik::ReadTerminalRequest(c.argument), c.request) << c.argument;
+  }
+  EXPECT_EQ(tarvik::ImageArgument(image.string()), image.string());
+  EXPECT_EQ(tarvik::ImageArgument("/play"), "");
+}

@@ -6,7 +6,9 @@
 
 #include "app/MediaControls.h"
 #include "app/NowPlaying.h"
+#include "config/ProfileFile.h"
 #include "engine/PlayerScenario.h"
+#include "platform/profile/Profile.h"
 
 namespace {
 
@@ -133,6 +135,26 @@ TEST_F(MediaControlsTest, SeekPastTheEndGoesOnToTheNextTrackAndAStillDiscStartsW
   EXPECT_EQ(controls.Properties().metadata.trackNumber, 2);
   EXPECT_EQ(controls.Properties().metadata.lengthUs, 45 * kSecond);
   EXPECT_EQ(controls.Properties().metadata.title, "Track 2");
+}
+
+// The title the user stored for the disc (two tracks of a minute: key 02:02:00) is its album, in
+// UTF-8 also when it was typed into the file in the Windows code page.
+TEST_F(MediaControlsTest, TheStoredDiscTitleIsTheAlbum) {
+  struct Case {
+    std::string stored;
+    std::string album;
+  };
+  const Case cases[] = {
+      {"Morning Tones", "Morning Tones"},
+      {"Caf\xE9 \x96 Se\xF1or \x80uro", "Caf\u00E9 \u2013 Se\u00F1or \u20ACuro"},
+  };
+  for (const Case& c : cases) {
+    platform::profile::WritePrivateProfileString("02:02:00", "title", c.stored, tarvik::ProfileFile());
+    MediaControls fresh{player};
+    Ready({60, 60});
+    EXPECT_EQ(fresh.Properties().metadata.album, c.album) << c.stored;
+    host.Destroy();
+  }
 }
 
 TEST_F(MediaControlsTest, TheVolumeIsSetLikeTheRockerAndRefusedWhileMuted) {

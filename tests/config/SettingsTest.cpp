@@ -39,7 +39,7 @@ TEST(SettingsTest, AFirstRunWritesEveryKeyWithItsDefaultInOrder) {
             "msg4=Program is not set... \n"
             "msg5=Error !,please check a disc..\n"
             "msg6=There is no disc or no MCI driver...\n"
-            "msg7=Not enought LOW memory... \n"
+            "msg7=Not enough LOW memory... \n"
             "msg8=Please set save programe name ...\n"
             "msg9=Found a same time. Over write ? \n"
             "msg10=Tracks programed are more than 100track. Saved 100track.\n"
@@ -56,7 +56,7 @@ TEST(SettingsTest, TheTextsInMemoryAreTheDefaultsExactly) {
 TEST(SettingsTest, EditedValuesSurviveAndTakeEffect) {
   WriteFile(Home() / "TARVIK.INI",
             "[Config]\nTimer=100\nSkipTime=30\nSkipWaitTime=-7\nAuxMode=AUXIN\n"
-            "[Message]\nmsg5=Look at the disc!\nmsg9=\n");
+            "[Message]\nmsg5=Look at the disc!\nmsg7=Not enought LOW memory... \nmsg9=\n");
   PlayerWindow window;
   EXPECT_EQ(window.settings.timerInterval, 100);
   EXPECT_EQ(window.settings.totalDspTime, 10000);
@@ -68,6 +68,8 @@ TEST(SettingsTest, EditedValuesSurviveAndTakeEffect) {
   std::string text = ProfileText();
   EXPECT_NE(text.find("Timer=100\n"), std::string::npos);
   EXPECT_NE(text.find("msg5=Look at the disc!\n"), std::string::npos);
+  // A file written by an older version keeps its text as it stands.
+  EXPECT_NE(text.find("msg7=Not enought LOW memory..."), std::string::npos);
   EXPECT_NE(text.find("msg9=Found a same time. Over write ? \n"), std::string::npos);
 }
 

@@ -47,6 +47,41 @@ TEST_P(DriveFailureTest, IsToldAgainAfterTheDriveWorkedInBetween) {
   EXPECT_EQ(host.Messages().size(), 2u);
 }
 
+// A disc of data tracks only (a CD-ROM, a video CD, a game disc) holds no music: that is told
+// once, and the drive counts as holding no audio disc, as a CD player shows it.
+mcit::Toc DataOnlyDisc() {
+  mcit::Toc toc = mcit::TocFromLengths({60, 60});
+  toc.dataTracks = {true, true};
+  return toc;
+}
+
+constexpr const char* kNoMusic =
+    "The disc in the drive holds no music: all its tracks are data (a CD-ROM, a video CD or a game disc).";
+
+class DataDiscTest : public PlayerScenario {};
+
+TEST_F(DataDiscTest, AloneIsToldOnceAndTheLcdSaysNoCd) {
+  mcit::DefineDrives({{'D', DataOnlyDisc()}});
+  window = &host.Open(player);
+  host.Tick(kManyTicks);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, kNoMusic);
+  EXPECT_EQ(state.discsPresent, 0);
+  EXPECT_EQ(At(player.layout.lcd), bitmap::kNoCdFace);
+}
+
+TEST_F(DataDiscTest, BesideAMusicDiscIsToldOnceAndTheMusicPlays) {
+  mcit::DefineDrives({{'D', DataOnlyDisc()}, {'E', mcit::TocFromLengths({3, 3})}});
+  window = &host.Open(player);
+  host.Tick(kManyTicks);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, kNoMusic);
+  EXPECT_EQ(state.discsPresent, 1);
+  EXPECT_EQ(state.currentDisc, 1);
+  host.Click(kPlay);
+  EXPECT_TRUE(TickUntil([&] { return state.transportState == TransportState::Playing; }, 10));
+}
+
 INSTANTIATE_TEST_SUITE_P(Errors, DriveFailureTest,
                          ::testing::Values(mci::MCIERR_BAD_MEDIUM, mci::MCIERR_HARDWARE));
 

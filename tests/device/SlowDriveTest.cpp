@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/PlayerScenario.h"
 #include "panel/PanelPoints.h"
@@ -111,6 +112,50 @@ TEST_F(SlowDriveTest, TheDrivesOwnButtonTakesTheDiscOutAndPutsItBack) {
   ASSERT_TRUE(TickUntil([&] { return !player.engine.lcdCovered; }, 5));
   EXPECT_EQ(state.transportState, TransportState::Stopped);
   EXPECT_EQ(state.trackCount, 2u);
+}
+
+// A changer whose second drive is still spinning up when the player takes its inventory: the
+// disc it reports later joins the count and the all-disc list, as if it had been read at once.
+TEST_F(SlowDriveTest, ADiscReportedAfterTheInventoryJoinsItAndTheAllDiscList) {
+  platform::profile::WritePrivateProfileString("Audio", "Output", "null", "system.ini");
+  auto spinningUp = std::make_shared<SlowDriveControl>();
+  spinningUp->Hold();
+  auto disc = [](const std::vector<double>& seconds) {
+    mcit::Toc toc = mcit::TocFromLengths(seconds);
+    return platform::mci::DiscToc{toc.firstTrack, toc.trackStarts, toc.leadOut, {}};
+  };
+  mcit::OverrideDriveBackEnds([&, this](const platform::sys::CdDrive& drive) {
+    return drive.letter == 'D' ? std::make_unique<SlowDrive>(control, disc({20, 20}))
+                               : std::make_unique<SlowDrive>(spinningUp, disc({10, 10, 10}));
+  });
+  std::vector<platform::sys::CdDrive> drives(2);
+  for (int i = 0; i < 2; ++i) {
+    drives[i].letter = static_cast<char>('D' + i);
+    drives[i].source = platform::sys::CdDrive::Source::Device;
+    drives[i].medium = "/dev/slow" + std::to_string(i);
+  }
+  platform::sys::testing::OverrideCdDrives(drives);
+  window = &host.Open(player);
+  // D reads in its own (real) time, while E waits for the test.
+  ASSERT_TRUE(TickUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return state.discsPresent == 1 && state.transportState == TransportState::Stopped;
+      },
+      1000));
+  ASSERT_TRUE(spinningUp->CallWaiting());
+
+  spinningUp->Release();
+  ASSERT_TRUE(mcit::WaitForDrives());
+  host.Tick(2);
+  EXPECT_EQ(state.discsPresent, 2);
+  EXPECT_EQ(state.currentDisc, 0);
+  host.Click(kAllDisc);
+  host.Click(kPlay);
+  host.Tick();
+  ASSERT_EQ(state.playCount, 5);
+  EXPECT_EQ(state.playDiscs[2], 1);
+  EXPECT_EQ(state.playTracks[4], 3);
 }
 
 }  // namespace

@@ -86,14 +86,21 @@ def make_mixed_mode_image(directory, name, disc, track_seconds, data_seconds=6):
     return cue
 
 
-def make_toc_image(directory, name, disc, track_seconds):
+def make_toc_image(directory, name, disc, track_seconds, titles=None):
     """Writes name.toc, a cdrdao TOC sheet that libcdio reads as a drive, over one BIN of the
-    tracks' tones; returns the sheet's path and the BIN's bytes."""
+    tracks' tones (with the tracks' titles as CD-TEXT when given); returns the sheet's path and
+    the BIN's bytes."""
     audio = b""
     lines = ["CD_DA"]
+    if titles:
+        # libcdio reads the language map on one line only.
+        lines += ["CD_TEXT {", "  LANGUAGE_MAP { 0 : EN }", "  LANGUAGE 0 {", '    TITLE "Disc"', "  }", "}"]
     for number, seconds in enumerate(track_seconds, start=1):
         samples = _samples(tone_of(disc, number), seconds)
-        lines += ["TRACK AUDIO", f'FILE "{name}.bin" {_msf(len(audio) // 4)} {_msf(len(samples) // 4)}']
+        lines.append("TRACK AUDIO")
+        if titles:
+            lines += ["CD_TEXT {", "  LANGUAGE 0 {", f'    TITLE "{titles[number - 1]}"', "  }", "}"]
+        lines.append(f'FILE "{name}.bin" {_msf(len(audio) // 4)} {_msf(len(samples) // 4)}')
         audio += samples
     with open(os.path.join(directory, f"{name}.bin"), "wb") as f:
         f.write(audio)

@@ -2,6 +2,8 @@
 """The program dialog and the disc information dialog of the real player, driven by clicks on
 their controls, and what they leave behind for the next run."""
 
+import re
+import subprocess
 import unittest
 
 from disc_images import tone_of
@@ -12,7 +14,8 @@ from xsession import wait_until
 # out; a click goes to the middle of a control, scaled by the size the dialog has on the screen.
 PROGRAM_DIALOG = {"caption": "Program ", "size": (340, 164), "disc 1": (108, 144, 18, 10),
                   "disc 2": (128, 144, 18, 10), "add all": (100, 86, 40, 14), "name": (246, 28, 70, 12),
-                  "load": (246, 46, 84, 14), "save": (246, 64, 84, 14), "OK": (246, 140, 40, 18)}
+                  "load": (246, 46, 84, 14), "save": (246, 64, 84, 14), "OK": (246, 140, 40, 18),
+                  "first track": (8, 37, 68, 6), "first program row": (152, 37, 68, 6)}
 DISC_INFO_DIALOG = {"caption": "Disc Info & Title", "size": (112, 212), "title": (12, 162, 88, 12),
                     "save": (52, 182, 48, 18)}
 
@@ -99,6 +102,44 @@ class DiscInfoDialogTest(PanelTest):
         dialog.click("title")
         self.session.key("End")
         return dialog
+
+    def title_shown_at_opening(self, title):
+        """The title field as the dialog opens on a disc that has this title stored."""
+        text = self.home.read("TARVIK.INI")
+        self.home.write("TARVIK.INI", re.sub(r"(?m)^title=.*$", lambda _: "title=" + title, text))
+        self.click("LCD", clicks=2)
+        dialog = Dialog(self, DISC_INFO_DIALOG)
+        shown = dialog.region("title")
+        self.session.key("Escape")
+        dialog.wait_closed()
+        return shown
+
+    def store_a_title(self):
+        dialog = self.open_dialog()
+        dialog.type_into("title", "x")
+        dialog.click("save")
+        dialog.wait_closed()
+
+    def test_a_long_title_opens_at_its_start(self):
+        self.use_images([2, 3])
+        self.start_player()
+        self.store_a_title()
+        start = "Music for the Royal Fireworks "
+        self.assertTrue(self.title_shown_at_opening(start + "and the Water Music, HWV 348")
+                        == self.title_shown_at_opening(start + "in D major, conducted anew"),
+                        "two titles of the same start look different in the field")
+
+    @unittest.skipUnless(subprocess.run(["fc-list", ":charset=3042 65e5", "family"], capture_output=True,
+                                        text=True).stdout.strip(), "no font with Japanese glyphs is installed")
+    def test_japanese_titles_show_their_glyphs(self):
+        # Glyphs a font lacks are drawn as the same empty box, so that two titles of different
+        # characters would look alike.
+        self.use_images([2, 3])
+        self.start_player()
+        self.store_a_title()
+        self.assertTrue(self.title_shown_at_opening("\u65e5\u65e5\u65e5")
+                        != self.title_shown_at_opening("\u672c\u672c\u672c"),
+                        "two titles of different characters look alike in the field")
 
     def test_a_saved_title_shows_again_after_a_restart(self):
         self.use_images([2, 3])

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What `cmake --install` puts under a prefix, and the installed player started the way the
-desktop starts it: by the Exec line of its desktop entry."""
+desktop starts it: by the Exec line of its desktop entry; the desktop entry and the Debian
+package as Debian's own checkers see them."""
 
 import os
 import re
@@ -67,7 +68,12 @@ class InstallTest(unittest.TestCase):
         # The desktop finds the command on the PATH, where the prefix's bin now is.
         env = dict(session.env, TARVIK_HOME=home.windows_dir, XDG_RUNTIME_DIR=home.runtime_dir,
                    PATH=self.installed("bin") + os.pathsep + os.environ.get("PATH", ""))
-        process = subprocess.Popen(shlex.split(entry["Exec"]), env=env, stdout=subprocess.PIPE,
+        # A file manager offers it for CUE sheets and TOC images, and names the file for %f; a
+        # launcher started without a file leaves %f out.
+        self.assertIn("%f", shlex.split(entry["Exec"]))
+        self.assertLessEqual({"application/x-cue", "application/x-cdrdao-toc"}, set(entry["MimeType"].split(";")))
+        command = [word for word in shlex.split(entry["Exec"]) if word != "%f"]
+        process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, text=True)
         self.addCleanup(stop, process)
         window = session.window_named(CAPTION)
@@ -96,6 +102,30 @@ class InstallTest(unittest.TestCase):
                         if line.strip().startswith(name + " "))
             package = owning_package(os.path.realpath(path))
             self.assertRegex(copyright_text, rf"(?m)^ (.*, )?{re.escape(package)}(, .*)?: \S", name)
+
+    def test_the_desktop_entry_passes_the_desktop_file_validator(self):
+        checked = subprocess.run(["desktop-file-validate", self.installed("share/applications/tarvik.desktop")],
+                                 capture_output=True, text=True)
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+
+
+class PackageTest(unittest.TestCase):
+    def test_lintian_finds_no_error_or_warning_in_the_package(self):
+        build = os.environ["TARVIK_BUILD_DIR"]
+        folder = tempfile.mkdtemp(prefix="tarvik-package-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        # Into a folder of its own, so that nothing of it lands in the build folder.
+        subprocess.run(["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", folder],
+                       check=True, capture_output=True, cwd=folder)
+        packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
+        self.assertEqual(len(packages), 1, packages)
+        checked = subprocess.run(["lintian", "--display-info", "--pedantic", os.path.join(folder, packages[0])],
+                                 capture_output=True, text=True)
+        findings = [line for line in checked.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
+        self.assertEqual([line for line in findings if line[0] in "EW"], [], checked.stdout)
+        # The hardening, the stripping, the changelog and the manual's registration are
+        # reported below warnings; the package holds them too.
+        self.assertEqual(findings, [], checked.stdout)
 
 
 if __name__ == "__main__":

@@ -3,12 +3,14 @@
 their buttons do, as the caption, the sound output and SYSTEM.INI show it."""
 
 import os
+import signal
 import subprocess
 import unittest
 
 from disc_images import make_image, tone_of
 from panel import PanelTest, Picture
-from player import stop
+from player import stop, wait_for_exit
+from session_bus import SessionBus
 from xsession import wait_until
 
 CHOOSER_TITLE = "Put a CD image in the drive"
@@ -108,6 +110,28 @@ class KeyboardTest(PanelTest):
         self.wait_playing(1, 1)
         self.close_player()
 
+    def test_brackets_and_b_set_the_balance(self):
+        self.use_images([4])
+        self.start_player()
+        lowered = 255 * 45 // 50 * 256 + 255  # one step off the centre at full volume
+        self.keys("bracketleft")
+        wait_until(lambda: self.cd_volume() == lowered << 16 | 0xFFFF, "the balance to move left")
+        self.keys("b")
+        wait_until(lambda: self.cd_volume() == 0xFFFFFFFF, "the balance to come back to the centre")
+        self.keys("bracketright")
+        wait_until(lambda: self.cd_volume() == 0xFFFF << 16 | lowered, "the balance to move right")
+        self.close_player()
+
+    def test_quitting_while_muted_keeps_the_level_for_the_next_start(self):
+        self.use_images([4])
+        with open(self.home.path("SYSTEM.INI"), "a", encoding="utf-8") as f:
+            f.write("CdVolume=0x80FF60FF\n")  # [Audio] is the last section
+        self.start_player()
+        self.keys("m")
+        wait_until(lambda: self.cd_volume() == 0x00FF00FF, "MUTE to lower both channels to level 0")
+        self.close_player()
+        self.assertEqual(self.cd_volume(), 0x80FF60FF)
+
     def test_up_held_raises_the_volume_step_after_step(self):
         start = self.hold_up_at_low_volume()
         try:
@@ -164,6 +188,42 @@ class KeyboardTest(PanelTest):
         self.wait_playing(1, 1)
         self.heard_last(1, 1)
         self.close_player()
+
+    def test_ctrl_o_opens_beside_the_image_in_the_drive(self):
+        """Only the file's name is typed: it is found in the folder the chooser opened in."""
+        folder = self.home.path("discs")
+        os.makedirs(folder)
+        self.use_images(None)
+        self.set_drive("D", make_image(folder, "inside", 1, [4]))
+        chosen = make_image(folder, "chosen", 3, [4, 4])
+        self.start_player()
+        self.keys("ctrl+o")
+        self.choose(os.path.basename(chosen))
+        self.wait_drive("D", chosen)
+        self.close_player()
+
+    def test_the_panel_plays_on_and_answers_while_the_chooser_is_open_and_a_signal_ends_it(self):
+        bus = SessionBus()
+        self.addCleanup(bus.close)
+        self.home.bus_address = bus.address
+        self.use_images([30])
+        self.start_player()
+        bus.wait_for_player()
+        self.keys("space")
+        self.wait_playing(1, 1)
+        self.keys("ctrl+o")
+        self.session.window_named(CHOOSER_TITLE)
+        now = self.status().seconds
+        self.wait_status(lambda s: s.valid and s.seconds >= now + 2, "the caption to go on counting")
+        self.assertEqual(bus.playerctl("status"), "Playing")
+        with open(f"/proc/{self.process.pid}/maps", encoding="utf-8") as maps:
+            self.assertNotIn("libgtk", maps.read(), "the chooser is the toolkit's own, GTK or none installed")
+        before = self.picture().rgb
+        self.wait_picture(lambda p: p.rgb != before, "the panel's digits to move on")
+        self.process.send_signal(signal.SIGTERM)
+        self.assertEqual(wait_for_exit(self.process), 0)
+        self.assertEqual(self.home.value("SYSTEM.INI", "mci", "cdaudio"), "mcicda.drv")
+        self.assertIsNone(self.home.value("SYSTEM.INI", "mci", "cdaudio0"))
 
 
 if __name__ == "__main__":

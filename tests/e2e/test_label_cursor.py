@@ -37,20 +37,29 @@ class LabelCursorTest(PanelTest):
         self.right_click()
         wait_until(lambda: self.session.cursor_image() == label, "the label on the next right-click")
 
-    def test_balance_is_named_over_all_three_parts(self):
+    def labels_at(self, points):
+        """The label a right-click shows at each point."""
         self.use_images([4])
         self.start_player()
         self.session.focus(self.window)
         looks = []
-        for point in ((278, 130), (294, 130), (311, 136)):  # L, centre and the low R third
+        for point in points:
             self.move_to(point)
             arrow = wait_until(lambda: self.session.cursor_image(), "the pointer over the window")
             self.right_click()
             looks.append(wait_until(lambda: (lambda c: c if c != arrow else None)(self.session.cursor_image()),
                                     f"a label at {point}"))
             self.move_to((2, 2))
+        return looks
+
+    def test_balance_is_named_over_all_three_parts(self):
+        looks = self.labels_at(((278, 130), (294, 130), (311, 136)))  # L, centre and the low R third
         self.assertEqual(looks[0], looks[1])
         self.assertEqual(looks[1], looks[2])
+
+    def test_volume_is_named_down_to_the_foot_of_its_minus_part(self):
+        looks = self.labels_at(((278, 80), (278, 110)))  # +, and the lowest part of -
+        self.assertEqual(looks[0], looks[1])
 
 
 if __name__ == "__main__":

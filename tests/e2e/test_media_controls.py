@@ -4,9 +4,12 @@ playerctl (and dbus-send) as the client, and the panel's caption and LCD as the 
 each control did what its button does."""
 
 import os
+import socket
 import subprocess
+import threading
 import unittest
 
+from disc_images import make_toc_image
 from panel import DEFAULT_TIMEOUT_S, PanelTest
 from player import wait_for_exit
 from session_bus import SessionBus
@@ -194,6 +197,34 @@ class MediaControlsTest(PanelTest):
         self.assertNotEqual(self.metadata("mpris:trackid"), first_id)
         self.close_player()
 
+    def test_a_title_typed_in_the_windows_code_page_keeps_the_controls_answering(self):
+        self.use_images([TRACK_S, TRACK_S])
+        with open(self.home.path("TARVIK.INI"), "ab") as f:  # two tracks of 20 s: key 02:00:40
+            f.write("[02:00:40]\ntitle=Café – Señor €uro\n".encode("cp1252"))
+        self.start_player()
+        self.bus.wait_for_player()
+        self.assertEqual(self.metadata("xesam:album"), "Café – Señor €uro")
+        self.ctl("play")
+        self.wait_ctl("Playing", "status")
+        self.ctl("next")
+        self.wait_until_metadata("xesam:trackNumber", "2")
+        self.assertEqual(self.metadata("xesam:album"), "Café – Señor €uro")
+        self.close_player()
+
+    def test_the_titles_are_read_afresh_with_a_disc_put_in_again(self):
+        toc, _ = make_toc_image(self.home.windows_dir, "disc1", 1, [TRACK_S, TRACK_S], titles=["One", "Two"])
+        self.drives = {"D": toc}
+        self.write_system_ini()
+        self.start_player()
+        self.bus.wait_for_player()
+        self.wait_until_metadata("xesam:title", "One")
+        make_toc_image(self.home.windows_dir, "disc1", 1, [TRACK_S, TRACK_S], titles=["Uno", "Dos"])
+        self.click("EJECT")
+        self.wait_status(lambda s: not s.valid, "the door to open")
+        self.click("EJECT")
+        self.wait_until_metadata("xesam:title", "Uno")
+        self.close_player()
+
     def test_metadata_of_a_disc_without_titles_numbers_its_tracks(self):
         self.start_on_bus(tracks=(TRACK_S, 7))
         self.assertEqual(self.metadata("xesam:title"), "Track 1")
@@ -239,6 +270,41 @@ class WithoutBusTest(PanelTest):
         self.start_player()
         self.click("PLAY")
         self.wait_playing(1, 1)
+        self.close_player()
+
+    def silent_bus(self):
+        """A socket that takes every connection and never says a word, as a hung bus does."""
+        path = os.path.join(self.home.runtime_dir, "silent-bus")
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        server.bind(path)
+        server.listen(8)
+        taken = []
+
+        def accept():
+            while True:
+                try:
+                    taken.append(server.accept()[0])
+                except OSError:
+                    return
+        threading.Thread(target=accept, daemon=True).start()
+
+        def close():
+            server.shutdown(socket.SHUT_RDWR)
+            server.close()
+            for connection in taken:
+                connection.close()
+        self.addCleanup(close)
+        return "unix:path=" + path
+
+    def test_a_session_bus_that_never_answers_holds_up_neither_the_player_nor_a_second_start(self):
+        self.home.bus_address = self.silent_bus()
+        self.use_images([20])
+        self.start_player()
+        self.click("PLAY")
+        self.wait_playing(1, 1)
+        second = self.home.start(self.session)
+        self.addCleanup(second.stdout.close)
+        self.assertEqual(wait_for_exit(second, DEFAULT_TIMEOUT_S), 0)
         self.close_player()
 
 

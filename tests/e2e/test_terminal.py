@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the player answers on the terminal, without a window: --help, --version, and the hint
-when there is no display to open the window on."""
+when there is no display to open the window on; and a player started without any terminal,
+its standard descriptors closed."""
 
 import os
 import re
@@ -9,7 +10,9 @@ import subprocess
 import tempfile
 import unittest
 
+from player import CAPTION, PlayerHome, stop, wait_for_exit
 from player import executable
+from xsession import XSession
 
 CMAKE_LISTS = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
 
@@ -46,6 +49,23 @@ class TerminalTest(unittest.TestCase):
                     for option in ("/play", "/intro", "/super", "/debug", "/audio", "--help", "--version"):
                         self.assertIn(option, result.stdout)
 
+    def test_an_answer_that_cannot_be_written_ends_in_failure_and_says_why(self):
+        for args in (["--version"], ["--help"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                result = subprocess.run([executable(), *args], stdout=full, stderr=subprocess.PIPE,
+                                        text=True, timeout=20)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("cannot write to the standard output: No space left on device", result.stderr)
+
+    def test_an_argument_it_does_not_take_is_refused_with_a_usage_error(self):
+        for argument, said in [("--bogus", "unknown option '--bogus'"), ("/PLAY", "unknown option '/PLAY'"),
+                               ("album.cue", "cannot open 'album.cue'")]:
+            with self.subTest(argument=argument):
+                result = run([executable(), argument])
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertIn(said, result.stderr)
+
     def test_without_a_display_the_hint_names_the_command_as_it_is_typed(self):
         on_path = tempfile.mkdtemp(prefix="tarvik-bin-")
         self.addCleanup(shutil.rmtree, on_path, True)
@@ -61,6 +81,32 @@ class TerminalTest(unittest.TestCase):
         # Not on the PATH (a program of that name elsewhere would not be this one): the path.
         result = run([executable()], PATH="/usr/bin:/bin")
         self.assertIn(f"xvfb-run -a {executable()}\n", result.stderr)
+
+
+def close_standard_descriptors():
+    for fd in (0, 1, 2):
+        os.close(fd)
+
+
+class ClosedDescriptorsTest(unittest.TestCase):
+    def test_started_with_0_1_and_2_closed_the_player_holds_them_on_dev_null_and_runs(self):
+        session = XSession(window_manager=True)
+        self.addCleanup(session.close)
+        home = PlayerHome()
+        self.addCleanup(home.remove)
+        # The default sound output: on a machine without a sound card the sound library
+        # writes its warnings to the standard error, which must not be the display's socket.
+        env = dict(session.env, TARVIK_HOME=home.windows_dir, XDG_RUNTIME_DIR=home.runtime_dir)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        process = subprocess.Popen([executable()], env=env, stdin=None, stdout=None, stderr=None,
+                                   preexec_fn=close_standard_descriptors)
+        self.addCleanup(stop, process)
+        window = session.window_named(CAPTION)
+        for fd in (0, 1, 2):
+            self.assertEqual(os.readlink(f"/proc/{process.pid}/fd/{fd}"), "/dev/null", fd)
+        session.focus(window)
+        session.key("alt+F4")
+        self.assertEqual(wait_for_exit(process), 0)
 
 
 if __name__ == "__main__":

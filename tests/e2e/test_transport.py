@@ -167,6 +167,15 @@ class TransportTest(PanelTest):
         self.assertIn("_NET_WM_STATE_HIDDEN", self.session.property(self.window, "_NET_WM_STATE"))
         self.close_player()
 
+    def test_play_option_finds_the_drive_by_its_own_letter_across_gaps(self):
+        self.use_images([3], [3], [3])
+        self.drives = {"D": self.drives["D"], "F": self.drives["E"], "H": self.drives["F"]}
+        self.write_system_ini()
+        self.start_player("/play", "H:\\", wait_for_disc=False, minimised=True)
+        self.wait_playing(3, 1)
+        self.heard_last(3, 1)
+        self.close_player()
+
     def test_play_option_on_an_empty_drive_shows_the_panel(self):
         self.use_images([3], None)
         self.start_player("/play", "E:\\", wait_for_disc=False, minimised=True)

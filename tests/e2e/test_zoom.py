@@ -9,7 +9,7 @@ import unittest
 from disc_images import tone_of
 from panel import BUTTONS, PanelTest, Picture
 from player import MESSAGE_BOX_CAPTION, PANEL_SIZE
-from test_dialogs import DISC_INFO_DIALOG, Dialog
+from test_dialogs import DISC_INFO_DIALOG, PROGRAM_DIALOG, Dialog
 from xsession import wait_until
 
 STEADY_S = 0.6  # two screenshots this far apart that agree show a panel that has settled
@@ -90,7 +90,9 @@ class ZoomTest(PanelTest):
         self.close_player()
 
     def test_zoom_follows_the_desktop_resolution_when_not_set(self):
-        for dpi, size in ((96, PANEL_SIZE), (192, (650, 292)), (288, (975, 438))):
+        # 120 and 216 dpi (125 % and 225 %) are a quarter above a whole step: the next one up.
+        for dpi, size in ((96, PANEL_SIZE), (120, (650, 292)), (192, (650, 292)), (216, (975, 438)),
+                          (288, (975, 438))):
             self.session.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
                              f"Xft.dpi:\t{dpi}\n")
             self.start_player()
@@ -140,6 +142,42 @@ class ZoomedDialogTest(PanelTest):
             for length1, length2 in ((w1, w2), (h1, h2)):
                 self.assertAlmostEqual(length2 / length1, 2, delta=2 * DIALOG_SCALE_TOLERANCE,
                                        msg=f"the {what}: {w1}x{h1} at zoom 1, {w2}x{h2} at zoom 2")
+
+    def name_box_button(self, zoom):
+        """The widths in pixels of the program name box's drop-down button and of its arrow: the
+        black runs right of the white text field, on the box's bottom edge and at the arrow's
+        widest row."""
+        self.zoom = zoom
+        self.write_system_ini()
+        self.start_player()
+        self.click("PROGRAM")
+        dialog = Dialog(self, PROGRAM_DIALOG)
+        path = self.home.path("program.png")
+        self.session.screenshot(path, dialog.window)
+        self.session.key("Escape")
+        dialog.wait_closed()
+        self.close_player()
+        picture = Picture(path)
+        units_x, units_y = PROGRAM_DIALOG["size"]
+        left, top, width, height = PROGRAM_DIALOG["name"]
+        rows = []
+        for y in range(int((top - 4) * picture.height / units_y), int((top + height + 6) * picture.height / units_y)):
+            row = "".join("#" if picture.pixel(x, y) == (0, 0, 0) else "." if picture.pixel(x, y) == (255, 255, 255)
+                          else " " for x in range(int(left * picture.width / units_x),
+                                                  int((left + width + 20) * picture.width / units_x)))
+            if "." in row:
+                rows.append(row[row.rindex(".") + 1:].rstrip())
+        button = max(len(r) for r in rows if r and set(r) == {"#"})
+        arrow = max(r[:-1].count("#") for r in rows if r and set(r) != {"#"})
+        return button, arrow
+
+    def test_the_name_boxs_drop_down_button_grows_with_the_zoom(self):
+        self.use_images([4, 4])
+        small = self.name_box_button(1)
+        large = self.name_box_button(2)
+        for what, length1, length2 in zip(("button", "arrow"), small, large):
+            self.assertAlmostEqual(length2 / length1, 2, delta=2 * DIALOG_SCALE_TOLERANCE,
+                                   msg=f"the {what}: {length1} px at zoom 1, {length2} px at zoom 2")
 
 
 if __name__ == "__main__":

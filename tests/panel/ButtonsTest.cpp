@@ -20,6 +20,14 @@ class ButtonsTest : public PlayerScenario {
   aux::testing::TestMixer mixer{aux::testing::StandardDevices()};
 };
 
+// Whether a door was told to open since the traffic was cleared.
+bool DoorOpened() {
+  for (const auto& entry : mcit::Traffic())
+    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN))
+      return true;
+  return false;
+}
+
 TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
   StartWithDisc({60, 60});
   host.Tick();
@@ -30,11 +38,7 @@ TEST_F(ButtonsTest, APressWhereIconAndEjectOverlapMinimisesThenEjects) {
   host.Release(kIconAndEject);
   EXPECT_TRUE(window->IsMinimized());
   EXPECT_EQ(player.shell.iconState, IconState::MinimizedByPlayer);
-  bool doorOpened = false;
-  for (const auto& entry : mcit::Traffic())
-    if (entry.command == platform::mci::MCI_SET && (entry.flags & platform::mci::MCI_SET_DOOR_OPEN))
-      doorOpened = true;
-  EXPECT_TRUE(doorOpened);
+  EXPECT_TRUE(DoorOpened());
   EXPECT_TRUE(window->TimerRunning(kTickTimerId));  // the tick goes on after the door moved
   EXPECT_TRUE(player.buttons.ejectEnabled);
 }
@@ -96,6 +100,22 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   EXPECT_EQ(host.Beeps(), 0);
   host.Release(kPower);
   EXPECT_TRUE(window->Ended());
+}
+
+// POWER ends the player: a button its key holds down meanwhile goes up without acting, also
+// when the key is let go after POWER's release.
+TEST_F(ButtonsTest, AButtonHeldByItsKeyDoesNothingAfterPower) {
+  StartWithDisc({60});
+  host.Tick();
+  const platform::ui::KeyMessage e{'e', 'e', 0};
+  host.KeyDown(e);
+  ASSERT_TRUE(player.buttons.ejectHeld);
+  mcit::ClearTraffic();
+  host.Click(kPower);
+  host.KeyUp(e);
+  EXPECT_TRUE(window->Ended());
+  EXPECT_FALSE(DoorOpened());
+  EXPECT_FALSE(player.buttons.ejectHeld);
 }
 
 TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
@@ -338,7 +358,10 @@ TEST_F(ButtonsTest, EveryElementHasItsLabelAndTheLastOneTestedWins) {
       {kStop, 240},          {kRepeat, 250},    {kProgram, 252},   {kShuffle, 251}, {kAllDisc, 253},
       {kPower, 241},         {kCdIn, 258},      {kAuxIn, 259},     {kIcon, 254},    {kIconAndEject, 262},
       {kDiscUp, 242},        {kMute, 256},      {kAbout, 255},     {kTime, 261},    {TrackButton(9), 260},
-      {{60 + 15, 125}, 260},  // between two track buttons
+      {{60 + 15, 125}, 260},                   // between two track buttons
+      {{260, 136}, 260},     {{261, 130}, 0},  // the last track button's far edge, inside and out
+      {{313, 138}, 257},     {{314, 130}, 0},   {{300, 139}, 0},  // BALANCE's
+      {{285, 113}, 243},     {{286, 100}, 0},   {{278, 114}, 0},  // VOLUME's, as far as its press
   };
   for (const Case& c : cases) {
     window->SetCursor(platform::ui::StandardCursor::Arrow);

@@ -116,6 +116,7 @@ const KeyCase kKeyCases[] = {
     {"ShiftRightHeld", Named(KEY_RIGHT, MOD_SHIFT), kFf, 3000},
     {"Digit1", Char('1'), TrackButton(0), 0},
     {"Digit5", Char('5'), TrackButton(4), 0},
+    {"Digit9", Char('9'), TrackButton(8), 0},
     {"Digit0", Char('0'), TrackButton(9), 0},
     {"KeypadDigit7", {KEY_KEYPAD + '7', '7', 0}, TrackButton(6), 0},
     {"FrenchKeyboardDigit2", {0xE9, '2', MOD_SHIFT}, TrackButton(1), 0},
@@ -132,6 +133,12 @@ const KeyCase kKeyCases[] = {
     {"T", Char('t'), kTime, 0},
     {"E", Char('e'), kEject, 0},
     {"F1", Named(KEY_F1), kAbout, 0},
+    {"LeftBracketHeld", Char('['), kBalanceLeft, 1000},
+    {"B", Char('b'), kBalanceCentre, 0},
+    {"RightBracket", Char(']'), kBalanceRight, 0},
+    {"C", Char('c'), kCdIn, 0},
+    {"X", Char('x'), kAuxIn, 0},
+    {"N", Char('n'), kIcon, 0},
 };
 
 class KeyAsClickTest : public ::testing::TestWithParam<KeyCase> {};
@@ -187,7 +194,7 @@ TEST(KeyboardTest, IOpensTheDiscInformationDialogAsADoubleClickOnTheDisplayDoes)
 
 TEST(KeyboardTest, KeysWithAltOrCtrlAndKeysOfNoButtonDoNothing) {
   Outcome untouched = RunPlayer([](HeadlessHost&) {});
-  for (KeyMessage key : {KeyMessage{' ', ' ', MOD_CONTROL}, KeyMessage{'p', 0, MOD_ALT}, Char('q'), Char('x'),
+  for (KeyMessage key : {KeyMessage{' ', ' ', MOD_CONTROL}, KeyMessage{'p', 0, MOD_ALT}, Char('q'), Char('z'),
                          Named(KEY_HOME), Named(KEY_OTHER), Named(KEY_SHIFT, MOD_SHIFT)}) {
     EXPECT_EQ(RunPlayer([&](HeadlessHost& host) { host.PressKey(key); }), untouched) << key.key;
   }

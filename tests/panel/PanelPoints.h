@@ -32,6 +32,7 @@ constexpr Point kVolumeUp{272, 75};
 constexpr Point kVolumeDown{272, 100};
 constexpr Point kBalanceLeft{276, 130};
 constexpr Point kBalanceCentre{292, 130};
+constexpr Point kBalanceRight{305, 130};
 inline Point TrackButton(int i) { return {58 + 21 * i, 123}; }
 
 }  // namespace tarvik::testing

@@ -82,9 +82,9 @@ TEST_F(VolumeSoundTest, VolumeBalanceAndMuteReachTheSamples) {
   EXPECT_NEAR(lowered.left / full.left, step, 0.01);
   EXPECT_NEAR(lowered.right / full.right, step, 0.01);
   EXPECT_NEAR(leftOnly.left / full.left, step, 0.01);
-  EXPECT_LT(leftOnly.right / full.right, 0.01);  // level 0 is all but silent
-  EXPECT_LT(muted.left / full.left, 0.01);
-  EXPECT_LT(muted.right / full.right, 0.01);
+  EXPECT_EQ(leftOnly.right, 0);  // level 0 is silence
+  EXPECT_EQ(muted.left, 0);
+  EXPECT_EQ(muted.right, 0);
 }
 
 }  // namespace

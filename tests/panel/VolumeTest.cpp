@@ -8,7 +8,9 @@
 #include "app/PlayerWindow.h"
 #include "panel/VolumeWord.h"
 #include "platform/auxaudio/AuxAudio.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/headless/HeadlessHost.h"
+#include "support/TestHome.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ constexpr Point kCdIn{180, 70};
 constexpr Point kAuxIn{240, 70};
 
 constexpr uint32_t Word(uint32_t left, uint32_t right) { return left | right << 16; }
+
+std::string AuxMode() {
+  return platform::profile::GetPrivateProfileString("Config", "AuxMode", "", "TARVIK.INI");
+}
 
 class VolumeTest : public ::testing::Test {
  protected:
@@ -127,6 +133,32 @@ TEST_F(VolumeTest, ButtonStepsSnapToTheEnds) {
   EXPECT_EQ(host.Beeps(), 0);
 }
 
+// Each release reads the device again; a word the player wrote keeps the balance it was made
+// of, through volume 0 and MUTE too.
+TEST_F(VolumeTest, TheBalanceSetStaysWhatTheStepsMadeIt) {
+  Open();
+  SetDeviceWord(tarvik::volume::WordOf(255, 50));
+  for (int press = 0; press < 9; ++press) host.Click(kBalanceLeft);
+  EXPECT_EQ(State().balance, 5);
+  while (State().volume > 0) host.Click(kVolumeDown);
+  host.Click(kVolumeUp);
+  EXPECT_EQ(State().balance, 5);
+  host.Click(kMute);
+  host.Click(kMute);
+  EXPECT_EQ(State().volume, 10);
+  EXPECT_EQ(State().balance, 5);
+  EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(10, 5));
+}
+
+// Volume 0 has no balance in its word: read before the player wrote one, it is the centre.
+TEST_F(VolumeTest, ASilentWordReadAtTheStartIsCentred) {
+  mixer[0].word = Word(0x00FF, 0x00FF);
+  Open();
+  EXPECT_EQ(State().balance, 50);
+  host.Click(kVolumeUp);
+  EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(10, 50));
+}
+
 TEST_F(VolumeTest, MuteAndUnmuteRestoreTheExactWord) {
   Open();
   const uint32_t odd = 0x12345678;  // no volume and balance give this word
@@ -142,6 +174,18 @@ TEST_F(VolumeTest, MuteAndUnmuteRestoreTheExactWord) {
   EXPECT_EQ(mixer[0].writes.back(), odd);
   EXPECT_EQ(State().volume, tarvik::volume::VolumeAndBalanceOf(odd).volume);
   EXPECT_EQ(host.Beeps(), 0);
+}
+
+// The device keeps its word from one run to the next: quitting while muted leaves it the
+// user's level, which the next start reads.
+TEST_F(VolumeTest, QuittingWhileMutedLeavesTheDeviceAtTheLevelBeforeMute) {
+  Open();
+  const uint32_t before = tarvik::volume::WordOf(180, 60);
+  SetDeviceWord(before);
+  host.Click(kMute);
+  ASSERT_NE(mixer[0].word, before);
+  player.ExitPlayer();
+  EXPECT_EQ(mixer[0].word, before);
 }
 
 TEST_F(VolumeTest, WhileMutedVolumeAndBalanceBeepAndTheOthersWork) {
@@ -307,9 +351,10 @@ TEST_P(NoAuxInputTest, AuxInIsBlankAndRefusedWhileTheCdVolumeWorks) {
   EXPECT_EQ(mixer[0].word, tarvik::volume::WordOf(110, 50));
 }
 
-TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInput) {
+TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInputAndStaysSaved) {
   GetParam().spoil(mixer);
-  player.settings.auxInSelected = true;  // "AuxMode=AUXIN" from an earlier run
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "TARVIK.INI", "[Config]\nAuxMode=AUXIN\n");
+  player.LoadSettings();  // "AuxMode=AUXIN" from an earlier run
   Open();
   EXPECT_FALSE(player.settings.auxInSelected);
   EXPECT_EQ(State().volumeState, tarvik::VolumeNormal);
@@ -318,6 +363,9 @@ TEST_P(NoAuxInputTest, ASavedAuxInputStartsOnTheCdInput) {
   host.Click(kMute);
   EXPECT_EQ(State().volumeState, tarvik::VolumeMuted);
   EXPECT_EQ(host.Beeps(), 0);
+  // The card may be back in the next run: the choice is kept for it.
+  player.ExitPlayer();
+  EXPECT_EQ(AuxMode(), "AUXIN");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,6 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase_if(name, [](char c) { return c == ' '; });
       return name;
     });
+
+TEST_F(VolumeTest, AnInputSwitchedDuringTheRunIsSaved) {
+  tarvik::testing::WriteFile(tarvik::testing::Home() / "TARVIK.INI", "[Config]\nAuxMode=AUXIN\n");
+  player.LoadSettings();
+  Open();
+  ASSERT_EQ(State().auxDevice, 1);
+  host.Click(kCdIn);
+  player.ExitPlayer();
+  EXPECT_EQ(AuxMode(), "CDIN");
+}
 
 TEST_F(VolumeTest, AnAuxInputThatGoesAwayGivesWayToTheCdInput) {
   Open();

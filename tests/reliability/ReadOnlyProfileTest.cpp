@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A profile file the user made read-only is left exactly as it is: the player still reads
-// its settings, and the write-back of the settings at start-up fails without a word.
+// its settings, and says once that the write-back of the settings at start-up failed.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,7 +35,7 @@ TEST(ReadOnlyProfileTest, AWriteToAReadOnlyFileIsRefusedAndItsPermissionsKept) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(ReadOnlyStartTest, TheSettingsWriteBackStaysSilentOnReadOnlyFiles) {
+TEST(ReadOnlyStartTest, TheSettingsWriteBackOnReadOnlyFilesIsToldOnce) {
   const std::string settings = "[Config]\nTimer=350\nSkipTime=5\n[Message]\nmsg5=Check the disc, please.\n";
   const std::string system = "[mci]\ncdaudio=mcicda.drv\n";
   WriteFile(Home() / "TARVIK.INI", settings);
@@ -48,7 +48,11 @@ TEST(ReadOnlyStartTest, TheSettingsWriteBackStaysSilentOnReadOnlyFiles) {
   tarvik::PlayerState& state = tarvik::State();
   platform::ui::HeadlessWindow& window = host.Open(player);
   host.Tick(10);
-  EXPECT_TRUE(host.Messages().empty());
+  ASSERT_EQ(host.Messages().size(), 1u);
+  for (const char* name : {"TARVIK.INI", "SYSTEM.INI"}) {
+    std::string told = "Cannot write " + (Home() / name).string() + ": The file is read-only.";
+    EXPECT_NE(host.Messages()[0].text.find(told), std::string::npos) << host.Messages()[0].text;
+  }
   EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 350u);
   EXPECT_EQ(player.settings.skipTime, 5);
   EXPECT_STREQ(state.messageTexts[5].data(), "Check the disc, please.");

@@ -209,6 +209,37 @@ TEST_F(DiscTitleDialogTest, ARightClickShowsThePlayListAndASaveStillUsesTheDiscK
   });
 }
 
+// All-disc or program play moves on while the dialog is open: the title still belongs to the
+// disc the dialog showed, and the disc now playing keeps its own.
+TEST_F(DiscTitleDialogTest, ATitleTypedWhilePlayMovesToAnotherDiscIsStoredForTheDiscShown) {
+  mcitest::DefineDrives({{'D', mcitest::TocFromLengths(TwelveTracksOf4503(225))},
+                         {'E', mcitest::TocFromLengths({100, 200, 300})}});
+  OpenDisc(0);
+  Store("03:10:00", "Third disc");
+  Run([](HeadlessDialog& d) {
+    OpenDisc(1);
+    d.Type(ids::kTitle, "First disc");
+    d.PressEnter();
+    EXPECT_TRUE(d.Ended());
+  });
+  EXPECT_EQ(StoredTitle("12:45:03"), "First disc");
+  EXPECT_EQ(StoredTitle("03:10:00"), "Third disc");
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DiscTitleDialogTest, ATitleForADiscThatLeftItsDriveIsStoredForItAndSaysSo) {
+  Run([](HeadlessDialog& d) {
+    mcitest::SetDisc('D', std::nullopt);
+    d.Type(ids::kTitle, "Kind of Blue");
+    d.PressEnter();
+    EXPECT_TRUE(d.Ended());
+  });
+  EXPECT_EQ(StoredTitle("12:45:03"), "Kind of Blue");
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text.rfind("Disc 1 can no longer be read.", 0), 0u);
+  EXPECT_NE(host.Messages()[0].text.find("(12:45:03)"), std::string::npos);
+}
+
 TEST_F(DiscTitleDialogTest, AnUnreadableTrackCountBeepsAndShowsErrorWithEmptyFields) {
   mcitest::FailCommand(0, platform::mci::MCI_STATUS, platform::mci::MCIERR_HARDWARE);
   Run([](HeadlessDialog& d) {
@@ -222,8 +253,11 @@ TEST_F(DiscTitleDialogTest, AnUnreadableTrackCountBeepsAndShowsErrorWithEmptyFie
   });
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_FALSE(State().engineBusy);
-  // The key of the disc that was opened last.
+  // The key of the disc that was opened last, and the user is told so.
   EXPECT_EQ(StoredTitle("12:45:03"), "Typed anyway");
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_NE(host.Messages()[0].text.find("saved for the disc this window was opened on (12:45:03)"),
+            std::string::npos);
 }
 
 TEST_F(DiscTitleDialogTest, AnUnreadableLengthShowsNoTitleAndStoresNone) {

@@ -11,4 +11,8 @@ namespace platform::auxaudio {
 uint32_t CdVolumeWord();
 void SetCdVolumeWord(uint32_t word);
 
+// The gain of one channel's 16-bit level, out of kFullLevel. The panel writes its level byte c
+// as c x 256 + 255, so a level below 256 is the panel's level 0 (and MUTE's): silence.
+uint32_t ChannelGain(uint32_t level);
+
 }  // namespace platform::auxaudio

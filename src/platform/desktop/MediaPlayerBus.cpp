@@ -8,8 +8,14 @@
 #include <poll.h>
 #include <sdbus-c++/sdbus-c++.h>
 
+#include <chrono>
+#include <future>
 #include <map>
+#include <thread>
 #include <vector>
+
+#include "platform/system/RuntimeFolder.h"
+#include "platform/system/Unicode.h"
 
 namespace platform::desktop {
 namespace {
@@ -27,6 +33,33 @@ constexpr const char* kInvalidArgsError = "org.freedesktop.DBus.Error.InvalidArg
 // Raise. A bus or a player that is stuck must not hold up the window or the new start.
 constexpr uint64_t kBusCallTimeoutUs = 2'000'000;
 constexpr double kOnlyRate = 1.0;  // a CD plays at its own speed
+// How often the window's loop looks whether the connection to the bus has been made.
+constexpr double kConnectPollS = 0.1;
+constexpr auto kBusCallTimeout = std::chrono::microseconds(kBusCallTimeoutUs);
+
+// Runs work on a thread of its own; the future of its result. The thread is let go: a bus
+// that accepts the connection and never answers keeps it waiting for good, and whoever waits
+// on the future gives up instead. Its result, should it come late, dies with the thread.
+template <typename Work>
+auto OnOwnThread(Work work) {
+  using Result = decltype(work());
+  auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+  std::future<Result> result = task->get_future();
+  std::thread([task] { (*task)(); }).detach();
+  return result;
+}
+
+// A connection to the session bus that has been through its handshake, made on the calling
+// thread, which it may keep waiting; null when there is no session bus.
+std::unique_ptr<sdbus::IConnection> ConnectToSessionBus() {
+  try {
+    auto connection = sdbus::createSessionBusConnection();
+    (void)connection->getUniqueName();  // waits for the bus's greeting
+    return connection;
+  } catch (const sdbus::Error&) {
+    return nullptr;
+  }
+}
 
 std::string StatusName(PlaybackStatus status) {
   switch (status) {
@@ -53,9 +86,11 @@ std::map<std::string, sdbus::Variant> MetadataMap(const TrackMetadata& track) {
   map["mpris:trackid"] = sdbus::Variant(sdbus::ObjectPath(track.trackId));
   map["mpris:length"] = sdbus::Variant(track.lengthUs);
   map["xesam:trackNumber"] = sdbus::Variant(static_cast<int32_t>(track.trackNumber));
-  map["xesam:title"] = sdbus::Variant(track.title);
-  if (!track.album.empty()) map["xesam:album"] = sdbus::Variant(track.album);
-  if (!track.artist.empty()) map["xesam:artist"] = sdbus::Variant(std::vector<std::string>{track.artist});
+  // The bus refuses a text that is not UTF-8, and with it the whole reply or signal.
+  map["xesam:title"] = sdbus::Variant(sys::ValidUtf8(track.title));
+  if (!track.album.empty()) map["xesam:album"] = sdbus::Variant(sys::ValidUtf8(track.album));
+  if (!track.artist.empty())
+    map["xesam:artist"] = sdbus::Variant(std::vector<std::string>{sys::ValidUtf8(track.artist)});
   return map;
 }
 
@@ -107,13 +142,12 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
     note(now.canPause != last_.canPause, "CanPause");
     note(now.canSeek != last_.canSeek, "CanSeek");
     last_ = now;
-    if (changed.empty() || broken_) return;
-    Guarded([&] { object_->emitPropertiesChangedSignal(kPlayerInterface, changed); });
+    if (changed.empty()) return;
+    Emit([&] { object_->emitPropertiesChangedSignal(kPlayerInterface, changed); });
   }
 
   void AnnounceSeeked(int64_t positionUs) override {
-    if (broken_) return;
-    Guarded([&] { object_->emitSignal("Seeked").onInterface(kPlayerInterface).withArguments(positionUs); });
+    Emit([&] { object_->emitSignal("Seeked").onInterface(kPlayerInterface).withArguments(positionUs); });
   }
 
  private:
@@ -237,6 +271,19 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
     Watch();
   }
 
+  // A signal the bus refuses (a value it will not carry) is that one signal lost, never the
+  // connection: a connection that is really gone shows when its requests are processed.
+  template <typename Call>
+  void Emit(Call&& call) {
+    if (broken_) return;
+    try {
+      call();
+    } catch (const sdbus::Error&) {
+      return;
+    }
+    if (!processing_ && fd_ >= 0) Watch();  // what was sent may wait for the socket
+  }
+
   // A connection the bus has dropped is given up: the player goes on without it.
   template <typename Call>
   void Guarded(Call&& call) {
@@ -260,26 +307,70 @@ class SdbusMediaPlayer final : public MediaPlayerBus {
   bool broken_ = false;
 };
 
+// The player's object while its connection is being made off the window's thread: the
+// window shows and plays at once, and the object joins the bus when the bus has answered.
+class ConnectingMediaPlayer final : public MediaPlayerBus {
+ public:
+  ConnectingMediaPlayer(const PlayerIdentity& identity, MediaPlayerControls& controls)
+      : identity_(identity), controls_(controls), connection_(OnOwnThread(ConnectToSessionBus)) {
+    Fl::add_timeout(kConnectPollS, Check, this);
+  }
+  ~ConnectingMediaPlayer() override { Fl::remove_timeout(Check, this); }
+
+  void Publish() override {
+    if (player_) player_->Publish();
+  }
+  void AnnounceSeeked(int64_t positionUs) override {
+    if (player_) player_->AnnounceSeeked(positionUs);
+  }
+
+ private:
+  static void Check(void* data) {
+    auto* self = static_cast<ConnectingMediaPlayer*>(data);
+    if (self->connection_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      Fl::repeat_timeout(kConnectPollS, Check, data);
+      return;
+    }
+    std::unique_ptr<sdbus::IConnection> connection = self->connection_.get();
+    if (!connection) return;  // no session bus: the player goes on without one
+    try {
+      self->player_ =
+          std::make_unique<SdbusMediaPlayer>(std::move(connection), self->controls_, self->identity_);
+    } catch (const sdbus::Error&) {
+      // The name is taken or the bus stopped answering: no media controls this time.
+    }
+  }
+
+  PlayerIdentity identity_;
+  MediaPlayerControls& controls_;
+  std::future<std::unique_ptr<sdbus::IConnection>> connection_;
+  std::unique_ptr<SdbusMediaPlayer> player_;
+};
+
 }  // namespace
 
 std::unique_ptr<MediaPlayerBus> MediaPlayerBus::Open(const PlayerIdentity& identity,
                                                      MediaPlayerControls& controls) {
-  try {
-    return std::make_unique<SdbusMediaPlayer>(sdbus::createSessionBusConnection(), controls, identity);
-  } catch (const sdbus::Error&) {
-    return nullptr;
-  }
+  if (!sys::SessionBusIsOurs()) return nullptr;  // another user's bus could tell us to quit
+  return std::make_unique<ConnectingMediaPlayer>(identity, controls);
 }
 
 bool RaiseRunningPlayer(std::string_view busName) {
-  try {
-    auto connection = sdbus::createSessionBusConnection();
-    auto proxy = sdbus::createProxy(*connection, kBusNamePrefix + std::string(busName), kObjectPath);
-    proxy->callMethod("Raise").onInterface(kRootInterface).withTimeout(kBusCallTimeoutUs);
-    return true;
-  } catch (const sdbus::Error&) {
-    return false;
-  }
+  if (!sys::SessionBusIsOurs()) return false;
+  // The whole call is bounded, the connection's handshake included.
+  std::future<bool> raised = OnOwnThread([name = kBusNamePrefix + std::string(busName)] {
+    std::unique_ptr<sdbus::IConnection> connection = ConnectToSessionBus();
+    if (!connection) return false;
+    try {
+      connection->setMethodCallTimeout(kBusCallTimeoutUs);
+      auto proxy = sdbus::createProxy(*connection, name, kObjectPath);
+      proxy->callMethod("Raise").onInterface(kRootInterface).withTimeout(kBusCallTimeoutUs);
+      return true;
+    } catch (const sdbus::Error&) {
+      return false;
+    }
+  });
+  return raised.wait_for(kBusCallTimeout) == std::future_status::ready && raised.get();
 }
 
 }  // namespace platform::desktop

@@ -13,8 +13,9 @@ namespace platform::desktop {
 
 class MediaPlayerBus {
  public:
-  // The player's object on the session bus, or null when there is no session bus or the name
-  // is taken; either way without a message and without waiting.
+  // The player's object on the session bus. It is connected off the window's thread and joins
+  // the bus once the bus has answered; without a session bus, with the name taken or a bus
+  // that never answers there are no media controls, without a message and without waiting.
   static std::unique_ptr<MediaPlayerBus> Open(const PlayerIdentity& identity, MediaPlayerControls& controls);
   virtual ~MediaPlayerBus() = default;
 
@@ -25,7 +26,7 @@ class MediaPlayerBus {
 };
 
 // Asks the player already running under that bus name to come to the front (Raise). False
-// when there is no session bus or no such player answers.
+// when there is no session bus or no such player answers within a bounded wait.
 bool RaiseRunningPlayer(std::string_view busName);
 
 }  // namespace platform::desktop

@@ -26,7 +26,8 @@ sys::CdDrive DriveEntry(char letter) {
 // The CD-audio volume as a gain per channel; full volume leaves the samples untouched.
 void ApplyVolume(int16_t* samples, size_t count) {
   uint32_t word = auxaudio::CdVolumeWord();
-  uint32_t levels[2] = {auxaudio::LeftLevel(word), auxaudio::RightLevel(word)};
+  uint32_t levels[2] = {auxaudio::ChannelGain(auxaudio::LeftLevel(word)),
+                        auxaudio::ChannelGain(auxaudio::RightLevel(word))};
   if (word == auxaudio::kFullVolumeWord) return;
   for (size_t i = 0; i < count * kChannels; ++i)
     samples[i] = static_cast<int16_t>(int32_t{samples[i]} * static_cast<int32_t>(levels[i % 2]) /

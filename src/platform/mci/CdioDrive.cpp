@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <regex>
+#include <mutex>
 #include <sstream>
 
 #include "platform/mci/DiscText.h"
+#include "platform/mci/NrgLayout.h"
+#include "platform/mci/TocSheetFiles.h"
 #include "platform/system/DriveTable.h"
 
 namespace platform::mci {
@@ -37,6 +39,15 @@ void NoteParanoia(long, paranoia_cb_mode_t mode) {
   if (mode == PARANOIA_CB_READERR || mode == PARANOIA_CB_SKIP) sectorFailed = true;
 }
 
+// libcdio's parser of cdrdao sheets tokenises with strtok, whose place in the text is one for
+// the whole process: drives' threads that parse sheets at the same time corrupt each other's
+// reading (a sheet refused, or a crash). Every open, where a sheet or image is parsed, and the
+// device list take this lock; reading an opened disc needs none.
+std::mutex& CdioParseLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 constexpr int kTrayOpen = 1;  // what mmc_get_tray_status answers for an open tray
 
 MediumTexts CdTextTexts(CdIo_t* cdio, track_t first, track_t count) {
@@ -54,27 +65,51 @@ MediumTexts CdTextTexts(CdIo_t* cdio, track_t first, track_t count) {
   return texts;
 }
 
-// libcdio looks for the files a TOC sheet names in the current folder, not beside the sheet:
-// it is given a copy of the sheet whose relative file names are made absolute.
-std::string SheetWithAbsoluteFiles(const std::string& sheetPath) {
+// Where the sheet's private copy goes: the system's folder for temporary files, and /tmp when
+// TMPDIR names one that is not there.
+std::optional<std::filesystem::path> TemporaryFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (!error) return folder;
+  const std::filesystem::path fallback = "/tmp";
+  if (std::filesystem::is_directory(fallback, error)) return fallback;
+  return std::nullopt;
+}
+
+// A private copy of a sheet whose relative file names are made absolute (see TocSheetFiles.h),
+// removed with the handles that read it; empty, and why in problem, when none can be made.
+std::string WriteSheetCopy(const std::string& sheetPath, std::string& problem) {
   std::ifstream in(sheetPath, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  static const std::regex fileName(R"re(((?:^|\s)(?:FILE|AUDIOFILE|DATAFILE)\s+")([^"/][^"]*)")re");
-  std::string folder = std::filesystem::absolute(sheetPath).parent_path().string() + "/";
-  return std::regex_replace(text.str(), fileName, "$1" + folder + "$2\"");
-}
-
-// A private copy of a sheet, removed with the handles that read it.
-std::string WriteSheetCopy(const std::string& text) {
+  std::error_code error;
+  std::filesystem::path sheet = std::filesystem::absolute(sheetPath, error);
+  if (!in || error) {
+    problem = "the sheet " + sheetPath + " cannot be opened";
+    return "";
+  }
+  std::optional<std::filesystem::path> folder = TemporaryFolder();
+  if (!folder) {
+    problem =
+        "there is no folder for temporary files (TMPDIR or /tmp) to read the sheet " + sheetPath + " in";
+    return "";
+  }
+  std::string copy = SheetWithFilesIn(text.str(), sheet.parent_path().string() + "/");
+  auto cannotWrite = [&] {
+    problem =
+        "no temporary copy of the sheet can be written in " + folder->string() + ": " + std::strerror(errno);
+    return std::string();
+  };
   constexpr int kSuffixLength = 4;  // libcdio takes only a name ending in ".toc" for a TOC sheet
-  std::string path = (std::filesystem::temp_directory_path() / "tarvik-XXXXXX.toc").string();
+  std::string path = (*folder / "tarvik-XXXXXX.toc").string();
   int fd = ::mkstemps(path.data(), kSuffixLength);
-  if (fd < 0) return "";
-  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd < 0) return cannotWrite();
+  bool written = ::write(fd, copy.data(), copy.size()) == static_cast<ssize_t>(copy.size());
+  if (!written) cannotWrite();
   ::close(fd);
-  if (!written) std::filesystem::remove(path);
-  return written ? path : "";
+  if (written) return path;
+  ::unlink(path.c_str());
+  return "";
 }
 
 DiscReading Unreadable(MCIERROR error, std::string problem) {
@@ -101,14 +136,16 @@ struct CdioDrive::Handles {
     if (paranoia) cdio_paranoia_free(paranoia);
     if (cdda) cdio_cddap_close_no_free_cdio(cdda);
     if (cdio) cdio_destroy(cdio);
-    if (!sheetCopy.empty()) std::filesystem::remove(sheetCopy);
+    if (!sheetCopy.empty()) ::unlink(sheetCopy.c_str());
   }
 };
 
 std::vector<std::string> FindCdDevices() {
   QuietCdio();
   std::vector<std::string> devices;
+  std::unique_lock parsing(CdioParseLock());
   char** list = cdio_get_devices(DRIVER_DEVICE);
+  parsing.unlock();
   for (char** device = list; device && *device; ++device) devices.emplace_back(*device);
   if (list) cdio_free_device_list(list);
   return devices;
@@ -121,6 +158,14 @@ DiscToc TocFromSectors(uint8_t firstTrack, const std::vector<int32_t>& trackSect
     toc.trackStarts.push_back(static_cast<uint32_t>(std::max(0, sector)) + kLeadInFrames);
   toc.leadOut = static_cast<uint32_t>(std::max(0, leadOutSector)) + kLeadInFrames;
   return toc;
+}
+
+static_assert(kCdioInvalidTrack == CDIO_INVALID_TRACK);
+
+std::optional<DiscReading> EmptyDriveReading(uint8_t firstTrack, uint8_t trackCount) {
+  if (firstTrack != kCdioInvalidTrack && trackCount != kCdioInvalidTrack && trackCount != 0)
+    return std::nullopt;
+  return DiscReading{};  // no disc in the drive: empty, not broken
 }
 
 CdioDrive::CdioDrive(std::string path) : path_(std::move(path)) { QuietCdio(); }
@@ -156,10 +201,24 @@ DiscReading CdioDrive::ReadDisc() {
     if (errno != EACCES) return DiscReading{};
     return Unreadable(MCIERR_DRIVE_ACCESS, "you have no permission to read " + path_);
   }
-  handles_ = std::make_unique<Handles>();
   driver_id_t driver = !IsImage() ? DRIVER_DEVICE : sys::IsNeroImage(path_) ? DRIVER_NRG : DRIVER_CDRDAO;
-  if (driver == DRIVER_CDRDAO) handles_->sheetCopy = WriteSheetCopy(SheetWithAbsoluteFiles(path_));
-  handles_->cdio = cdio_open(driver == DRIVER_CDRDAO ? handles_->sheetCopy.c_str() : path_.c_str(), driver);
+  if (driver == DRIVER_NRG) {
+    if (std::optional<std::string> problem = NrgLayoutProblem(path_))
+      return Unreadable(MCIERR_BAD_MEDIUM, "the Nero image " + path_ + " " + *problem);
+  }
+  handles_ = std::make_unique<Handles>();
+  if (driver == DRIVER_CDRDAO) {
+    std::string problem;
+    handles_->sheetCopy = WriteSheetCopy(path_, problem);
+    if (handles_->sheetCopy.empty()) {
+      handles_.reset();
+      return Unreadable(MCIERR_BAD_MEDIUM, problem);
+    }
+  }
+  {
+    std::lock_guard parsing(CdioParseLock());
+    handles_->cdio = cdio_open(driver == DRIVER_CDRDAO ? handles_->sheetCopy.c_str() : path_.c_str(), driver);
+  }
   if (!handles_->cdio) {
     handles_.reset();
     if (!IsImage()) return DiscReading{};
@@ -178,10 +237,7 @@ DiscReading CdioDrive::ReadOpenedDisc() {
   }
   track_t first = cdio_get_first_track_num(cdio);
   track_t count = cdio_get_num_tracks(cdio);
-  if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
-    reading.error = 0;  // no disc in the drive: empty, not broken
-    return reading;
-  }
+  if (std::optional<DiscReading> empty = EmptyDriveReading(first, count)) return *empty;
   std::vector<int32_t> sectors;
   for (track_t t = first; t < first + count; ++t) {
     sectors.push_back(cdio_get_track_lsn(cdio, t));

@@ -24,6 +24,14 @@ std::vector<std::string> FindCdDevices();
 // address 00:02:00): the tracks' first sectors in order and the lead-out's.
 DiscToc TocFromSectors(uint8_t firstTrack, const std::vector<int32_t>& trackSectors, int32_t leadOutSector);
 
+// libcdio's answer for a track number it cannot give.
+inline constexpr uint8_t kCdioInvalidTrack = 0xFF;
+
+// What a drive holds when libcdio gives these for its first track and its track count: an
+// empty drive (no disc, error 0: nothing is broken) when either is the invalid track or there
+// are no tracks, as an empty drive answers; nothing when there are tracks to read.
+std::optional<DiscReading> EmptyDriveReading(uint8_t firstTrack, uint8_t trackCount);
+
 class CdioDrive final : public DriveBackEnd {
  public:
   // A device path (/dev/sr0) or the path of an image; nothing is opened yet.

@@ -7,11 +7,13 @@
 #include <dlfcn.h>
 #include <libcue.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 
 #include "platform/mci/CueCodePage.h"
 #include "platform/mci/CueSheetParse.h"
+#include "platform/mci/CueSheetScan.h"
 #include "platform/mci/CueSheetText.h"
 #include "platform/mci/FileKind.h"
 #include "platform/mci/MciDriver.h"
@@ -77,7 +79,8 @@ std::string TitleLine(const char* performer, const char* title) {
 
 MediumTexts CueSheetTexts(const std::string& sheet, const std::filesystem::path& sheetFolder) {
   MediumTexts texts;
-  ParsedCueSheet parsed = ParseCueSheet(CueSheetInUtf8(DecodeCueSheet(sheet), sheetFolder).text);
+  const std::string decoded = CueSheetInUtf8(DecodeCueSheet(sheet), sheetFolder).text;
+  ParsedCueSheet parsed = ParseCueSheet(decoded);
   Cd* cd = parsed.cd.get();
   CueTextGetter get = LibcueTextGetter();
   if (!cd || !get) return texts;
@@ -86,6 +89,11 @@ MediumTexts CueSheetTexts(const std::string& sheet, const std::filesystem::path&
     return MediumTexts::Entry{TextLine(get(PTI_TITLE, text)), TextLine(get(PTI_PERFORMER, text))};
   };
   texts.disc = entry(cd_get_cdtext(cd));
+  // libcue counts the tracks from 1 whatever their numbers; a sheet that begins past track 1
+  // has empty entries first, so that tracks[i] stays track number i + 1.
+  std::vector<CueTrackLine> lines = ScanCueTracks(decoded);
+  const int first = lines.empty() ? 1 : std::clamp(lines[0].number, 1, kMaxTracks);
+  texts.tracks.resize(static_cast<size_t>(first - 1));
   for (int i = 1; i <= cd_get_ntrack(cd); ++i) {
     Track* track = cd_get_track(cd, i);
     texts.tracks.push_back(track ? entry(track_get_cdtext(track)) : MediumTexts::Entry{});

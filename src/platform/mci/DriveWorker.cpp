@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <utility>
 
 namespace platform::mci {
@@ -16,6 +17,33 @@ bool SameReading(const DiscReading& a, const DiscReading& b) {
   return a.trayOpen == b.trayOpen && a.present == b.present && a.error == b.error && a.problem == b.problem &&
          a.texts == b.texts && a.audioTracks == b.audioTracks && a.toc.firstTrack == b.toc.firstTrack &&
          a.toc.trackStarts == b.toc.trackStarts && a.toc.leadOut == b.toc.leadOut;
+}
+
+// Nothing a drive throws may leave its thread, which would end the player: a drive that threw
+// while it was read holds a disc that cannot be read, and one that threw otherwise did not do
+// what it was asked.
+DiscReading ReadDiscOf(DriveBackEnd& drive) {
+  try {
+    return drive.ReadDisc();
+  } catch (const std::exception& error) {
+    DiscReading reading;
+    reading.error = MCIERR_BAD_MEDIUM;
+    reading.problem = error.what();
+    return reading;
+  } catch (...) {
+    DiscReading reading;
+    reading.error = MCIERR_BAD_MEDIUM;
+    return reading;
+  }
+}
+
+template <typename Call>
+bool Succeeds(Call call) {
+  try {
+    return call();
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -122,7 +150,8 @@ DriveWorker::Frame DriveWorker::ReadFrame(uint32_t frame, const DiscReading& dis
                disc.audioTracks[toc.TrackAt(frame) - toc.firstTrack];
   // Data tracks and a damaged stretch that is being skipped are heard as silence.
   if (!audio || !guard_.ShouldRead(frame)) return data;
-  bool good = drive_->ReadAudioSector(static_cast<int32_t>(frame - kLeadInFrames), data.data());
+  bool good = Succeeds(
+      [&] { return drive_->ReadAudioSector(static_cast<int32_t>(frame - kLeadInFrames), data.data()); });
   guard_.Record(frame, good);
   return data;
 }
@@ -136,8 +165,8 @@ void DriveWorker::Run() {
       trayRequest_.reset();
       working_ = true;
       lock.unlock();
-      bool moved = drive_->MoveTray(open);
-      DiscReading reading = drive_->ReadDisc();
+      bool moved = Succeeds([&] { return drive_->MoveTray(open); });
+      DiscReading reading = ReadDiscOf(*drive_);
       // A drive that cannot tell its tray's state is taken to have done what it was asked.
       if (open && moved && !reading.present) reading.trayOpen = true;
       lock.lock();
@@ -150,7 +179,7 @@ void DriveWorker::Run() {
       working_ = true;
       lock.unlock();
       std::optional<DiscReading> reading;
-      if (mustRead || drive_->DiscChanged()) reading = drive_->ReadDisc();
+      if (mustRead || Succeeds([&] { return drive_->DiscChanged(); })) reading = ReadDiscOf(*drive_);
       lock.lock();
       working_ = false;
       if (reading && !trayRequest_) Publish(std::move(*reading));

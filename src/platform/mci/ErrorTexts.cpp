@@ -29,6 +29,9 @@ const char* BaseText(MCIERROR error) {
     case MCIERR_DEVICE_NOT_READY: return "The drive is not ready: its door is open.";
     case MCIERR_HARDWARE_NO_MEDIA: return "The drive has no disc in it.";
     case MCIERR_BAD_MEDIUM: return "The disc in the drive cannot be read.";
+    case MCIERR_NO_AUDIO_TRACKS:
+      return "The disc in the drive holds no music: all its tracks are data (a CD-ROM, a video CD or a "
+             "game disc).";
     case MCIERR_DRIVE_ACCESS:
       return "The drive cannot be opened. Ask for your user to be added to the cdrom group, then log in "
              "again.";

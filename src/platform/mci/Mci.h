@@ -88,6 +88,7 @@ inline constexpr MCIERROR MCIERR_DEVICE_NOT_READY = 276;
 inline constexpr MCIERROR MCIERR_HARDWARE_NO_MEDIA = 0x200 + 1;  // "The drive has no disc in it."
 inline constexpr MCIERROR MCIERR_BAD_MEDIUM = 0x200 + 2;         // unreadable image or disc
 inline constexpr MCIERROR MCIERR_DRIVE_ACCESS = 0x200 + 3;       // a drive the user may not read
+inline constexpr MCIERROR MCIERR_NO_AUDIO_TRACKS = 0x200 + 4;    // a disc of data tracks only
 
 // Parameter blocks.
 struct MCI_GENERIC_PARMS {
@@ -150,5 +151,10 @@ MCIERROR mciSendCommand(MCIDEVICEID device, uint32_t command, uint32_t flags, vo
 // The error code's text in plain English ("The drive has no disc in it."). Always fills
 // something: an unknown code gives a generic text with its number.
 std::string mciGetErrorString(MCIERROR error);
+
+// Has the drives whose discs a thread of their own reads (CD drives, TOC and Nero images)
+// start reading now, so that their discs are known by the time they are first opened. Returns
+// at once; nothing waits for a drive.
+void StartReadingDrives();
 
 }  // namespace platform::mci

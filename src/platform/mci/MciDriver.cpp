@@ -67,6 +67,12 @@ class Driver {
     f(DeviceOf(letter), Output());
   }
 
+  void StartReadingDrives() {
+    std::lock_guard lock(mutex_);
+    for (const sys::CdDrive& drive : sys::CdDrives())
+      if (ReadByDriveThread(drive)) DeviceOf(drive.letter);
+  }
+
   void ForEachWorker(const std::function<void(DriveWorker&)>& f) {
     std::lock_guard lock(mutex_);
     for (auto& [letter, device] : devices_)
@@ -252,6 +258,8 @@ void WithDriveDevice(char letter, const std::function<void(CdAudioDevice&, Sound
 }
 
 void ForEachDriveWorker(const std::function<void(DriveWorker&)>& f) { TheDriver().ForEachWorker(f); }
+
+void StartReadingDrives() { TheDriver().StartReadingDrives(); }
 
 void ForgetAllDevices() { TheDriver().ForgetAll(); }
 

@@ -36,9 +36,17 @@ Medium FromToc(std::optional<DiscToc> toc, int voicing) {
   return medium;
 }
 
-}  // namespace
+// A disc of data tracks only (a CD-ROM, a video CD, a game disc) has nothing to play: the drive
+// holds no audio disc, as a CD player shows it, and says why.
+Medium WithMusic(Medium medium) {
+  if (!medium.source) return medium;
+  const DiscToc& toc = medium.source->Toc();
+  for (int track = toc.firstTrack; track <= toc.LastTrack(); ++track)
+    if (toc.IsAudio(static_cast<uint32_t>(track))) return medium;
+  return Unreadable(MCIERR_NO_AUDIO_TRACKS, "");
+}
 
-Medium LoadMedium(const sys::CdDrive& drive) {
+Medium ReadMedium(const sys::CdDrive& drive) {
   using Source = sys::CdDrive::Source;
   switch (drive.source) {
     case Source::Empty: return Medium{};
@@ -58,6 +66,10 @@ Medium LoadMedium(const sys::CdDrive& drive) {
   return Medium{};
 }
 
+}  // namespace
+
+Medium LoadMedium(const sys::CdDrive& drive) { return WithMusic(ReadMedium(drive)); }
+
 bool ReadByDriveThread(const sys::CdDrive& drive) {
   return drive.source == sys::CdDrive::Source::Device || drive.source == sys::CdDrive::Source::DiscImage;
 }
@@ -72,7 +84,7 @@ Medium MediumOf(DriveWorker& worker, const DriveView& view) {
   if (!view.disc->present) return Unreadable(view.disc->error, view.disc->problem);
   Medium medium;
   medium.source = std::make_unique<DriveDisc>(worker, view.generation, view.disc);
-  return medium;
+  return WithMusic(std::move(medium));
 }
 
 namespace testing {

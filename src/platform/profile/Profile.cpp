@@ -30,7 +30,10 @@ std::mutex cacheMutex;
 std::map<std::string, CachedFile> cache;
 std::set<std::string> reportedUnreadable;
 std::vector<UnreadableFile> newUnreadable;
+std::set<std::string> reportedUnwritten;
+std::vector<UnwrittenFile> newUnwritten;
 std::string lastError;
+std::string lastErrorPath;  // the file of the last failure; empty for a refused name or text
 
 bool SameStamp(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
@@ -106,6 +109,15 @@ bool LooksLikeHeader(std::string_view key) {
 
 bool Refuse(std::string why) {
   lastError = std::move(why);
+  lastErrorPath.clear();
+  return false;
+}
+
+// A write the file could not take: the change is lost, which the user must hear of once.
+bool FailWrite(const std::string& path, std::string why) {
+  if (reportedUnwritten.insert(path).second) newUnwritten.push_back({path, why});
+  lastError = std::move(why);
+  lastErrorPath = path;
   return false;
 }
 
@@ -161,11 +173,21 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   struct stat st {};
   if (!failure.empty() || ::stat(target.path.c_str(), &st) != 0) {
     cache.erase(target.path);
-    return failure.empty() || Refuse(failure);
+    return failure.empty() || FailWrite(target.path, failure);
   }
   cached.exists = true;
   cached.stamp = st;
   return true;
+}
+
+bool CreatePrivateProfileFile(std::string_view file, std::string_view text) {
+  Target target = Resolve(file);
+  std::lock_guard lock(cacheMutex);
+  CachedFile& cached = Load(target.path, target.inWindowsDirectory);
+  if (cached.exists || !cached.unreadable.empty()) return false;
+  std::string failure = ReplaceFile(target.path, std::string(text));
+  cache.erase(target.path);  // read from the disk at the next use
+  return failure.empty() || Refuse(failure);
 }
 
 bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value,
@@ -175,12 +197,18 @@ bool WritePrivateProfileInt(std::string_view section, std::string_view key, int 
 
 std::string LastWriteError() {
   std::lock_guard lock(cacheMutex);
+  std::erase_if(newUnwritten, [](const UnwrittenFile& file) { return file.path == lastErrorPath; });
   return lastError;
 }
 
 std::vector<UnreadableFile> TakeNewUnreadableFiles() {
   std::lock_guard lock(cacheMutex);
   return std::exchange(newUnreadable, {});
+}
+
+std::vector<UnwrittenFile> TakeNewUnwrittenFiles() {
+  std::lock_guard lock(cacheMutex);
+  return std::exchange(newUnwritten, {});
 }
 
 }  // namespace platform::profile

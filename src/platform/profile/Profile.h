@@ -35,7 +35,13 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> value, std::string_view file);
 bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value, std::string_view file);
 
+// Makes the file with that text when there is no such file; a file that is there (readable
+// or not) is left alone. False when it was there or could not be made (LastWriteError says why).
+bool CreatePrivateProfileFile(std::string_view file, std::string_view text);
+
 // Why the last failed write failed, in words for a message box ("No space left on device").
+// A caller that asks tells the user itself, so that file's failure is not among the
+// TakeNewUnwrittenFiles any more.
 std::string LastWriteError();
 
 // A profile file that is there but cannot be read whole: a read error, no permission to
@@ -50,6 +56,17 @@ inline constexpr size_t kMaxProfileBytes = 16 * 1024 * 1024;  // far above any r
 
 // The unreadable files met since the last call, each named once in the process's life.
 std::vector<UnreadableFile> TakeNewUnreadableFiles();
+
+// A profile file a write could not replace (read-only, a full disk, grown past the limit),
+// so that a change the player meant to keep is lost.
+struct UnwrittenFile {
+  std::string path;
+  std::string reason;  // "The file is read-only"
+};
+
+// The files writes failed on since the last call, each named once in the process's life
+// (and not at all when the writer asked LastWriteError, to tell the user itself).
+std::vector<UnwrittenFile> TakeNewUnwrittenFiles();
 
 namespace testing {
 // The steps of an atomic replace; a fault hook returning true makes that step fail.

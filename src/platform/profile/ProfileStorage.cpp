@@ -27,6 +27,9 @@ std::optional<std::pair<size_t, int>> readFault;
 
 bool Faulted(testing::WriteStep step) { return writeFault && writeFault(step); }
 
+// The size in words, as the messages give it.
+std::string LimitText() { return std::to_string(kMaxProfileBytes / (1024 * 1024)) + " MB"; }
+
 std::string Why(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
 // What a file that is not a regular one is, for the message that says so.
@@ -70,8 +73,13 @@ FileContent ReadWholeFile(const std::string& path) {
   int fd = readFault && readFault->first == 0 ? (errno = readFault->second, -1)
                                               : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    content.exists = errno != ENOENT && errno != ENOTDIR;
-    if (content.exists) content.problem = std::strerror(errno);
+    int error = errno;
+    content.exists = error != ENOENT && error != ENOTDIR;
+    // A socket cannot be opened at all ("No such device or address"): say what it is.
+    struct stat st {};
+    if (content.exists)
+      content.problem = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? NotRegular(st.st_mode)
+                                                                               : std::strerror(error);
     return content;
   }
   content.exists = true;
@@ -83,7 +91,8 @@ FileContent ReadWholeFile(const std::string& path) {
   };
   if (::fstat(fd, &content.stamp) != 0) return fail(std::strerror(errno));
   if (!S_ISREG(content.stamp.st_mode)) return fail(NotRegular(content.stamp.st_mode));
-  if (static_cast<size_t>(content.stamp.st_size) > kMaxProfileBytes) return fail("it is larger than 16 MB");
+  if (static_cast<size_t>(content.stamp.st_size) > kMaxProfileBytes)
+    return fail("it is larger than " + LimitText());
   content.bytes.reserve(static_cast<size_t>(content.stamp.st_size));
   char buffer[kReadChunk];
   for (;;) {
@@ -93,13 +102,15 @@ FileContent ReadWholeFile(const std::string& path) {
     if (n < 0) return fail(std::strerror(errno));
     if (n == 0) break;
     content.bytes.append(buffer, static_cast<size_t>(n));
-    if (content.bytes.size() > kMaxProfileBytes) return fail("it is larger than 16 MB");
+    if (content.bytes.size() > kMaxProfileBytes) return fail("it is larger than " + LimitText());
   }
   ::close(fd);
   return content;
 }
 
 std::string ReplaceFile(const std::string& path, const std::string& data) {
+  // A file past the limit would not be read back at the next start.
+  if (data.size() > kMaxProfileBytes) return "It would grow larger than " + LimitText();
   std::filesystem::path target = FollowLinks(path);
   std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".new")).string();
   // The rename would go through a read-only file, as it does for anyone allowed to write the

@@ -19,7 +19,8 @@ struct FileContent {
 FileContent ReadWholeFile(const std::string& path);
 
 // Writes data to a temporary file beside the file that path names (at the end of its links),
-// flushes it to disk and renames it over that file. Returns why it failed, empty on success.
+// flushes it to disk and renames it over that file. Returns why it failed, empty on success;
+// data larger than kMaxProfileBytes, which would not be read back, is refused.
 std::string ReplaceFile(const std::string& path, const std::string& data);
 
 }  // namespace platform::profile

@@ -19,9 +19,19 @@ std::vector<std::filesystem::path> HelpFolders();
 // The first help file of that name in the help folders, or nothing.
 std::optional<std::filesystem::path> FindHelpFile(std::string_view name);
 
-// Shows the help file's contents in the desktop's viewer. Returns at once, without waiting
-// for the viewer; false when the file is not found or the viewer cannot be started.
-bool ShowHelpContents(std::string_view helpFile);
+// What became of a request to show a help file.
+struct HelpResult {
+  bool shown = false;
+  std::string file;     // the file's full path, or its name when it was not found
+  std::string failure;  // why it was not shown, in words for a message box; empty when it was
+  explicit operator bool() const { return shown; }
+};
+
+// Shows the help file's contents in the desktop's viewer. Waits a moment (a second at most)
+// for the viewer's verdict, so that a viewer that finds nothing to show the file with
+// (xdg-open without a browser) is a failure too; a viewer still running then counts as
+// shown. Fails when the file is not found or the viewer cannot be started or fails.
+HelpResult ShowHelpContents(std::string_view helpFile);
 
 namespace testing {
 // Replaces the folders searched (empty: the real ones again).

@@ -8,6 +8,7 @@
 namespace platform::sys {
 namespace {
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -47,6 +48,18 @@ bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();)
     if (!NextUtf8CodePoint(text, i)) return false;
   return true;
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  for (size_t i = 0; i < text.size();) {
+    size_t start = i;
+    if (NextUtf8CodePoint(text, i))
+      valid.append(text.substr(start, i - start));
+    else
+      AppendUtf8(valid, kReplacementCharacter);
+  }
+  return valid;
 }
 
 }  // namespace platform::sys

@@ -42,4 +42,7 @@ std::optional<char32_t> NextUtf8CodePoint(std::string_view utf8, size_t& i);
 // Whether the whole text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
 
+// The text with each broken sequence replaced by U+FFFD, for a reader that takes UTF-8 only.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace platform::sys

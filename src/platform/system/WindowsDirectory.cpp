@@ -5,13 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "platform/system/LetterCase.h"
+#include "platform/system/PrivateFolder.h"
 
 namespace platform::sys {
 namespace {
@@ -28,7 +27,9 @@ std::filesystem::path HomeFolder() {
 
 std::filesystem::path ChooseDirectory() {
   if (const char* home = std::getenv("TARVIK_HOME"); home && *home) return home;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+  // A relative XDG_CONFIG_HOME is not valid and is ignored: it would name a folder that
+  // depends on where the player happens to be started.
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / "tarvik";
   std::filesystem::path home = HomeFolder();
   return home.empty() ? home : home / ".config" / "tarvik";
@@ -54,13 +55,7 @@ std::filesystem::path WindowsDirectory() {
 std::string WindowsDirectoryProblem() {
   std::filesystem::path dir = WindowsDirectory();
   if (dir.empty()) return "there is no home folder to keep the settings in";
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0)
-    return "its folder " + dir.string() + " cannot be made: " + std::strerror(errno);
-  if (!S_ISDIR(st.st_mode)) return dir.string() + " is not a folder";
-  if (st.st_uid != ::geteuid()) return "its folder " + dir.string() + " belongs to another user";
-  if (st.st_mode & S_IWOTH) return "other users can write to its folder " + dir.string();
-  return {};
+  return PrivateFolderProblem(dir);
 }
 
 std::filesystem::path ResolveSystemFile(std::string_view name) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder that holds the player's profile file and the platform's SYSTEM.INI:
-// $TARVIK_HOME, else $XDG_CONFIG_HOME/tarvik, else $HOME/.config/tarvik, with the home folder
-// taken from the password database when HOME is not set. Created on first use, open to its
-// owner only.
+// $TARVIK_HOME, else $XDG_CONFIG_HOME/tarvik (when that is an absolute path), else
+// $HOME/.config/tarvik, with the home folder taken from the password database when HOME is not
+// set. Created on first use, open to its owner only.
 
 #include <filesystem>
 #include <string>
@@ -14,8 +14,7 @@ namespace platform::sys {
 std::filesystem::path WindowsDirectory();
 
 // Why the Windows directory must not be used, in words for a message box ("it belongs to
-// another user"); empty when it is fine. Anyone who can write to the folder could plant the
-// files the player reads and the links it writes through.
+// another user"); empty when it is fine (see PrivateFolderProblem).
 std::string WindowsDirectoryProblem();
 
 // The path of a file named without a folder ("system.ini", "TARVIK.INI"): it lives in the

@@ -49,6 +49,9 @@ class Host {
   // media-player object on the session bus, else through the window manager. False when
   // no such copy was found.
   virtual bool RaiseRunningPlayer(std::string_view busName) { return false; }
+  // Passes a file named on the command line to the copy already running, whose main window
+  // hears of it as OnOpenFile. False when no such copy was found.
+  virtual bool PassFileToRunningPlayer(const std::string& path) { return false; }
 
   void SetApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
   const std::string& ApplicationTitle() const { return applicationTitle_; }

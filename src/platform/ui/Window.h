@@ -79,6 +79,8 @@ class WindowEvents {
   // Something dropped on the window at client point p (from a file manager, say): a local
   // path for each file, the text as it came for anything else.
   virtual void OnDropFiles(Point p, const std::vector<std::string>& items) {}
+  // Another start of the program passed on a file named on its command line.
+  virtual void OnOpenFile(const std::string& path) {}
   // The window is going away; the Window reference must not be used after this.
   virtual void OnDestroy() {}
 };

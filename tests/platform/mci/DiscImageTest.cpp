@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/mci/CdioDrive.h"
 #include "platform/mci/DiscText.h"
@@ -212,6 +214,47 @@ TEST_F(DiscImageTest, TheDiscsCdTextIsOfferedAsItsTitle) {
   UseImage(MixedDisc());
   OpenRead();
   EXPECT_EQ(platform::mci::DiscTitleText('D'), "The Artist - The Album");
+}
+
+// Six drives' threads open their sheets at the same moment, as at start-up.
+TEST_F(DiscImageTest, SixSheetsReadAtOnceAreEachReadWhole) {
+  constexpr int kDrives = 6;
+  constexpr int kRounds = 5;
+  for (int n = 0; n < kDrives; ++n) WriteTocImage(Home(), "s" + std::to_string(n), Tracks({75, 75, 75}), n);
+  std::atomic<int> unread{0};
+  for (int round = 0; round < kRounds; ++round) {
+    std::atomic<int> ready{0};
+    std::vector<std::thread> drives;
+    for (int n = 0; n < kDrives; ++n)
+      drives.emplace_back([&, n] {
+        CdioDrive drive((Home() / ("s" + std::to_string(n) + ".toc")).string());
+        for (++ready; ready < kDrives;) std::this_thread::yield();
+        DiscReading reading = drive.ReadDisc();
+        if (!reading.present || reading.toc.TrackCount() != 3) ++unread;
+      });
+    for (std::thread& drive : drives) drive.join();
+  }
+  EXPECT_EQ(unread, 0);
+}
+
+// The sheet is read through a private copy made in the folder for temporary files.
+TEST_F(DiscImageTest, ATemporaryFolderThatIsNotThereFallsBackToTmp) {
+  UseImage(Tracks({150, 150}));
+  const char* old = std::getenv("TMPDIR");
+  const std::string kept = old ? old : "";
+  ::setenv("TMPDIR", (Home() / "no such folder").c_str(), 1);
+  DiscReading reading = CdioDrive(TocPath()).ReadDisc();
+  old ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR");
+  EXPECT_TRUE(reading.present) << reading.problem;
+  EXPECT_EQ(reading.toc.TrackCount(), 2);
+}
+
+// A crafted sheet is a disc that cannot be read, never a crash.
+TEST_F(DiscImageTest, ASheetNamingAHugeFileIsADiscThatCannotBeRead) {
+  WriteFile(Home() / "disc.toc", "CD_DA\nTRACK AUDIO\nFILE \"" + std::string(60000, 'x') + "\" 0 00:02:00\n");
+  DiscReading reading = CdioDrive(TocPath()).ReadDisc();
+  EXPECT_FALSE(reading.present);
+  EXPECT_EQ(reading.error, MCIERR_BAD_MEDIUM);
 }
 
 // A drive that is not there, or an image that is not there, is a drive with no disc in it:

@@ -75,6 +75,22 @@ TEST(DiscTextTest, EachTrackKeepsItsOwnTitleAndPerformerInTheOrderOfTheSheet) {
   EXPECT_TRUE(platform::mci::CueSheetTexts("not a sheet at all\n").tracks.empty());
 }
 
+// A disc may begin past track 1 (the tracks of one side of a set, a rip without its data
+// track): each title stays with its track's own number.
+TEST(DiscTextTest, TitlesGoByTheTracksOwnNumbers) {
+  const std::string sheet =
+      "FILE \"disc.wav\" WAVE\n"
+      "  TRACK 04 AUDIO\n    TITLE \"four\"\n    INDEX 01 00:00:00\n"
+      "  TRACK 05 AUDIO\n    TITLE \"five\"\n    INDEX 01 01:00:00\n"
+      "  TRACK 06 AUDIO\n    TITLE \"six\"\n    INDEX 01 02:00:00\n";
+  platform::mci::MediumTexts texts = platform::mci::CueSheetTexts(sheet);
+  ASSERT_EQ(texts.tracks.size(), 6u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(texts.tracks[i].title, "") << "track " << i + 1;
+  EXPECT_EQ(texts.tracks[3].title, "four");
+  EXPECT_EQ(texts.tracks[4].title, "five");
+  EXPECT_EQ(texts.tracks[5].title, "six");
+}
+
 TEST(DiscTextTest, TheDriveTableSaysWhichMediumIsAsked) {
   const auto sheet = Home() / "Kind of Blue.cue";
   WriteFile(sheet, Sheet("PERFORMER \"Miles Davis\"\nTITLE \"Kind of Blue\"\n"));

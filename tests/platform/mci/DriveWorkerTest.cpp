@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 
 #include "platform/mci/DriveWorker.h"
 #include "platform/mci/TestAudio.h"
@@ -99,6 +100,31 @@ TEST_F(DriveWorkerTest, PlayingAgainBeforeTheDamageReadsItAfresh) {
   std::vector<int16_t> again = ReadFrom(kFirstBad - 10);
   EXPECT_TRUE(Slice(again, 0, 10) == Slice(audio_, kFirstBad - 10, kFirstBad));
   EXPECT_EQ(badReads_, ScratchGuard::kFailuresBeforeSkip);
+}
+
+// A drive that throws, as the file system does when it cannot do what is asked: the disc
+// cannot be read, and the thread (and with it the player) goes on.
+class ThrowingDrive final : public DriveBackEnd {
+ public:
+  DiscReading ReadDisc() override {
+    throw std::runtime_error("temp_directory_path: No such file or directory");
+  }
+  bool DiscChanged() override { throw std::runtime_error("no"); }
+  bool MoveTray(bool) override { throw std::runtime_error("no"); }
+  bool ReadAudioSector(int32_t, int16_t*) override { throw std::runtime_error("no"); }
+};
+
+TEST(DriveWorkerThrowTest, ADriveThatThrowsHoldsADiscThatCannotBeRead) {
+  DriveWorker worker(std::make_unique<ThrowingDrive>());
+  ASSERT_TRUE(worker.WaitIdle(kWait));
+  worker.PollNow();
+  worker.MoveTray(true);
+  ASSERT_TRUE(worker.WaitIdle(kWait));
+  DriveView view = worker.View();
+  ASSERT_TRUE(view.disc);
+  EXPECT_FALSE(view.disc->present);
+  EXPECT_EQ(view.disc->error, MCIERR_BAD_MEDIUM);
+  EXPECT_EQ(view.disc->problem, "temp_directory_path: No such file or directory");
 }
 
 }  // namespace

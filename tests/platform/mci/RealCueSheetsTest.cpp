@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/mci/CueImage.h"
 #include "platform/mci/CueImageFixture.h"
 #include "platform/mci/DiscText.h"
 #include "platform/mci/DiscToc.h"
@@ -140,11 +141,27 @@ TEST_P(RealCueSheetTest, ShowsTheDiscItsFiguresDescribeAndPlaysATrackExactly) {
   std::filesystem::copy_file(kFolder / sheet.name, Home() / sheet.name);
   platform::profile::WritePrivateProfileString("Drives", "D", (Home() / sheet.name).string(), "system.ini");
 
+  if (sheet.playTrack == 0) {
+    // A disc of data tracks only: the image holds the layout, and the drive holds no audio disc.
+    std::string problem;
+    std::unique_ptr<platform::mci::MediaSource> image =
+        platform::mci::OpenCueImage((Home() / sheet.name).string(), problem);
+    ASSERT_TRUE(image) << problem;
+    const platform::mci::DiscToc& toc = image->Toc();
+    EXPECT_EQ(toc.firstTrack, sheet.first);
+    EXPECT_EQ(toc.trackStarts, sheet.starts);
+    EXPECT_EQ(toc.leadOut, sheet.leadOut);
+    for (int track = toc.firstTrack; track <= toc.LastTrack(); ++track)
+      EXPECT_EQ(!toc.IsAudio(static_cast<uint32_t>(track)),
+                std::find(sheet.data.begin(), sheet.data.end(), track) != sheet.data.end())
+          << "track " << track;
+    EXPECT_EQ(Status(Open(0), MCI_STATUS_MEDIA_PRESENT).first, MCIERR_NO_AUDIO_TRACKS);
+    return;
+  }
   MCIDEVICEID id = ExpectLayout({sheet.first, sheet.starts, sheet.leadOut, sheet.data});
   ASSERT_NE(id, 0u);
   EXPECT_EQ(platform::mci::DiscTitleText('D'), sheet.title);
 
-  if (sheet.playTrack == 0) return;
   uint32_t from = sheet.starts[static_cast<size_t>(sheet.playTrack - sheet.first)];
   EXPECT_EQ(Heard(id, from, from + 75), second);
 }

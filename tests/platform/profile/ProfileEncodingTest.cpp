@@ -58,12 +58,15 @@ TEST(ProfileEncodingTest, CharactersBeyondAsciiSurviveUtf16) {
                                Widened("\n", true);
   WriteFile(Home() / "TARVIK.INI", original);
   EXPECT_EQ(GetPrivateProfileString("Disc", "title", "", "TARVIK.INI"), "Caf\xC3\xA9\xF0\x9D\x84\x9E");
-  ASSERT_TRUE(WritePrivateProfileString("Disc", "title", "\xC3\xA9", "TARVIK.INI"));
+  // Written back, the clef is the same pair of units, not one unit cut to 16 bits.
+  const std::string written = "\xC3\xA9\xF0\x9D\x84\x9E";
+  ASSERT_TRUE(WritePrivateProfileString("Disc", "title", written, "TARVIK.INI"));
   EXPECT_EQ(ReadFile(Home() / "TARVIK.INI"), std::string("\xFF\xFE", 2) + Widened("[Disc]\ntitle=", true) +
-                                                 std::string("\xE9\0", 2) + Widened("\n", true));
+                                                 std::string("\xE9\0", 2) +
+                                                 std::string("\x34\xD8\x1E\xDD", 4) + Widened("\n", true));
   // A text that is not UTF-8 cannot go into a UTF-16 file, and the file stays as it was.
   EXPECT_FALSE(WritePrivateProfileString("Disc", "title", "\xFF", "TARVIK.INI"));
-  EXPECT_EQ(GetPrivateProfileString("Disc", "title", "", "TARVIK.INI"), "\xC3\xA9");
+  EXPECT_EQ(GetPrivateProfileString("Disc", "title", "", "TARVIK.INI"), written);
 }
 
 }  // namespace

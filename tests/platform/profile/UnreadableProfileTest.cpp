@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,6 +72,15 @@ TEST(UnreadableProfileTest, NonRegularFilesAreNamedForWhatTheyAre) {
       {"named pipe", [] { ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0); }},
       {"folder", [] { fs::create_directory(FilePath()); }},
       {"device", [] { fs::create_symlink("/dev/null", FilePath()); }},
+      {"socket",
+       [] {
+         int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         FilePath().string().copy(address.sun_path, sizeof address.sun_path - 1);
+         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -90,6 +101,22 @@ TEST(UnreadableProfileTest, AFileOver16MegabytesIsRefused) {
   }
   ExpectRefusedWhole("larger than 16 MB");
   EXPECT_EQ(fs::file_size(FilePath()), kMaxProfileBytes + 1);
+}
+
+// The player's own writes never make a file the next start would refuse.
+TEST(UnreadableProfileTest, AWriteThatWouldPassThe16MegabytesIsRefused) {
+  const std::string header = "[Config]\n";
+  const size_t keyLine = std::string("Timer=200\n").size();
+  const std::string padding = ";" + std::string(kMaxProfileBytes - header.size() - keyLine - 2, 'x') + "\n";
+  WriteFile(FilePath(), header + padding);
+  ASSERT_TRUE(WritePrivateProfileString("Config", "Timer", "200", kFile)) << "up to the limit";
+  ASSERT_EQ(fs::file_size(FilePath()), kMaxProfileBytes);
+  const std::string full = ReadFile(FilePath());
+  EXPECT_FALSE(WritePrivateProfileString("Config", "SkipTime", "10", kFile));
+  EXPECT_EQ(LastWriteError(), "It would grow larger than 16 MB");
+  EXPECT_TRUE(ReadFile(FilePath()) == full) << "the file changed";
+  EXPECT_EQ(GetPrivateProfileInt("Config", "Timer", 0, kFile), 200);
+  EXPECT_TRUE(TakeNewUnreadableFiles().empty());
 }
 
 TEST(UnreadableProfileTest, UndecodableUtf16IsRefused) {

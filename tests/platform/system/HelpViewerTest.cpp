@@ -69,15 +69,51 @@ TEST_F(HelpViewerTest, AHostilePathReachesTheViewerAsOneArgumentUntouched) {
   EXPECT_FALSE(fs::exists(Home() / "pwned"));
 }
 
-TEST_F(HelpViewerTest, AMissingManualOrViewerFailsWithoutStartingAnything) {
-  EXPECT_FALSE(help::ShowHelpContents("manual.html"));
+TEST_F(HelpViewerTest, AMissingManualOrViewerFailsWithoutStartingAnythingAndSaysWhat) {
+  help::HelpResult result = help::ShowHelpContents("manual.html");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.file, "manual.html");
+  EXPECT_EQ(result.failure, "it is not in " + first.string() + " or " + second.string());
   WriteFile(first / "manual.html", "<html></html>");
   help::testing::SetHelpViewer("tarvik-no-such-viewer");
-  EXPECT_FALSE(help::ShowHelpContents("manual.html"));
-  // A viewer file that cannot be executed fails at the exec.
+  result = help::ShowHelpContents("manual.html");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.file, (first / "manual.html").string());
+  EXPECT_EQ(result.failure, "tarvik-no-such-viewer, which shows it, is not installed");
+  // A viewer file that cannot be executed is no viewer.
   help::testing::SetHelpViewer((first / "manual.html").string());
-  EXPECT_FALSE(help::ShowHelpContents("manual.html"));
+  result = help::ShowHelpContents("manual.html");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.failure, (first / "manual.html").string() + ", which shows it, is not installed");
   EXPECT_FALSE(fs::exists(record));
+}
+
+// The viewer's verdict, waited for a moment: a failing viewer (xdg-open finding no browser
+// ends with status 3) is a failure; one that ends content, or still runs, has shown the file.
+TEST_F(HelpViewerTest, AViewerThatFailsIsAFailureAndOneThatRunsOnIsNot) {
+  WriteFile(first / "manual.html", "<html></html>");
+  const struct {
+    const char* script;
+    bool shown;
+    const char* failure;
+  } cases[] = {
+      {"exit 3", false, "viewer.sh ended with status 3 (it found no program to show the file with)"},
+      {"exit 1", false, "viewer.sh ended with status 1"},
+      {"kill -9 $$", false, "viewer.sh was ended by signal 9"},
+      {"exit 0", true, ""},
+      // Past the wait (and off the test's output, which the test runner waits to close).
+      {"exec sleep 2 </dev/null >/dev/null 2>&1", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    WriteFile(viewer, std::string("#!/bin/sh\n") + c.script + "\n");
+    auto started = std::chrono::steady_clock::now();
+    help::HelpResult result = help::ShowHelpContents("manual.html");
+    EXPECT_EQ(result.shown, c.shown);
+    EXPECT_EQ(result.failure, c.failure);
+    // Never longer than the moment it waits, though the viewer runs on.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  }
 }
 
 TEST(HelpFoldersTest, TheExecutablesFolderComesFirstThenTheInstalledDocumentation) {

@@ -31,7 +31,14 @@ TEST(UnicodeTest, WellFormedUtf8IsToldFromEveryBrokenForm) {
       {"a sequence cut short", "Caf\xC3", false},
       {"Windows-1252", "Caf\xE9", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.name;
+    // Mended for a reader that takes UTF-8 only: what was valid stays as it was.
+    const std::string mended = ValidUtf8(c.bytes);
+    EXPECT_TRUE(IsValidUtf8(mended)) << c.name;
+    EXPECT_EQ(mended == c.bytes, c.valid) << c.name;
+  }
+  EXPECT_EQ(ValidUtf8("Caf\xE9 \xC3 ok"), "Caf\uFFFD \uFFFD ok");
 }
 
 TEST(UnicodeTest, CodePointsWrittenReadBackAcrossEveryLength) {

@@ -54,6 +54,43 @@ TEST(WindowsDirectoryTest, WithoutAnyVariableItIsInTheHomeFolderOfThePasswordDat
   EXPECT_EQ(platform::sys::WindowsDirectory(), fs::path(entry->pw_dir) / ".config" / "tarvik");
 }
 
+TEST(WindowsDirectoryTest, ARelativeConfigHomeIsIgnored) {
+  SavedVariable tarvikHome("TARVIK_HOME"), xdg("XDG_CONFIG_HOME"), home("HOME");
+  ::unsetenv("TARVIK_HOME");
+  ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  ::setenv("HOME", Home().c_str(), 1);
+  EXPECT_EQ(platform::sys::WindowsDirectory(), Home() / ".config" / "tarvik");
+}
+
+// Another user plants "tarvik" in a shared config folder, leading to a folder of ours: the
+// folder is ours, the link is not, and nothing is read or written through it.
+TEST(WindowsDirectoryTest, ALinkAnotherUserPlantedIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link away";
+  SavedVariable tarvikHome("TARVIK_HOME"), xdg("XDG_CONFIG_HOME");
+  fs::path shared = Home() / "shared", documents = Home() / "Documents";
+  fs::create_directories(shared);
+  fs::create_directories(documents);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  tarvik::testing::WriteFile(documents / "SYSTEM.INI", "[Audio]\nOutput=/home/ann/important.wav\n");
+  fs::create_symlink(documents, shared / "tarvik");
+  ::unsetenv("TARVIK_HOME");
+  ::setenv("XDG_CONFIG_HOME", shared.c_str(), 1);
+  // Made by us, the same link is fine.
+  EXPECT_EQ(platform::sys::WindowsDirectoryProblem(), "");
+  EXPECT_EQ(profile::GetPrivateProfileString("Audio", "Output", "default", "system.ini"),
+            "/home/ann/important.wav");
+
+  ASSERT_EQ(::lchown((shared / "tarvik").c_str(), kNobody, kNobody), 0);
+  EXPECT_NE(platform::sys::WindowsDirectoryProblem().find("the link " + (shared / "tarvik").string() +
+                                                          " belongs to another user"),
+            std::string::npos)
+      << platform::sys::WindowsDirectoryProblem();
+  EXPECT_EQ(profile::GetPrivateProfileString("Audio", "Output", "default", "system.ini"), "default");
+  EXPECT_FALSE(profile::WritePrivateProfileString("Config", "Timer", "200", "TARVIK.INI"));
+  EXPECT_FALSE(fs::exists(documents / "TARVIK.INI"));
+  profile::TakeNewUnreadableFiles();
+}
+
 TEST(WindowsDirectoryTest, ANewFolderIsOpenToItsOwnerOnly) {
   fs::path folder = Home() / "made" / "tarvik";
   ::setenv("TARVIK_HOME", folder.c_str(), 1);

@@ -10,13 +10,15 @@
 namespace platform::ui {
 namespace {
 constexpr double kBaseDpi = 96.0;  // the resolution the panel's bitmaps were drawn for
+// A desktop scaled a quarter or more above a whole step (125 %, 225 %) gets the next step up:
+// one step down, the panel's labels would be smaller than the desktop's own text by a fifth.
+constexpr double kRoundUpFrom = 0.25;
 constexpr int kAutomatic = 0;
 }  // namespace
 
 int ZoomForDpi(double dpi) {
   if (!(dpi > 0)) return 1;
-  // Desktops scale by whole or half steps; half a step up already wants the next whole zoom.
-  int zoom = static_cast<int>(std::floor(dpi / kBaseDpi + 0.5));
+  int zoom = static_cast<int>(std::floor(dpi / kBaseDpi + (1.0 - kRoundUpFrom)));
   return zoom < 1 ? 1 : zoom > kLargestZoom ? kLargestZoom : zoom;
 }
 

@@ -7,8 +7,10 @@ namespace platform::ui {
 
 inline constexpr int kLargestZoom = 4;
 
-// The zoom for a desktop of the given resolution: 1 at 96 dpi, 2 from 144 dpi, 3 from 240 dpi,
-// ...; a resolution that cannot be right (0 or less) counts as 96 dpi.
+// The zoom for a desktop of the given resolution: its scale (dpi over 96) rounded down, or up
+// when it is a quarter or more above a whole step: 1 at 96 dpi, 2 from 120 dpi (125 %), 3
+// from 216 dpi (225 %), 4 from 312 dpi; a resolution that cannot be right (0 or less) counts
+// as 96 dpi.
 int ZoomForDpi(double dpi);
 // The zoom the main window is shown at, as the user set it or the desktop asks for.
 int ChooseZoom();

@@ -150,6 +150,9 @@ void OnTyped(Fl_Widget* widget, void* data) {
     }
   }
   control->current = -1;
+  // The field draws only the letters that changed, clipped to its line height; the descenders
+  // of a Japanese face reach below that and would stay cut off.
+  input->redraw();
 }
 
 void OnComboPick(Fl_Widget* widget, void* data) {
@@ -228,22 +231,23 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
     }
     case ControlKind::DropDownCombo: {
       // The template's height includes the dropped-down list; the box itself is one line.
-      auto* combo = new Fl_Input_Choice(x, y, w, std::min(h, font_.baseHeight + kComboPadding * font_.zoom));
-      combo->input()->textfont(font_.face);
+      auto* combo = new fltk::ZoomedCombo(x, y, w, std::min(h, font_.baseHeight + kComboPadding * font_.zoom),
+                                          font_.zoom);
+      combo->input()->textfont(font_.fieldFace);
       combo->input()->textsize(font_.size);
       combo->input()->color(fltk::kFieldWhite);
       combo->input()->when(FL_WHEN_CHANGED);
       combo->input()->callback(OnTyped, &control);
       combo->menubutton()->callback(OnComboPick, &control);
       combo->menubutton()->color(kDialogGrey);
-      combo->menubutton()->textfont(font_.face);
+      combo->menubutton()->textfont(font_.fieldFace);
       combo->menubutton()->textsize(font_.size);
       widget = combo;
       break;
     }
     case ControlKind::Edit: {
       auto* input = new Fl_Input(x, y, w, h);
-      input->textfont(font_.face);
+      input->textfont(font_.fieldFace);
       input->textsize(font_.size);
       input->color(fltk::kFieldWhite);
       input->when(FL_WHEN_CHANGED);
@@ -312,7 +316,7 @@ void FltkDialog::RebuildMenu(Control& combo) {
   for (const std::string& row : combo.rows) combo.menuLabels.push_back(MenuItemLabel(row));
   for (size_t i = 0; i < combo.rows.size(); ++i) {
     combo.menu[i].text = combo.menuLabels[i].c_str();
-    combo.menu[i].labelfont_ = font_.face;
+    combo.menu[i].labelfont_ = font_.fieldFace;
     combo.menu[i].labelsize_ = font_.size;
   }
   static_cast<Fl_Input_Choice*>(combo.widget)->menubutton()->menu(combo.menu.data());
@@ -324,6 +328,7 @@ void FltkDialog::SetText(int id, std::string_view text) {
   std::string copy(text);
   if (Fl_Input* input = TextField(id)) {
     input->value(copy.c_str());
+    input->position(0);  // a text longer than the field shows its start, not its end
   } else {
     c->widget->copy_label(copy.c_str());
     if (c->spec->kind == ControlKind::StaticText) FitOneLine(*c);

@@ -7,6 +7,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Input_Choice.H>
 
 #include <string_view>
 
@@ -22,6 +23,9 @@ inline constexpr Fl_Color kFieldWhite = 0xFFFFFF00;
 // is that many times larger, and with it every dialog unit.
 struct DialogFont {
   Fl_Font face = FL_HELVETICA;
+  // The face of the text fields and the combo's list, which show names and titles the user
+  // typed: one that has Japanese glyphs where such a font is installed, else face.
+  Fl_Font fieldFace = FL_HELVETICA;
   Fl_Fontsize size = 11;
   int baseWidth = 6;
   int baseHeight = 13;
@@ -58,6 +62,18 @@ class DefaultButton final : public Fl_Button {
 
  private:
   int outline_;
+};
+
+// A combo box whose drop-down button and its arrow grow with the zoom, as the box and its
+// text do (the toolkit's button keeps its width of 20 pixels and its arrow of 10).
+class ZoomedCombo final : public Fl_Input_Choice {
+ public:
+  ZoomedCombo(int x, int y, int w, int h, int zoom);
+  void resize(int x, int y, int w, int h) override;
+  void draw() override;
+
+ private:
+  int zoom_;
 };
 
 // A group box: an engraved frame whose caption interrupts its top edge.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's own file chooser through the toolkit's native chooser (the GTK dialog where
-// the desktop has it, the toolkit's own otherwise).
+// The file chooser of the toolkit, run from the toolkit's loop so that the panel lives on
+// while it is open.
 #pragma once
 
 #include "platform/ui/FileChooser.h"

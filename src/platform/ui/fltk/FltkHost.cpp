@@ -76,6 +76,9 @@ int FltkHost::RunModal(WindowEvents& events, const WindowOptions& options) {
 }
 
 int FltkHost::MessageBox(std::string_view text, MessageBoxButtons buttons) {
+  // Nobody can see or answer a box on a display that is gone: it is declined at once, and the
+  // program ends as it does without it.
+  if (shutdown::DisplayLost()) return buttons == MessageBoxButtons::OkCancel ? IDCANCEL : IDOK;
   // Over the player's window, where the user looks; in the middle of the screen while the
   // window is minimised or not shown yet.
   std::optional<Rect> owner;
@@ -86,11 +89,19 @@ int FltkHost::MessageBox(std::string_view text, MessageBoxButtons buttons) {
   return RunMessageBox(ApplicationTitle(), text, buttons, owner);
 }
 
-void FltkHost::Beep() { fl_beep(FL_BEEP_DEFAULT); }
+void FltkHost::Beep() {
+  if (!shutdown::DisplayLost()) fl_beep(FL_BEEP_DEFAULT);
+}
 
 std::unique_ptr<desktop::MediaPlayerBus> FltkHost::OpenMediaPlayerBus(
     const desktop::PlayerIdentity& identity, desktop::MediaPlayerControls& controls) {
   return desktop::MediaPlayerBus::Open(identity, controls);
+}
+
+bool FltkHost::PassFileToRunningPlayer(const std::string& path) {
+  // The running copy's windows take it from a property written on them, with or without a bus.
+  const char* windowClass = Fl_Window::default_xclass();
+  return windowClass && x11::PassFileToWindowsOfClass(windowClass, path);
 }
 
 bool FltkHost::RaiseRunningPlayer(std::string_view busName) {

@@ -26,6 +26,7 @@ class FltkHost final : public Host {
   std::unique_ptr<desktop::MediaPlayerBus> OpenMediaPlayerBus(
       const desktop::PlayerIdentity& identity, desktop::MediaPlayerControls& controls) override;
   bool RaiseRunningPlayer(std::string_view busName) override;
+  bool PassFileToRunningPlayer(const std::string& path) override;
 
  private:
   struct Impl;

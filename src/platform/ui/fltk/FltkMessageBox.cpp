@@ -29,6 +29,8 @@ constexpr int kMinTextWidth = 120;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 8;
+// What the window manager's frame may take of the screen's height, title bar and borders.
+constexpr int kFrameAllowance = 40;
 constexpr Fl_Font kFont = FL_HELVETICA;
 constexpr Fl_Fontsize kFontSize = 13;
 
@@ -143,7 +145,11 @@ int RunMessageBox(std::string_view caption, std::string_view text, MessageBoxBut
   const int buttonWidth = kButtonWidth * z, buttonHeight = kButtonHeight * z, buttonGap = kButtonGap * z;
   const Fl_Fontsize fontSize = kFontSize * z;
   fl_font(kFont, fontSize);
-  std::string body = WrapText(text, kMaxTextWidth * z, [](std::string_view piece) {
+  // The box stays on the screen, OK and all: a text of more lines than fit (a very long file
+  // name) loses its middle.
+  const int textRoom = sh - kFrameAllowance * z - 3 * margin - buttonHeight;
+  const int maxLines = std::max(1, textRoom / std::max(1, fl_height()));
+  std::string body = WrapTextInLines(text, kMaxTextWidth * z, maxLines, [](std::string_view piece) {
     return static_cast<int>(fl_width(piece.data(), static_cast<int>(piece.size())));
   });
 

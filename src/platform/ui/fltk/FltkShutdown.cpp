@@ -18,7 +18,9 @@
 namespace platform::ui::shutdown {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+// The signals a desktop's logout, a terminal and kill send, and the rest whose default would
+// end the player without its files put back (a stray SIGUSR1 or alarm from a script).
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 
 volatile std::sig_atomic_t requested = 0;
 volatile std::sig_atomic_t displayLost = 0;
@@ -54,6 +56,14 @@ void Install() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : kEndingSignals) ::sigaction(signal, &action, nullptr);
+  // A reader that went away (a closed terminal, a viewer that ended) makes a write fail with
+  // EPIPE, which the writer handles; it is no reason to end. Caught rather than ignored, so that
+  // the programs the player starts get the default back at their exec.
+  struct sigaction pipeAction {};
+  pipeAction.sa_handler = [](int) {};
+  sigemptyset(&pipeAction.sa_mask);
+  pipeAction.sa_flags = SA_RESTART;
+  ::sigaction(SIGPIPE, &pipeAction, nullptr);
   x11::WatchDisplayLoss(OnDisplayLost);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ending the program from outside: a desktop that logs out sends SIGTERM, SIGHUP, SIGINT or
-// SIGQUIT, and the X server may go away. Either way every modal loop ends, and the
+// SIGQUIT (SIGUSR1, SIGUSR2 and SIGALRM end it the same way; SIGPIPE is ignored), and the X
+// server may go away. Either way every modal loop ends, and the
 // outermost window is told to close, so that the program leaves its files as its own close
 // does.
 

@@ -45,6 +45,8 @@ bool ManagerRunning(Display* display) {
 
 void Activate(Display* display, ::Window xid) {
   if (!ManagerRunning(display)) {
+    // An older window manager takes the map of a minimised client as its restore, and the
+    // raise of a client as one of its frame.
     XMapRaised(display, xid);
     XFlush(display);
     return;
@@ -61,8 +63,48 @@ void Activate(Display* display, ::Window xid) {
   XFlush(display);
 }
 
-// The top-level windows of all programs: the window manager's client list in mapping order,
-// else the root window's children that are on the screen.
+// The state a window manager gave a client it took on: WM_STATE's first item, Normal or
+// Iconic; Withdrawn (0) when it has none.
+long ManagedState(Display* display, ::Window xid) {
+  Atom wmState = XInternAtom(display, "WM_STATE", True);
+  if (wmState == None) return WithdrawnState;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  long state = WithdrawnState;
+  if (XGetWindowProperty(display, xid, wmState, 0, 1, False, wmState, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      type == wmState && format == 32 && count == 1 && data)
+    state = *reinterpret_cast<const long*>(data);
+  if (data) XFree(data);
+  return state;
+}
+
+// Frames of a window manager nest the client a level or two down.
+constexpr int kFrameDepth = 3;
+
+// The client a top-level window holds: itself or the first window inside it that the window
+// manager took on (shown or minimised); 0 when there is none.
+::Window ManagedClient(Display* display, ::Window xid, int depth) {
+  long state = ManagedState(display, xid);
+  if (state == NormalState || state == IconicState) return xid;
+  if (depth == 0) return 0;
+  ::Window rootReturn = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned int childCount = 0;
+  ::Window found = 0;
+  if (XQueryTree(display, xid, &rootReturn, &parent, &children, &childCount)) {
+    for (unsigned int i = 0; i < childCount && !found; ++i)
+      found = ManagedClient(display, children[i], depth - 1);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+// The top-level windows of all programs: the window manager's client list in mapping order;
+// else the clients inside the frames of an older window manager, minimised ones too; else
+// (no window manager) the root window's children that are on the screen.
 std::vector<::Window> TopLevelWindows(Display* display) {
   std::vector<::Window> windows;
   ::Window root = DefaultRootWindow(display);
@@ -85,6 +127,10 @@ std::vector<::Window> TopLevelWindows(Display* display) {
   unsigned int childCount = 0;
   if (XQueryTree(display, root, &rootReturn, &parent, &children, &childCount)) {
     for (unsigned int i = 0; i < childCount; ++i) {
+      if (::Window client = ManagedClient(display, children[i], kFrameDepth)) {
+        windows.push_back(client);
+        continue;
+      }
       XWindowAttributes attributes;
       if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
         windows.push_back(children[i]);
@@ -122,22 +168,38 @@ void ActivateWindow(const Fl_Window& window) {
   if (::Window xid = fl_xid(&window)) Activate(fl_display, xid);
 }
 
-bool ActivateWindowsOfClass(const char* name) {
-  // A connection of its own: the toolkit's would create windows of ours, which a second start
-  // has no use for.
+namespace {
+
+// Does something to every top-level window of that class; false when there is none. A
+// connection of its own: the toolkit's would create windows of ours, which a second start
+// has no use for.
+template <typename Act>
+bool ForWindowsOfClass(const char* name, Act act) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
   XErrorHandler previous = XSetErrorHandler(IgnoreXError);
   bool found = false;
   for (::Window xid : TopLevelWindows(display)) {
     if (!HasClass(display, xid, name)) continue;
-    Activate(display, xid);
+    act(display, xid);
     found = true;
   }
   XSync(display, False);
   XSetErrorHandler(previous);
   XCloseDisplay(display);
   return found;
+}
+
+}  // namespace
+
+bool ActivateWindowsOfClass(const char* name) { return ForWindowsOfClass(name, Activate); }
+
+bool PassFileToWindowsOfClass(const char* name, const std::string& path) {
+  return ForWindowsOfClass(name, [&](Display* display, ::Window xid) {
+    XChangeProperty(display, xid, XInternAtom(display, kPassedFileProperty, False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(path.data()), static_cast<int>(path.size()));
+  });
 }
 
 }  // namespace platform::ui::x11

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/fltk/FltkImages.h"
+#include "platform/ui/fltk/FltkShutdown.h"
 #include "platform/ui/fltk/FltkTaskBar.h"
 #include "platform/ui/fltk/FltkX11.h"
 
@@ -72,28 +73,38 @@ FltkWindow::FltkWindow(WindowEvents& events, const WindowOptions& options, bool 
                                        std::max(1, screen.Height()));
   surface_->size_range(surface_->w(), surface_->h(), surface_->w(), surface_->h());
   if (modalToOthers) surface_->set_modal();
-  destroyWatch_ = std::make_unique<x11::DestroyWatch>(*surface_, [this] { OnDestroyedElsewhere(); });
+  structureWatch_ = std::make_unique<x11::StructureWatch>(
+      *surface_, [this] { OnMapped(true); }, [this] { OnDestroyedElsewhere(); },
+      [this](const std::string& path) {
+        if (!ended_) events_.OnOpenFile(path);
+      });
   SetCaption(options.caption);
   // Shown minimised when it first appears; without a window manager nobody could restore it.
   minimized_ = options.startMinimized && x11::WindowManagerRunning();
 }
 
 FltkWindow::~FltkWindow() {
-  destroyWatch_.reset();
+  structureWatch_.reset();
   Fl::remove_timeout(DeliverPaint, this);
   Fl::remove_timeout(DeliverDrop, this);
   timers_.KillAll();
   Close();
+  // Taking the window down would talk to a display that is gone, and Xlib then spins for good
+  // flushing into the dead connection; the process is about to end anyway.
+  if (DisplayGone()) (void)surface_.release();
 }
 
 void FltkWindow::SetCaption(std::string_view text) {
+  if (DisplayGone()) return;
   // The tick sets the caption five times a second; it changes about once.
   if (text == caption_ && surface_->label()) return;
   caption_ = std::string(text);
   surface_->copy_label(caption_.c_str());
 }
 
-void FltkWindow::SetIcon(uint16_t iconId) { ApplyIcon(*surface_, iconId); }
+void FltkWindow::SetIcon(uint16_t iconId) {
+  if (!DisplayGone()) ApplyIcon(*surface_, iconId);
+}
 
 bool FltkWindow::SetTimer(unsigned timerId, unsigned periodMs) {
   timers_.Set(timerId, periodMs);
@@ -101,6 +112,7 @@ bool FltkWindow::SetTimer(unsigned timerId, unsigned periodMs) {
 }
 
 bool FltkWindow::DrawBitmap(int x, int y, const BitmapResource& bitmap) {
+  if (DisplayGone()) return false;
   if (!surface_->shown() || minimized_) return false;
   Rect changed = picture_.CopyBitmap(x, y, bitmap);
   if (changed.Width() > 0) {
@@ -117,6 +129,7 @@ void FltkWindow::DrawIcon(int, int, uint16_t) {
 }
 
 void FltkWindow::ShowFramed(int clientWidth, int clientHeight) {
+  if (DisplayGone()) return;
   if (clientWidth != picture_.Width() || clientHeight != picture_.Height())
     picture_.Resize(clientWidth, clientHeight);
   Rect screen = picture_.ToScreen({0, 0, picture_.Width(), picture_.Height()});
@@ -130,13 +143,18 @@ void FltkWindow::ShowUnlessShown() {
 }
 
 void FltkWindow::Present() {
+  if (DisplayGone()) return;
   if (!surface_->shown()) {
-    if (minimized_) {
-      surface_->iconize();  // appears as the window manager's icon
-    } else {
-      surface_->show();
-    }
-    x11::SetWindowClass(*surface_, surface_->xclass());
+    // The class is the window manager's to read when it takes the window on: a task bar
+    // groups it and a second start finds it by that class.
+    x11::MapAtomically([this] {
+      if (minimized_) {
+        surface_->iconize();  // appears as the window manager's icon
+      } else {
+        surface_->show();
+      }
+      x11::SetWindowClass(*surface_, surface_->xclass());
+    });
     RequestPaint();
   } else if (!minimized_) {
     surface_->show();  // brings it to the top; a minimised window stays minimised
@@ -144,6 +162,7 @@ void FltkWindow::Present() {
 }
 
 void FltkWindow::Minimize() {
+  if (DisplayGone()) return;
   if (!x11::WindowManagerRunning()) {
     // Nobody could give the window back: it stays (or comes) on the screen.
     ShowUnlessShown();
@@ -151,6 +170,10 @@ void FltkWindow::Minimize() {
   }
   ReleaseCapture();
   minimized_ = true;
+  if (!surface_->shown()) {
+    Present();  // its first appearance, as the window manager's icon
+    return;
+  }
   surface_->iconize();
 }
 
@@ -162,6 +185,7 @@ void FltkWindow::Restore() {
 }
 
 void FltkWindow::BringToFront() {
+  if (DisplayGone()) return;
   if (!surface_->shown()) {
     minimized_ = false;
     Present();
@@ -173,10 +197,13 @@ void FltkWindow::BringToFront() {
 
 bool FltkWindow::IsMinimized() const { return minimized_; }
 
-int FltkWindow::CaptionHeight() const { return x11::ReadFrameExtents(*surface_).top; }
-int FltkWindow::BorderWidth() const { return x11::ReadFrameExtents(*surface_).left; }
+int FltkWindow::CaptionHeight() const { return DisplayGone() ? 0 : x11::ReadFrameExtents(*surface_).top; }
+int FltkWindow::BorderWidth() const { return DisplayGone() ? 0 : x11::ReadFrameExtents(*surface_).left; }
+
+bool FltkWindow::DisplayGone() { return shutdown::DisplayLost(); }
 
 Rect FltkWindow::ScreenWindowRect() const {
+  if (DisplayGone()) return {};
   if (!surface_->shown()) return {};
   x11::FrameExtents frame = x11::ReadFrameExtents(*surface_);
   return {surface_->x() - frame.left, surface_->y() - frame.top, surface_->x() + surface_->w() + frame.right,
@@ -192,6 +219,7 @@ Rect FltkWindow::WindowRect() const {
 }
 
 void FltkWindow::MoveWindow(const Rect& rect) {
+  if (DisplayGone()) return;
   // Only the place changes: the client area keeps the size of the panel. The owner moves the
   // window by panel pixels from where WindowRect said it was, so the move is that step
   // enlarged, from where it really is: a dragged window keeps up with the pointer.
@@ -205,12 +233,14 @@ void FltkWindow::MoveWindow(const Rect& rect) {
 }
 
 void FltkWindow::SetCursor(StandardCursor cursor) {
+  if (DisplayGone()) return;
   surface_->cursor(cursor == StandardCursor::Wait ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);
   customCursor_ = cursor != StandardCursor::Arrow;
   Fl::flush();
 }
 
 void FltkWindow::SetCursor(uint16_t cursorId) {
+  if (DisplayGone()) return;
   if (!ShowResourceCursor(*surface_, cursorId, picture_.Zoom())) {
     SetCursor(StandardCursor::Arrow);
     return;
@@ -220,10 +250,12 @@ void FltkWindow::SetCursor(uint16_t cursorId) {
 }
 
 void FltkWindow::SetCapture() {
+  if (DisplayGone()) return;
   if (surface_->shown()) Fl::grab(surface_.get());
 }
 
 void FltkWindow::ReleaseCapture() {
+  if (DisplayGone()) return;
   if (HasCapture()) Fl::grab(nullptr);
 }
 
@@ -236,6 +268,7 @@ void FltkWindow::EndModal(int result) {
 }
 
 void FltkWindow::Close() {
+  if (DisplayGone()) return;
   ReleaseCapture();
   if (surface_->shown()) surface_->hide();
 }

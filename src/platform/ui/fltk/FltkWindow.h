@@ -83,12 +83,15 @@ class FltkWindow final : public Window {
   void Present();                 // shows it, minimised when it is to be
   void RequestPaint();
   static void DeliverPaint(void* self);
+  // The display connection was lost: no call may reach Xlib again, which would spin for good
+  // trying to flush into the dead connection.
+  static bool DisplayGone();
 
   WindowEvents& events_;
   std::unique_ptr<Surface> surface_;
   BackingPicture picture_;
   FltkTimers timers_;
-  std::unique_ptr<x11::DestroyWatch> destroyWatch_;
+  std::unique_ptr<x11::StructureWatch> structureWatch_;
   std::string caption_;
   bool minimized_ = false;  // by us or the window manager, until the window is mapped again
   bool active_ = false;

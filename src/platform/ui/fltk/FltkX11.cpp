@@ -13,10 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/fltk/FltkTaskBar.h"
+
 namespace platform::ui::x11 {
 namespace {
 
 void (*displayLost)() = nullptr;
+// The longest path a second start may pass; the system's own limit for a path.
+constexpr long kMaxPassedPathBytes = 4096;
 
 // Xlib ends the process when this returns, unless an exit handler is set; the exit handler
 // returning leaves the display marked broken, and every later request is dropped.
@@ -26,8 +30,8 @@ void OnIoErrorExit(Display*, void*) {
 }
 
 // Reads a property of 32-bit items (returned as longs by Xlib); false when it is not there.
-std::vector<DestroyWatch*>& Watches() {
-  static std::vector<DestroyWatch*> watches;
+std::vector<StructureWatch*>& Watches() {
+  static std::vector<StructureWatch*> watches;
   return watches;
 }
 
@@ -118,31 +122,79 @@ double DesktopDpi() {
   return DisplayWidth(fl_display, fl_screen) * kMillimetresPerInch / millimetres;
 }
 
-DestroyWatch::DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed)
-    : window_(window), onDestroyed_(std::move(onDestroyed)) {
+StructureWatch::StructureWatch(const Fl_Window& window, std::function<void()> onMapped,
+                               std::function<void()> onDestroyed,
+                               std::function<void(const std::string&)> onFilePassed)
+    : window_(window),
+      onMapped_(std::move(onMapped)),
+      onDestroyed_(std::move(onDestroyed)),
+      onFilePassed_(std::move(onFilePassed)) {
   // One filter for all watches: the toolkit removes filters by function, not by data.
   if (Watches().empty()) Fl::add_system_handler(Filter, nullptr);
   Watches().push_back(this);
 }
 
-DestroyWatch::~DestroyWatch() {
+StructureWatch::~StructureWatch() {
   std::erase(Watches(), this);
   if (Watches().empty()) Fl::remove_system_handler(Filter);
 }
 
-int DestroyWatch::Filter(void* event, void*) {
+namespace {
+
+// The path a second start wrote into the window's property, taken away; empty when none.
+std::string TakePassedFile(::Window xid, Atom property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  std::string path;
+  if (XGetWindowProperty(fl_display, xid, property, 0, kMaxPassedPathBytes / 4, True, AnyPropertyType, &type,
+                         &format, &count, &remaining, &data) == Success &&
+      format == 8 && data && remaining == 0)
+    path.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  return path;
+}
+
+}  // namespace
+
+int StructureWatch::Filter(void* event, void*) {
   const XEvent* x = static_cast<const XEvent*>(event);
-  if (x->type != DestroyNotify) return 0;
-  // A copy: the owner may end watches while it is told.
-  std::vector<DestroyWatch*> watches = Watches();
-  for (DestroyWatch* watch : watches) {
-    ::Window xid = fl_xid(&watch->window_);
-    if (xid != 0 && x->xdestroywindow.window == xid) {
-      watch->onDestroyed_();
+  if (x->type == PropertyNotify && x->xproperty.state == PropertyNewValue) {
+    Atom passed = XInternAtom(fl_display, kPassedFileProperty, True);
+    if (passed == None || x->xproperty.atom != passed) return 0;
+    std::vector<StructureWatch*> watches = Watches();
+    for (StructureWatch* watch : watches) {
+      if (fl_xid(&watch->window_) != x->xproperty.window) continue;
+      std::string path = TakePassedFile(x->xproperty.window, passed);
+      if (!path.empty()) watch->onFilePassed_(path);
       return 1;
     }
+    return 0;
+  }
+  if (x->type != DestroyNotify && x->type != MapNotify) return 0;
+  ::Window target = x->type == DestroyNotify ? x->xdestroywindow.window : x->xmap.window;
+  // A copy: the owner may end watches while it is told.
+  std::vector<StructureWatch*> watches = Watches();
+  for (StructureWatch* watch : watches) {
+    ::Window xid = fl_xid(&watch->window_);
+    if (xid == 0 || target != xid) continue;
+    if (x->type == MapNotify) {
+      watch->onMapped_();
+      return 0;  // the toolkit keeps its own handling of the map
+    }
+    watch->onDestroyed_();
+    return 1;
   }
   return 0;
+}
+
+void MapAtomically(const std::function<void()>& show) {
+  fl_open_display();
+  XGrabServer(fl_display);
+  show();
+  XUngrabServer(fl_display);
+  XFlush(fl_display);
 }
 
 }  // namespace platform::ui::x11

@@ -5,6 +5,7 @@
 // Kept apart because the X headers define names (Window, None, Status) that clash with ours.
 
 #include <functional>
+#include <string>
 
 class Fl_Window;
 
@@ -33,20 +34,30 @@ double DesktopDpi();
 // end as it always does.
 void WatchDisplayLoss(void (*onLost)());
 
-// Tells when another client destroys the window's X window. The event is kept from the
-// toolkit, whose own handling of it crashes (FLTK 1.3 with Xft, for a window that never
-// drew text); the owner decides what becomes of the window.
-class DestroyWatch {
+// Tells when the window's X window is mapped, when another client destroys it, and when a
+// second start of the program passes a file through the window's property for it.
+// The map is told every time: the toolkit tells it only when it thought the window hidden,
+// and a window it first showed minimised it thinks shown from the start. The destruction is
+// kept from the toolkit, whose own handling of it crashes (FLTK 1.3 with Xft, for a window
+// that never drew text); the owner decides what becomes of the window.
+class StructureWatch {
  public:
-  DestroyWatch(const Fl_Window& window, std::function<void()> onDestroyed);
-  ~DestroyWatch();
-  DestroyWatch(const DestroyWatch&) = delete;
-  DestroyWatch& operator=(const DestroyWatch&) = delete;
+  StructureWatch(const Fl_Window& window, std::function<void()> onMapped, std::function<void()> onDestroyed,
+                 std::function<void(const std::string&)> onFilePassed);
+  ~StructureWatch();
+  StructureWatch(const StructureWatch&) = delete;
+  StructureWatch& operator=(const StructureWatch&) = delete;
 
  private:
   static int Filter(void* event, void* data);
   const Fl_Window& window_;
+  std::function<void()> onMapped_;
   std::function<void()> onDestroyed_;
+  std::function<void(const std::string&)> onFilePassed_;  // a second start wrote a path on the window
 };
+
+// Runs show, which maps the window, with the server held: the window manager sees the window
+// only once what show did after the map (the window's class, say) has reached the server.
+void MapAtomically(const std::function<void()>& show);
 
 }  // namespace platform::ui::x11

@@ -19,6 +19,11 @@ using TextMeasure = std::function<int(std::string_view)>;
 // character. The text's own line breaks stay.
 std::string WrapText(std::string_view text, int width, const TextMeasure& measure);
 
+// The text wrapped as WrapText does, in at most maxLines lines: a text that would take more has
+// the middle of its longest word (a file name, as a rule) replaced by an ellipsis, or when that
+// is not enough the middle of the whole text, as little as needed; UTF-8 characters stay whole.
+std::string WrapTextInLines(std::string_view text, int width, int maxLines, const TextMeasure& measure);
+
 // The top-left corner of a box of this size centred over the owner's frame, moved as little as
 // needed to lie wholly on the screen (its top-left corner on it when the box is the larger).
 Point PlaceOver(const Rect& owner, int width, int height, const Rect& screen);

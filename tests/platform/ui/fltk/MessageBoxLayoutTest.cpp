@@ -51,6 +51,45 @@ TEST(WrapTextTest, AThousandCharacterNameStaysWithinTheWidth) {
   EXPECT_EQ(letters(wrapped), letters(text));
 }
 
+TEST(WrapTextInLinesTest, ATextOfTooManyLinesLosesTheMiddleOfItsLongestWordOrElseOfItsWhole) {
+  struct Case {
+    const char* text;
+    int width, maxLines;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"two words here", 90, 2, "two words\nhere"},  // fits: wrapped as it stands
+      {"see /aaaaaaaaaabbbbbbbbbb now", 60, 3, "see\n/aaa\u2026b\nbb now"},
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 50, 2,
+       "\u00e9\u00e9\u00e9\u00e9\u00e9\n\u2026\u00e9\u00e9\u00e9\u00e9"},  // é never split
+      {"a\nb\nc\nd\ne", 60, 3, "a\nb\u2026d\ne"},  // no long word: the middle of the text
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WrapTextInLines(c.text, c.width, c.maxLines, TenPerCharacter), c.shown) << c.text;
+}
+
+TEST(WrapTextInLinesTest, AFileNameOfAMegabyteShowsItsEndsInTheLinesThereAre) {
+  const std::string start = "The disc image \"/start", end = "end.cue\" does not exist.";
+  for (size_t length : {5000u, 1u << 20}) {
+    const std::string text = start + std::string(length, 'n') + end;
+    const std::string shown = WrapTextInLines(text, 380, 12, TenPerCharacter);
+    size_t lines = 0;
+    for (size_t from = 0; from <= shown.size(); ++lines) {
+      size_t to = std::min(shown.find('\n', from), shown.size());
+      EXPECT_LE(TenPerCharacter(std::string_view(shown).substr(from, to - from)), 380);
+      from = to + 1;
+    }
+    EXPECT_LE(lines, 12u) << length;
+    EXPECT_EQ(shown.rfind("The disc image", 0), 0u) << length;
+    EXPECT_NE(shown.find("\u2026"), std::string::npos) << length;
+    EXPECT_EQ(shown.substr(shown.size() - 10), "not exist.") << length;
+    // The name's own ends show too.
+    EXPECT_NE(shown.find("/start"), std::string::npos) << length;
+    EXPECT_NE(shown.find("end.cue"), std::string::npos) << length;
+    EXPECT_GT(shown.size(), 12 * 30u) << length;  // the lines are used, not left empty
+  }
+}
+
 TEST(PlaceOverTest, CentredOverTheOwnerAndKeptOnTheScreen) {
   const Rect screen{0, 0, 1024, 768};
   struct Case {
