@@ -20,6 +20,7 @@ namespace {
 
 constexpr uint64_t kSectorBytes = 2352;
 constexpr uint64_t kWavHeaderBytes = 44;
+constexpr size_t kValuesPerFrame = kFrame * 2;  // a left and a right value per sample
 const std::map<std::string, std::string> kExtensions = {
     {"wavpack", ".wv"}, {"tta", ".tta"}, {"alac", ".m4a"}};
 
@@ -162,8 +163,14 @@ TEST_P(RealCueSheetTest, ShowsTheDiscItsFiguresDescribeAndPlaysATrackExactly) {
   ASSERT_NE(id, 0u);
   EXPECT_EQ(platform::mci::DiscTitleText('D'), sheet.title);
 
-  uint32_t from = sheet.starts[static_cast<size_t>(sheet.playTrack - sheet.first)];
-  EXPECT_EQ(Heard(id, from, from + 75), second);
+  // The track's first second, or all of it to its last frame when it is shorter.
+  const size_t index = static_cast<size_t>(sheet.playTrack - sheet.first);
+  const uint32_t from = sheet.starts[index];
+  const uint32_t end = index + 1 < sheet.starts.size() ? sheet.starts[index + 1] : sheet.leadOut;
+  const uint32_t to = std::min(from + 75, end);
+  EXPECT_EQ(Heard(id, from, to),
+            std::vector<int16_t>(second.begin(),
+                                 second.begin() + static_cast<long>((to - from) * kValuesPerFrame)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RealCueSheetTest, ::testing::ValuesIn(ReadLayouts()), [](const auto& info) {

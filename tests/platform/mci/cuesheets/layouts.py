@@ -23,7 +23,7 @@ def msf(n):
     return '%02d:%02d:%02d' % (n // 4500, n // 75 % 60, n % 75)
 
 # Per sheet: the length of each file it names (frames), the title the disc shows, the data
-# tracks, and the track whose first second the test plays.
+# tracks, and the track whose first second the test plays (all of it when shorter).
 # Sheets played a second time with their sound files compressed after the rip, each file
 # beside the WAV it names with the codec's extension (FFmpeg's name for the codec).
 ENCODED = {'whipper-kings-separate.cue': 'wavpack'}
@@ -110,6 +110,10 @@ def main():
                 assert [s - first + trs[0]['index'][1][1] for s in starts[1:]] == bps, name
             audio = [t for t in trs if t['mode'] == 'AUDIO']
             played = trs[len(trs) // 2] if trs[len(trs) // 2]['mode'] == 'AUDIO' else audio[0] if audio else None
+            # A track shorter than a second is the one at risk of going unheard: it is played.
+            ends = starts[1:] + [lead_out]
+            short = [t for k, t in enumerate(trs) if t['mode'] == 'AUDIO' and ends[k] - starts[k] < 75]
+            if short: played = short[0]
             for encoding in [None] + ([ENCODED[name]] if name in ENCODED else []):
                 out.write('sheet %s\n' % name)
                 if encoding: out.write('encode %s\n' % encoding)
