@@ -26,7 +26,7 @@ def msf(n):
 # tracks, and the track whose first second the test plays (all of it when shorter).
 # Sheets played a second time with their sound files compressed after the rip, each file
 # beside the WAV it names with the codec's extension (FFmpeg's name for the codec).
-ENCODED = {'whipper-kings-separate.cue': 'wavpack'}
+ENCODED = {'whipper-kings-separate.cue': 'wavpack', 'cyanrip-derived-wavpack.cue': 'wavpack'}
 
 SIZES = {
     'single': lambda last: last + 20 * 75,  # the last track of a one-file rip: 20 s
