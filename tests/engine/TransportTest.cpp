@@ -53,6 +53,19 @@ TEST_F(TransportTest, TheNextTrackOfTheDiscFollowsWithoutABreak) {
   EXPECT_EQ(PlayCommands().size(), 1u);
 }
 
+// A track shorter than a tick is passed between two readings: the list follows all the same,
+// also when the disc ends with one, and the disc plays out as one play.
+TEST_F(TransportTest, ATrackOfOneFramePlaysOnWithinATick) {
+  StartWithDisc({1, 1.0 / 75, 1, 1.0 / 75});
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  ASSERT_TRUE(TickUntil([&] { return state.currentTrack == 3; }));
+  EXPECT_EQ(state.playIndex, 3);
+  EXPECT_EQ(player.engine.lastStartedTrack, 3);
+  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }));
+  EXPECT_EQ(PlayCommands().size(), 1u);
+}
+
 // A program that is not the disc's order stops between its entries as a changer that seeks.
 TEST_F(TransportTest, AnEntryThatIsNotTheNextTrackStartsOnTheFourthTick) {
   StartWithDisc({2, 2, 2});
