@@ -3,8 +3,11 @@
 // The title a medium carries with it: a CUE sheet's disc-level TITLE and PERFORMER, or the
 // CD-TEXT of a real disc. The player shows it for a disc it has no title of its own for.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/mci/DiscToc.h"
 
 namespace platform::mci {
 
@@ -22,6 +25,15 @@ struct MediumTexts {
 };
 
 MediumTexts ReadMediumTexts(char driveLetter);
+
+// What a lookup needs to know of the disc in a drive: its table of contents, and for a disc
+// image the image's path (a cover may lie beside it). Nothing for a drive without a disc, and
+// for the demo discs, which no service knows.
+struct MediumFacts {
+  DiscToc toc;
+  std::string imagePath;  // "" for a real drive
+};
+std::optional<MediumFacts> ReadMediumFacts(char driveLetter);
 MediumTexts CueSheetTexts(const std::string& sheet);
 
 // The medium in the drive with this letter, as the drive table has it now, named in one line
