@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/lookup/DiscLookup.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,8 @@ constexpr long kHttpUnavailable = 503;
 constexpr std::string_view kJpegMagic = "\xFF\xD8\xFF";
 constexpr std::string_view kPngMagic = "\x89PNG";
 constexpr const char* kCoverSuffixes[] = {".jpg", ".png"};
+// What ps and top call the thread (at most 15 characters).
+constexpr const char* kThreadName = "tarvik-lookup";
 
 std::string WithoutTrailingSlashes(std::string url) {
   while (!url.empty() && url.back() == '/') url.pop_back();
@@ -79,9 +83,15 @@ DiscLookup::~DiscLookup() {
 
 void DiscLookup::Ask(const DiscIdentity& disc) {
   if (!Enabled()) return;
+  Job job;
+  job.disc = disc;
+  Queue(disc.id, std::move(job));
+}
+
+void DiscLookup::Queue(const std::string& name, Job job) {
   std::lock_guard lock(mutex_);
-  if (!asked_.insert(disc.id).second) return;
-  jobs_.push_back({disc, ""});
+  if (!asked_.insert(name).second) return;
+  jobs_.push_back(std::move(job));
   if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   wake_.notify_one();
 }
@@ -101,11 +111,9 @@ std::optional<DiscAnswer> DiscLookup::Answer(const std::string& discId) const {
 void DiscLookup::FetchCover(const std::string& mbid) {
   if (places_.coverArt.empty() || places_.coverFolder.empty() || !IsMbid(mbid) || !CoverFile(mbid).empty())
     return;
-  std::lock_guard lock(mutex_);
-  if (!asked_.insert(mbid).second) return;
-  jobs_.push_back({{}, mbid});
-  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-  wake_.notify_one();
+  Job job;
+  job.mbid = mbid;
+  Queue(mbid, std::move(job));
 }
 
 std::string DiscLookup::CoverFile(const std::string& mbid) const {
@@ -119,6 +127,7 @@ std::string DiscLookup::CoverFile(const std::string& mbid) const {
 }
 
 void DiscLookup::Run() {
+  ::pthread_setname_np(::pthread_self(), kThreadName);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });

@@ -59,6 +59,9 @@ class DiscLookup {
     DiscIdentity disc;  // a disc to look up, or
     std::string mbid;   // a cover to fetch
   };
+  // Queues the job unless one of that name (a disc id, a release id) was queued in this run,
+  // and starts the thread at the first.
+  void Queue(const std::string& name, Job job);
   void Run();
   // Waits until a second has passed since the last request; false when told to stop.
   bool WaitForTurn(std::unique_lock<std::mutex>& lock);

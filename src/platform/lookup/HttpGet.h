@@ -32,12 +32,9 @@ struct HttpReply {
   std::chrono::seconds retryAfter{-1};  // from a Retry-After header; negative when none
 };
 
-// Makes libcurl ready, once per process; the first GET calls it, so that the program pays
-// for it only when it looks something up.
-void InitHttpOnce();
-
 // GETs a URL (http or https only; proxies as the environment names them), asking for the
-// media type accept. stop ends the transfer early when it turns true.
+// media type accept. stop ends the transfer early when it turns true. The first call loads
+// libcurl; without it every call is NoAnswer.
 HttpReply HttpGet(const std::string& url, const std::string& userAgent, std::string_view accept,
                   const HttpLimits& limits, const std::atomic<bool>& stop);
 
