@@ -40,7 +40,8 @@ class RunningPlayer {
     FreshStart();
   } fresh;
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   platform::ui::HeadlessWindow* window = nullptr;
 
  private:

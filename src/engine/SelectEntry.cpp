@@ -4,7 +4,6 @@
 #include "app/PlayerWindow.h"
 #include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
-#include "platform/mci/Mci.h"
 
 namespace tarvik {
 
@@ -17,7 +16,7 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   if (engine.resumeRequest || (IsStepBack(engine.skipRequest) && engine.indexAdvanced)) return;
   if (index < 0 || index >= state.playCount) return;
 
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   engine.startDelay = engine::kSelecting;
   unsigned rememberedMin = state.trackMin;
   unsigned rememberedSec = state.trackSec;
@@ -26,18 +25,18 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   state.currentTrack = track;
   if (!quiet) ShowLcd(LcdDashes);
 
-  if (slot != state.currentDisc) {
+  if (slot != changer_.CurrentDisc()) {
     SetWaitCursor();
-    const bool paused = state.transportState == TransportState::Paused;
-    DeviceResult result = SelectDisc(slot);
+    const bool paused = changer_.Transport() == TransportState::Paused;
+    DeviceResult result = changer_.SelectDisc(slot);
     state.currentTrack = track;
     SetArrowCursor();
     if (result == DeviceResult::Unusable || result == DeviceResult::NoDisc)
       return;  // the start will fail quietly
     // A skip while paused that reaches another disc holds that disc paused at the entry, so
     // that PLAY resumes the entry shown instead of starting the list afresh.
-    if (paused && state.transportState == TransportState::Stopped)
-      state.transportState = TransportState::Paused;
+    if (paused && changer_.Transport() == TransportState::Stopped)
+      changer_.SetTransport(TransportState::Paused);
   }
 
   if (engine.skipRequest == SkipRequest::None) {
@@ -48,12 +47,12 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
       bool known = true;
       if (buttons.totalTimeMode) {
         // The LCD shows disc time: preview where the track ends on the disc.
-        int start = ReadTrackStartMsf(track, kByTrack);
-        if (start == kReadFailed) {
+        std::optional<device::MsfTime> start = changer_.TrackStart(track);
+        if (!start) {
           known = false;
         } else {
-          minutes += platform::mci::MCI_MSF_MINUTE(static_cast<uint32_t>(start));
-          seconds += platform::mci::MCI_MSF_SECOND(static_cast<uint32_t>(start));
+          minutes += static_cast<unsigned>(start->minutes);
+          seconds += static_cast<unsigned>(start->seconds);
           if (seconds > 59) {
             seconds -= 60;
             minutes += 1;

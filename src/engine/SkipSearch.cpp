@@ -42,8 +42,8 @@ void MoveDiscTime(PlayerState& state, int seconds) {
 // next PLAY starts there.
 void PlayOnFromTrackTime(PlayerWindow& window) {
   PlayerState& state = State();
-  if (state.transportState != TransportState::Paused && state.autoPlay)
-    window.PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
+  if (window.changer().Transport() != TransportState::Paused && state.autoPlay)
+    window.PlayTrackFrom(state.currentTrack, state.trackMin, state.trackSec);
 }
 
 // A list of short entries is crossed at most once per step, so no step can hang.
@@ -54,7 +54,7 @@ int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 
 void PlayerWindow::SkipNext() {
   PlayerState& state = State();
   engine.skipRequest = SkipRequest::Next;
-  if (state.transportState != TransportState::Paused) StopDevice();
+  if (changer_.Transport() != TransportState::Paused) changer_.Stop();
   state.trackMin = 0;
   state.trackSec = 0;
   engine.startDelay = engine::kStartAtNextTick;
@@ -65,7 +65,7 @@ void PlayerWindow::SkipPrevious() {
   // At the very start of a track the step goes to the previous entry, not to this one's start.
   engine.skipRequest =
       (state.trackMin == 0 && state.trackSec == 0) ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
-  StopDevice();
+  changer_.Stop();
   state.trackMin = 0;
   state.trackSec = 0;
   engine.startDelay = engine::kStartAtNextTick;
@@ -74,7 +74,7 @@ void PlayerWindow::SkipPrevious() {
 void PlayerWindow::SearchForwardStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   const int step = settings.skipTime;
 
   MeasureTrack(state.currentTrack);
@@ -101,7 +101,7 @@ void PlayerWindow::SearchForwardStep() {
 void PlayerWindow::SearchBackStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   const int step = settings.skipTime;
 
   int position = TrackSeconds(state) - step;
@@ -130,13 +130,13 @@ void PlayerWindow::SearchBackStep() {
 void PlayerWindow::SearchTo(int seconds) {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   MeasureTrack(state.currentTrack);
   seconds = std::clamp(seconds, 0, std::max(TrackLengthSeconds(state), 0));
   MoveDiscTime(state, seconds - TrackSeconds(state));
   SetTrackTime(state, seconds);
   PlayOnFromTrackTime(*this);
-  if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
+  if (changer_.Transport() == TransportState::Stopped || changer_.Transport() == TransportState::Paused)
     engine.playFromPosition = true;
 }
 

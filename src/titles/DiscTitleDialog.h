@@ -12,8 +12,11 @@
 
 namespace tarvik {
 
+class Changer;
+
 class DiscTitleDialog : public platform::ui::DialogEvents {
  public:
+  explicit DiscTitleDialog(Changer& changer) : changer_(changer) {}
   // Runs the dialog modally; IDOK after Save && Quit, IDCANCEL otherwise.
   int DoModal();
 
@@ -31,6 +34,7 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
   void SaveAndQuit(platform::ui::Dialog& dialog);
 
  private:
+  Changer& changer_;  // reaches the drives
   // The disc the dialog shows: its key, as formed when the dialog was filled, and its slot.
   TitleRecord shownDisc_;
   int shownSlot_ = 0;
@@ -39,6 +43,6 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
 };
 
 // What a double-click on the LCD opens; the result does not matter to the caller.
-int RunDiscTitleDialog();
+int RunDiscTitleDialog(Changer& changer);
 
 }  // namespace tarvik

@@ -74,9 +74,9 @@ TEST_F(DataTrackTest, TrackUpAndDownStepOverTheDataTrack) {
 
 TEST_F(DataTrackTest, AMixedModeDiscComesUpOnItsFirstSongAndTrackUpCountsFromIt) {
   Start({{'D', Disc(true)}});
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.currentTrack, 2u);
-  EXPECT_EQ(state.trackCount, 4u);
+  EXPECT_EQ(player.changer().TrackCount(), 4u);
   host.AltKey('>');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 3u);
@@ -85,7 +85,7 @@ TEST_F(DataTrackTest, AMixedModeDiscComesUpOnItsFirstSongAndTrackUpCountsFromIt)
   host.AltKey('<');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 4u);  // from the first song back to the last
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
 }
 
 TEST_F(DataTrackTest, OnAnEnhancedCdTrackUpFromTheLastSongWrapsToTheFirst) {

@@ -46,7 +46,7 @@ TEST_F(DeviceTest, AllDiscOrderStopsAtAHundredEntries) {
 
 TEST_F(DeviceTest, AllDiscOrderSkipsEmptyAndClosedSlots) {
   LoadChanger({Disc({60, 60}), std::nullopt, Disc({60}), Disc({60, 60})});
-  State().deviceOpen[3] = false;
+  player.changer().CloseSlot(3);
 
   ASSERT_EQ(player.BuildAllDiscsOrder(), 3);
 

@@ -55,7 +55,7 @@ class PlayerScenario : public ::testing::Test {
     state.playIndex = -1;
   }
   bool Plays(unsigned track) const {
-    return state.transportState == TransportState::Playing && state.currentTrack == track;
+    return player.changer().Transport() == TransportState::Playing && state.currentTrack == track;
   }
 
   // The plays sent since the last ClearTraffic.
@@ -71,7 +71,8 @@ class PlayerScenario : public ::testing::Test {
   uint16_t At(Point p) const { return window->BitmapAt(p.x, p.y); }
 
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   platform::ui::HeadlessWindow* window = nullptr;
   PlayerState& state = State();
 };

@@ -57,7 +57,7 @@ TEST_F(SelectEntryTest, AnEntryOnAnotherSlotSwitchesDiscs) {
   state.playDiscs[0] = 1, state.playTracks[0] = 2;
   state.playCount = 1;
   player.SelectEntry(0, 0);
-  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
   EXPECT_EQ(state.currentTrack, 2u);
 }
 

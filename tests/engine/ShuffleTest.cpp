@@ -83,24 +83,25 @@ TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
   state.discScope = DiscScope::AllDiscs;
   host.AltKey('p');
   host.Tick();
-  ASSERT_EQ(state.transportState, TransportState::Playing);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Playing);
   std::vector<int> list = Tracks();
   host.AltKey('p');
-  ASSERT_EQ(state.transportState, TransportState::Paused);
-  const int pausedDisc = state.currentDisc;
-  for (int skips = 0; skips < state.playCount && state.currentDisc == pausedDisc; ++skips) {
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
+  const int pausedDisc = player.changer().CurrentDisc();
+  for (int skips = 0; skips < state.playCount && player.changer().CurrentDisc() == pausedDisc; ++skips) {
     host.AltKey('r');
     host.Tick();
   }
-  ASSERT_NE(state.currentDisc, pausedDisc);
+  ASSERT_NE(player.changer().CurrentDisc(), pausedDisc);
   const unsigned shownTrack = state.currentTrack;
-  const int shownDisc = state.currentDisc;
+  const int shownDisc = player.changer().CurrentDisc();
   wallSeconds = 2000;  // a reshuffle would give another order
   mcit::ClearTraffic();
   host.AltKey('p');
   host.Tick();
   ASSERT_EQ(PlayCommands().size(), 1u);
-  EXPECT_EQ(PlayCommands()[0].device, static_cast<platform::mci::MCIDEVICEID>(state.deviceId[shownDisc]));
+  EXPECT_EQ(PlayCommands()[0].device,
+            static_cast<platform::mci::MCIDEVICEID>(player.changer().SlotDevice(shownDisc)));
   EXPECT_EQ(platform::mci::MCI_TMSF_TRACK(PlayCommands()[0].from), shownTrack);
   EXPECT_EQ(Tracks(), list);
 }

@@ -35,7 +35,7 @@ TEST_F(SkipSearchTest, TrackDownWhileStoppedGoesToThePreviousEntryAndWrapsFromTh
   host.AltKey('<');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 3u);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
 }
 
 TEST_F(SkipSearchTest, TrackUpOnTheLastEntryWrapsToTheFirst) {
@@ -51,10 +51,10 @@ TEST_F(SkipSearchTest, TrackUpWhilePausedShowsTheNextEntryAndPlayStartsItFromIts
   host.AltKey('p');
   host.Tick(20);
   host.AltKey('p');
-  ASSERT_EQ(state.transportState, TransportState::Paused);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
   host.AltKey('>');
   host.Tick();
-  EXPECT_EQ(state.transportState, TransportState::Paused);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
   EXPECT_EQ(state.currentTrack, 2u);
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -132,7 +132,7 @@ TEST_F(SkipSearchTest, TracksShorterThanTheStepNeverHangTheSearch) {
   player.buttons.rewHeld = false;
   EXPECT_LE(Position(), 3u);
   host.Tick();
-  EXPECT_FALSE(state.engineBusy);
+  EXPECT_FALSE(player.changer().Busy());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using TransportTest = PlayerScenario;
 
 TEST_F(TransportTest, PlayWhileStoppedStartsAtTheVeryNextTick) {
   StartWithDisc({30, 30, 30});
-  ASSERT_EQ(state.transportState, TransportState::Stopped);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Stopped);
   ASSERT_EQ(state.playCount, 3);
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -25,10 +25,11 @@ TEST_F(TransportTest, AfterATrackEndsTheNextEntryStartsOnTheFourthTick) {
   StartWithDisc({2, 2, 2});
   host.AltKey('p');
   host.Tick();
-  ASSERT_TRUE(TickUntil(
-      [&] { return state.transportState == TransportState::Stopped; }));  // the first tick to see the end
+  ASSERT_TRUE(TickUntil([&] {
+    return player.changer().Transport() == TransportState::Stopped;
+  }));  // the first tick to see the end
   host.Tick(2);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   host.Tick();
   EXPECT_TRUE(Plays(2));
 }
@@ -80,7 +81,7 @@ TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
     host.Tick();
     ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; })) << c.what;
     host.Tick();
-    EXPECT_EQ(state.transportState, TransportState::Stopped) << c.what;
+    EXPECT_EQ(player.changer().Transport(), TransportState::Stopped) << c.what;
     EXPECT_EQ(state.currentTrack, c.first) << c.what;
     EXPECT_EQ(state.trackSec, 0u) << c.what;
     EXPECT_EQ(state.playIndex, 0) << c.what;
@@ -131,10 +132,10 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 3; }));
   host.AltKey('p');
-  EXPECT_EQ(state.transportState, TransportState::Paused);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
   EXPECT_FALSE(state.autoPlay);
   host.Tick(10);
-  EXPECT_EQ(state.transportState, TransportState::Paused);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
   unsigned pausedAt = state.trackSec;
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -153,7 +154,7 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
   host.Tick();
   ASSERT_TRUE(Plays(2));
   host.AltKey('s');
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 1u);
@@ -182,7 +183,7 @@ TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBa
   mcit::SetDoorOpen('D', false);
   host.Tick();
   EXPECT_FALSE(player.engine.lcdCovered);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.currentTrack, 1u);

@@ -60,7 +60,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
   ASSERT_TRUE(player.buttons.playEnabled);
-  state.deviceOpen[state.currentDisc] = false;  // the slot's device could not be opened
+  player.changer().CloseSlot(player.changer().CurrentDisc());  // the slot's device is gone
   window->ClearDraws();
   for (Point p :
        {kPlay, kStop, kNext, kPrev, kRew, kFf, kRepeat, kProgram, kShuffle, kAllDisc, TrackButton(3)})
@@ -94,7 +94,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   host.Press(kDiscUp);
   EXPECT_EQ(player.buttons.discUpHeld, 1);
   host.Release(kDiscUp);
-  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
   for (Point p : {kEject, kIcon, kPower}) host.Press(p);
   EXPECT_EQ(player.buttons.ejectHeld + player.buttons.iconHeld + player.buttons.powerHeld, 3);
   EXPECT_EQ(host.Beeps(), 0);
@@ -125,7 +125,7 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   host.Tick();
   ASSERT_TRUE(Plays(1));
   host.Click(kPlay);
-  ASSERT_EQ(state.transportState, TransportState::Paused);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
   host.Press(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(player.buttons.repeatHeld, 0);
@@ -385,7 +385,7 @@ TEST_F(ButtonsTest, TheLcdDoubleClickNeedsAReadyDisc) {
 
   mcit::SetDoorOpen('D', true);
   host.Tick();
-  ASSERT_EQ(state.transportState, TransportState::NotReady);
+  ASSERT_EQ(player.changer().Transport(), TransportState::NotReady);
   host.DoubleClick(kLcd);
   EXPECT_EQ(host.Beeps(), 1);
 }

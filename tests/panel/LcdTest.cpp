@@ -10,7 +10,7 @@ using LcdTest = LcdFixture;
 
 TEST_F(LcdTest, TrackSevenAtFiveSecondsShowsLeadingZeros) {
   PlayerState& state = State();
-  state.currentDisc = 0;
+  player.changer().PointAt(0);
   state.currentTrack = 7;
   state.trackMin = 0;
   state.trackSec = 5;
@@ -36,7 +36,7 @@ TEST_F(LcdTest, TrackSevenAtFiveSecondsShowsLeadingZeros) {
 
 TEST_F(LcdTest, DashesLeaveTheTrackAndIndicatorsAlone) {
   State().currentTrack = 42;
-  State().currentDisc = 3;
+  player.changer().PointAt(3);
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   window.ClearDraws();
   player.ShowLcd(LcdDashes);
@@ -51,7 +51,7 @@ TEST_F(LcdTest, DashesLeaveTheTrackAndIndicatorsAlone) {
 }
 
 TEST_F(LcdTest, PartsZeroDrawsOnlyTheDiscDigit) {
-  State().currentDisc = 5;
+  player.changer().PointAt(5);
   player.ShowLcd(0);
   ASSERT_EQ(window.Draws().size(), 1u);
   EXPECT_EQ(window.Draws()[0], (platform::ui::DrawRecord{206, layout.discDigit.x, layout.discDigit.y}));
@@ -87,7 +87,7 @@ struct MarkCase {
 class TransportMarkTest : public LcdFixture, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(TransportMarkTest, TriangleBlinksWhilePlayingAndPauseBarsLightWhilePaused) {
-  State().transportState = GetParam().transport;
+  player.changer().SetTransport(GetParam().transport);
   State().trackSec = GetParam().second;
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.playIndicator), GetParam().play);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, TransportMarkTest,
                                            MarkCase{TransportState::NotReady, 4, 372, 245}));
 
 TEST_F(LcdTest, TheTriangleFollowsTheTrackSecondsInTotalTime) {
-  State().transportState = TransportState::Playing;
+  player.changer().SetTransport(TransportState::Playing);
   State().trackSec = 3;
   State().discSec = 4;
   player.buttons.totalTimeMode = true;

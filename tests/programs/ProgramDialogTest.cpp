@@ -46,15 +46,17 @@ class ProgramDialogTest : public ::testing::Test {
                            {'E', mcitest::TocFromLengths(Lengths(19, 125))},
                            {'F', std::nullopt}});
     // As the first tick does: the inventory, then the first disc made current.
-    tarvik::PlayerWindow player;
-    player.TakeInventory();
-    player.SelectDisc(0);
+    player.changer().TakeInventory();
+    player.changer().SelectDisc(0);
   }
   ~ProgramDialogTest() override { mcitest::Reset(); }
 
+  tarvik::Changer changer;
+  tarvik::PlayerWindow player{changer};  // the changer's view, as in the running player
+
   int Run(platform::ui::DialogScript script) {
     host.QueueDialogScript(std::move(script));
-    return tarvik::RunProgramDialog();
+    return tarvik::RunProgramDialog(changer);
   }
 
   static std::string Ini() { return ReadFile(Home() / "TARVIK.INI"); }
@@ -94,14 +96,13 @@ TEST_F(ProgramDialogTest, OpensWithTheTracksOfTheCurrentDiscAndTheStoredNames) {
     EXPECT_EQ(d.Rows(ids::kProgramName), (std::vector<std::string>{"Rock", "Jazz"}));
     EXPECT_TRUE(d.Rows(ids::kProgramList).empty());
   });
-  EXPECT_FALSE(State().engineBusy);
+  EXPECT_FALSE(player.changer().Busy());
 }
 
 TEST_F(ProgramDialogTest, ADiscThatBeginsAtTrackTwoListsItsOwnTrackNumbers) {
   mcitest::DefineDrives({{'D', mcitest::TocFromLengths({100, 200, 300}, 2)}});
-  tarvik::PlayerWindow player;
-  player.TakeInventory();
-  player.SelectDisc(0);
+  player.changer().TakeInventory();
+  player.changer().SelectDisc(0);
   Run([](HeadlessDialog& d) {
     EXPECT_EQ(d.Rows(ids::kTrackList),
               (std::vector<std::string>{" 1 02  01:40 ", " 1 03  03:20 ", " 1 04  05:00 "}));
@@ -160,7 +161,7 @@ TEST_F(ProgramDialogTest, AProgramMixesDiscsAndOkHandsItToTheEngine) {
             (std::vector<int>{5, 1, 19}));
   EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
   EXPECT_EQ(s.playIndex, -1);
-  EXPECT_EQ(s.currentDisc, 1);  // choosing a disc made it current for the whole player
+  EXPECT_EQ(changer.CurrentDisc(), 1);  // choosing a disc made it current for the whole player
 }
 
 TEST_F(ProgramDialogTest, SavingExactlyAHundredRowsAsksMsg10AndOnlyOkStoresThem) {
@@ -333,9 +334,9 @@ TEST_F(ProgramDialogTest, AnEmptySlotsDiscButtonLeavesThePlayerOnItsDiscAndOkKee
   });
   EXPECT_EQ(result, IDOK);
   const tarvik::PlayerState& s = State();
-  EXPECT_EQ(s.currentDisc, 0);
-  EXPECT_EQ(s.transportState, tarvik::TransportState::Stopped);
-  EXPECT_EQ(s.trackCount, 12u);
+  EXPECT_EQ(changer.CurrentDisc(), 0);
+  EXPECT_EQ(changer.Transport(), tarvik::TransportState::Stopped);
+  EXPECT_EQ(changer.TrackCount(), 12u);
   EXPECT_TRUE(host.Messages().empty());
   ASSERT_EQ(s.playCount, 1);
   EXPECT_EQ(s.playDiscs[0], 0);
