@@ -20,8 +20,8 @@ int AppendDiscTracks(PlayerWindow& window, int slot, int used) {
   for (int k = 0; k < count && used < kPlayListCapacity; ++k) {
     if (window.changer().IsDataTrack(slot, static_cast<unsigned>(firstTrack + k)))
       continue;  // never played as sound
-    state.playDiscs[used] = static_cast<int8_t>(slot);
-    state.playTracks[used] = static_cast<int8_t>(firstTrack + k);
+    state.playList[used].disc = slot;
+    state.playList[used].track = firstTrack + k;
     ++used;
   }
   return used;

@@ -80,6 +80,13 @@ enum class RunMode : char {
 inline constexpr uint16_t kNoAuxDevice = 0xFFFF;
 inline constexpr uint32_t kStartupRequestFlag = 0x80000000u;
 
+// One entry of the play list: a track of the disc in a slot.
+struct PlayEntry {
+  int disc = 0;  // the slot
+  unsigned track = 0;
+  bool operator==(const PlayEntry&) const = default;
+};
+
 struct PlayerState {
   // The position shown (plain minutes and seconds).
   uint32_t currentTrack = 0;
@@ -97,8 +104,7 @@ struct PlayerState {
   int32_t playBlink = 0;
 
   // Play list and modes.
-  std::array<int8_t, kPlayListCapacity> playDiscs{};
-  std::array<int8_t, kPlayListCapacity> playTracks{};
+  std::array<PlayEntry, kPlayListCapacity> playList{};
   int32_t playCount = 0;
   int32_t playIndex = 0;
   DiscScope discScope = DiscScope::CurrentDisc;

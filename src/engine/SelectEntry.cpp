@@ -20,8 +20,8 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   engine.startDelay = engine::kSelecting;
   unsigned rememberedMin = state.trackMin;
   unsigned rememberedSec = state.trackSec;
-  unsigned track = static_cast<uint8_t>(state.playTracks[index]);
-  int slot = state.playDiscs[index];
+  unsigned track = state.playList[index].track;
+  int slot = state.playList[index].disc;
   state.currentTrack = track;
   if (!quiet) ShowLcd(LcdDashes);
 

@@ -25,7 +25,7 @@ void PassDataEntries(PlayerWindow& window, PlayerState& state, int step) {
   for (int passed = 0; passed < state.playCount; ++passed) {
     if (state.playIndex < 0 || state.playIndex >= state.playCount) return;
     auto index = static_cast<size_t>(state.playIndex);
-    if (!window.changer().IsDataTrack(state.playDiscs[index], static_cast<uint8_t>(state.playTracks[index])))
+    if (!window.changer().IsDataTrack(state.playList[index].disc, state.playList[index].track))
       return;
     state.playIndex += step;
     if (state.playIndex < 0) state.playIndex = state.playCount - 1;

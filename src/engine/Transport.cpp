@@ -13,7 +13,7 @@ constexpr unsigned kLowByte = 0xFF;  // the track (or, at start-up, the slot) in
 // The entry that plays the typed track, or the end of the list when no entry does.
 int FindTrack(const PlayerState& state, unsigned track) {
   for (int i = 0; i < state.playCount; ++i)
-    if (static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i])) == track) return i;
+    if (state.playList[i].track == track) return i;
   return state.playCount;
 }
 
@@ -42,7 +42,7 @@ void PlayerWindow::PlayPause() {
       state.startupDiscRequest = 0;
       state.playCount =
           BuildDiscOrder(static_cast<int>(static_cast<unsigned>(engine.enteredTrack) & kLowByte));
-      engine.enteredTrack = state.playCount > 0 ? static_cast<uint8_t>(state.playTracks[0]) : 0;
+      engine.enteredTrack = state.playCount > 0 ? state.playList[0].track : 0;
     } else {
       state.playCount = BuildDiscOrder();
       // A data track is refused as a number beyond the disc is: neither is in the list.
@@ -94,10 +94,10 @@ void PlayerWindow::StopPlay() {
   if (state.playCount == 0) return;  // nothing to return to
 
   // While a typed number starts, the current slot stays.
-  if (engine.trackEntryState != TrackEntryState::Starting && state.playDiscs[0] != changer_.CurrentDisc()) {
-    if (changer_.SelectDisc(state.playDiscs[0]) == DeviceResult::Unusable) return;
+  if (engine.trackEntryState != TrackEntryState::Starting && state.playList[0].disc != changer_.CurrentDisc()) {
+    if (changer_.SelectDisc(state.playList[0].disc) == DeviceResult::Unusable) return;
   }
-  unsigned first = static_cast<uint8_t>(state.playTracks[0]);
+  unsigned first = state.playList[0].track;
   state.currentTrack = first;
   MeasureTrack(first);
   engine::MoveDiscTimeToTrackStart(*this, first);

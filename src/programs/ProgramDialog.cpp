@@ -65,7 +65,7 @@ int DiscButton(int slot) { return ids::kFirstDiscButton + slot; }
 bool MoveToFirstPlayableDisc(Changer& changer, int count) {
   const PlayerState& state = State();
   for (int entry = 0; entry < count; ++entry) {
-    const int slot = state.playDiscs[static_cast<size_t>(entry)];
+    const int slot = state.playList[static_cast<size_t>(entry)].disc;
     if (changer.SlotHoldsDisc(slot) && changer.SelectDisc(slot) == DeviceResult::Ok) return true;
   }
   return false;
@@ -258,8 +258,8 @@ void ProgramDialog::Confirm(Dialog& dialog) {
   }
   for (int row = 0; row < count; ++row) {
     RowNumbers numbers = ReadRow(dialog.RowText(ids::kProgramList, row));
-    state.playDiscs[static_cast<size_t>(row)] = static_cast<int8_t>(numbers.disc - 1);
-    state.playTracks[static_cast<size_t>(row)] = static_cast<int8_t>(numbers.track);
+    state.playList[static_cast<size_t>(row)].disc = numbers.disc - 1;
+    state.playList[static_cast<size_t>(row)].track = numbers.track;
   }
   dialog.SetCursor(StandardCursor::Wait);
   // The mode first: a disc opened without it would replace the play list by its tracks. Its

@@ -124,8 +124,8 @@ void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
   const int count = std::min(std::max(state.playCount, 0), kPlayListCapacity);
   for (int i = 0; i < count; ++i)
     dialog.AddRow(ids::kTrackList, Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
-                                          static_cast<unsigned>(state.playDiscs[i] + 1),
-                                          static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i]))));
+                                          static_cast<unsigned>(state.playList[i].disc + 1),
+                                          state.playList[i].track));
   dialog.SetText(ids::kTrackCount, Format("p%u", LowByte(state.playCount)));
 }
 

@@ -155,8 +155,8 @@ TEST_F(SlowDriveTest, ADiscReportedAfterTheInventoryJoinsItAndTheAllDiscList) {
   host.Click(kPlay);
   host.Tick();
   ASSERT_EQ(state.playCount, 5);
-  EXPECT_EQ(state.playDiscs[2], 1);
-  EXPECT_EQ(state.playTracks[4], 3);
+  EXPECT_EQ(state.playList[2].disc, 1);
+  EXPECT_EQ(state.playList[4].track, 3);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class DataTrackTest : public PlayerScenario {
   }
   std::vector<int> ListedTracks() const {
     std::vector<int> tracks;
-    for (int i = 0; i < state.playCount; ++i) tracks.push_back(state.playTracks[static_cast<size_t>(i)]);
+    for (int i = 0; i < state.playCount; ++i) tracks.push_back(state.playList[static_cast<size_t>(i)].track);
     return tracks;
   }
   std::vector<unsigned> PlayedTracks() const {
@@ -38,8 +38,8 @@ TEST_F(DataTrackTest, DiscOrderAndAllDiscsOrderLeaveTheDataTracksOut) {
   for (int round = 0; round < 5; ++round) {
     state.playCount = player.BuildShuffledAllDiscs();
     for (int i = 0; i < state.playCount; ++i)
-      EXPECT_FALSE(state.playDiscs[static_cast<size_t>(i)] == 0 &&
-                   state.playTracks[static_cast<size_t>(i)] == 1);
+      EXPECT_FALSE(state.playList[static_cast<size_t>(i)].disc == 0 &&
+                   state.playList[static_cast<size_t>(i)].track == 1);
     EXPECT_EQ(state.playCount, 6);
   }
 }

@@ -47,8 +47,8 @@ class PlayerScenario : public ::testing::Test {
   // its first entry to be taken up at the next tick.
   void LoadProgram(const std::vector<int>& tracks) {
     for (size_t i = 0; i < tracks.size(); ++i) {
-      state.playDiscs[i] = 0;
-      state.playTracks[i] = static_cast<int8_t>(tracks[i]);
+      state.playList[i].disc = 0;
+      state.playList[i].track = static_cast<int8_t>(tracks[i]);
     }
     state.playCount = static_cast<int32_t>(tracks.size());
     state.programMode = ProgramMode::Idle;

@@ -54,7 +54,7 @@ TEST_F(SelectEntryTest, APositionFoundBySearchingStays) {
 
 TEST_F(SelectEntryTest, AnEntryOnAnotherSlotSwitchesDiscs) {
   Start({{'D', mcit::TocFromLengths({30})}, {'E', mcit::TocFromLengths({30, 30})}});
-  state.playDiscs[0] = 1, state.playTracks[0] = 2;
+  state.playList[0].disc = 1, state.playList[0].track = 2;
   state.playCount = 1;
   player.SelectEntry(0, 0);
   EXPECT_EQ(player.changer().CurrentDisc(), 1);

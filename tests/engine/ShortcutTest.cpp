@@ -19,7 +19,7 @@ TEST_F(ShortcutTest, DiscChangeShortcutsStepThroughTheChanger) {
   EXPECT_FALSE(player.engine.lcdCovered);
   EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.playCount, 2);
-  EXPECT_EQ(state.playDiscs[0], 1);
+  EXPECT_EQ(state.playList[0].disc, 1);
   host.AltKey('[');
   host.Tick();
   EXPECT_EQ(player.changer().CurrentDisc(), 0);

@@ -28,7 +28,9 @@ class ShuffleTest : public PlayerScenario {
     platform::sys::SetWallSecondsForTesting(&FixedWallSeconds);
   }
   std::vector<int> Tracks() const {
-    return {state.playTracks.begin(), state.playTracks.begin() + state.playCount};
+    std::vector<int> tracks;
+    for (int i = 0; i < state.playCount; ++i) tracks.push_back(static_cast<int>(state.playList[i].track));
+    return tracks;
   }
 };
 
@@ -114,7 +116,7 @@ TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
   state.playCount = player.BuildShuffledAllDiscs();
   ASSERT_EQ(state.playCount, 5);
   std::vector<std::pair<int, int>> entries;
-  for (int i = 0; i < 5; ++i) entries.emplace_back(state.playDiscs[i], state.playTracks[i]);
+  for (int i = 0; i < 5; ++i) entries.emplace_back(state.playList[i].disc, state.playList[i].track);
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {2, 1}, {2, 2}}));
 }

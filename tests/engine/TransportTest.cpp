@@ -61,7 +61,7 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   EXPECT_EQ(state.programMode, ProgramMode::Idle);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);  // the program stays loaded
-  EXPECT_EQ(state.playTracks[0], 3);
+  EXPECT_EQ(state.playList[0].track, 3);
 }
 
 TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {

@@ -156,9 +156,8 @@ TEST_F(ProgramDialogTest, AProgramMixesDiscsAndOkHandsItToTheEngine) {
   EXPECT_EQ(result, IDOK);
   const tarvik::PlayerState& s = State();
   EXPECT_EQ(s.playCount, 3);
-  EXPECT_EQ((std::vector<int>{s.playDiscs[0], s.playDiscs[1], s.playDiscs[2]}), (std::vector<int>{0, 1, 1}));
-  EXPECT_EQ((std::vector<int>{s.playTracks[0], s.playTracks[1], s.playTracks[2]}),
-            (std::vector<int>{5, 1, 19}));
+  EXPECT_EQ((std::vector<tarvik::PlayEntry>{s.playList[0], s.playList[1], s.playList[2]}),
+            (std::vector<tarvik::PlayEntry>{{0, 5}, {1, 1}, {1, 19}}));
   EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
   EXPECT_EQ(s.playIndex, -1);
   EXPECT_EQ(changer.CurrentDisc(), 1);  // choosing a disc made it current for the whole player
@@ -221,8 +220,8 @@ TEST_F(ProgramDialogTest, LoadingShowsTheStoredEntriesAndUnknownCounters) {
   });
   // A stored disc number 2 is slot 1 of the play list.
   EXPECT_EQ(State().playCount, 3);
-  EXPECT_EQ(State().playDiscs[2], 1);
-  EXPECT_EQ(State().playTracks[2], 1);
+  EXPECT_EQ(State().playList[2].disc, 1);
+  EXPECT_EQ(State().playList[2].track, 1);
 }
 
 TEST_F(ProgramDialogTest, LoadingANameWithoutListsSaysMsg4AndKeepsTheProgram) {
@@ -339,8 +338,8 @@ TEST_F(ProgramDialogTest, AnEmptySlotsDiscButtonLeavesThePlayerOnItsDiscAndOkKee
   EXPECT_EQ(changer.TrackCount(), 12u);
   EXPECT_TRUE(host.Messages().empty());
   ASSERT_EQ(s.playCount, 1);
-  EXPECT_EQ(s.playDiscs[0], 0);
-  EXPECT_EQ(s.playTracks[0], 3);
+  EXPECT_EQ(s.playList[0].disc, 0);
+  EXPECT_EQ(s.playList[0].track, 3);
   EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
 }
 

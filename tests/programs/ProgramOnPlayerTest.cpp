@@ -42,7 +42,7 @@ TEST_F(ProgramOnPlayerTest, OkAfterTheCurrentDiscWentAwayMakesTheFirstPlayableEn
   host.Click(kPlay);
   EXPECT_TRUE(TickUntil([&] { return player.changer().CurrentDisc() == 1 && Plays(2); }, 200));
   ASSERT_EQ(state.playCount, 1);
-  EXPECT_EQ(state.playDiscs[0], 1);
+  EXPECT_EQ(state.playList[0].disc, 1);
 }
 
 }  // namespace

@@ -243,10 +243,10 @@ class SoakTest : public ::testing::Test {
         << static_cast<int>(c.Transport()) << " playCount " << s.playCount;
     ASSERT_LE(s.playIndex, s.playCount) << "the next entry lies inside the list, or just past its end";
     for (int i = 0; i < s.playCount; ++i) {
-      ASSERT_GE(s.playDiscs[i], 0) << "entry " << i;
-      ASSERT_LT(s.playDiscs[i], c.DriveCount()) << "entry " << i << " names a slot of the changer";
-      ASSERT_GE(s.playTracks[i], 1) << "entry " << i;
-      ASSERT_LE(s.playTracks[i], 99) << "entry " << i;
+      ASSERT_GE(s.playList[i].disc, 0) << "entry " << i;
+      ASSERT_LT(s.playList[i].disc, c.DriveCount()) << "entry " << i << " names a slot of the changer";
+      ASSERT_GE(s.playList[i].track, 1) << "entry " << i;
+      ASSERT_LE(s.playList[i].track, 99) << "entry " << i;
     }
     ASSERT_GE(c.DriveCount(), 0);
     ASSERT_LE(c.DriveCount(), tarvik::kSlotCount);

@@ -185,8 +185,8 @@ TEST_F(DiscTitleDialogTest, TitlesThatCannotBeStoredAsTheyStandAreRefusedAndTheD
 
 TEST_F(DiscTitleDialogTest, ARightClickShowsThePlayListAndASaveStillUsesTheDiscKey) {
   for (int i = 0; i < 12; ++i) {
-    State().playDiscs[i] = 0;
-    State().playTracks[i] = static_cast<int8_t>(i + 1);
+    State().playList[i].disc = 0;
+    State().playList[i].track = static_cast<int8_t>(i + 1);
   }
   State().playCount = 12;
   Run([](HeadlessDialog& d) {
