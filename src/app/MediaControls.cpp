@@ -44,8 +44,7 @@ void MediaControls::OnTick() {
 
 int64_t MediaControls::PositionUs() const {
   const PlayerState& state = State();
-  return (static_cast<int64_t>(state.trackMin) * device::kSecondsPerMinute + state.trackSec) *
-         platform::sys::kMicrosPerSecond;
+  return static_cast<int64_t>(device::WholeSeconds(state.trackTime)) * platform::sys::kMicrosPerSecond;
 }
 
 platform::desktop::PlayerProperties MediaControls::Properties() {

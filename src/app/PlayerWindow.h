@@ -153,7 +153,7 @@ class PlayerWindow : public platform::ui::WindowEvents, private ChangerView {
   void MeasureTrack(unsigned track);
   // Plays the track from that time to its end (or for the run mode's few seconds); a track
   // the disc lacks sets the time shown to 0:00. The changer's answer.
-  int PlayTrackFrom(unsigned track, unsigned minutes, unsigned seconds);
+  int PlayTrackFrom(unsigned track, device::MsfTime from);
   void Pause();
   void EjectOrLoad();
   // The next or previous disc, and the drive asked where it is once it has settled.

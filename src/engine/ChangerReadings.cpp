@@ -18,30 +18,21 @@ constexpr int kPositionAttempts = 3;
 constexpr int kIntroSeconds = 10;
 constexpr int kSuperSeconds = 3;
 
-void ShowTrackLength(PlayerState& state, MsfTime length) {
-  state.trackLenMin = length.minutes;
-  state.trackLenSec = length.seconds;
-  state.trackLenFrames = length.frames;
-}
-
 std::optional<int> PlaySecondsOfRunMode(RunMode mode) {
   if (mode == RunMode::Super) return kSuperSeconds;
   if (mode == RunMode::Intro) return kIntroSeconds;
   return std::nullopt;
 }
 
-TrackTime ShownPlace(const PlayerState& state) {
-  return {state.currentTrack, {static_cast<int>(state.trackMin), static_cast<int>(state.trackSec), 0}};
-}
+TrackTime ShownPlace(const PlayerState& state) { return {state.currentTrack, state.trackTime}; }
 
 }  // namespace
 
 void PlayerWindow::DiscStartRead(unsigned track, MsfTime time, MsfTime trackLength) {
   PlayerState& state = State();
   state.currentTrack = track;
-  state.trackMin = static_cast<uint32_t>(time.minutes);
-  state.trackSec = static_cast<uint32_t>(time.seconds);
-  ShowTrackLength(state, trackLength);
+  state.trackTime = time;
+  state.trackLength = trackLength;
 }
 
 void PlayerWindow::DiscTracksCounted() {
@@ -54,38 +45,29 @@ void PlayerWindow::DiscTracksCounted() {
   if (state.playIndex > state.playCount) state.playIndex = 0;
 }
 
-void PlayerWindow::DiscElapsedRead(MsfTime elapsed) {
-  State().discMin = static_cast<uint32_t>(elapsed.minutes);
-  State().discSec = static_cast<uint32_t>(elapsed.seconds);
-}
+void PlayerWindow::DiscElapsedRead(MsfTime elapsed) { State().discTime = elapsed; }
 
 int PlayerWindow::RefreshPosition() {
   std::optional<DrivePosition> read = changer_.ReadPosition();
   if (!read) return -1;
   PlayerState& state = State();
-  DiscElapsedRead(read->disc);
+  state.discTime = read->disc;
   state.currentTrack = read->inTrack.track;
-  state.trackMin = static_cast<uint32_t>(read->inTrack.time.minutes);
-  state.trackSec = static_cast<uint32_t>(read->inTrack.time.seconds);
-  state.trackLenMin = read->trackLength.minutes;
-  state.trackLenSec = read->trackLength.seconds;
+  state.trackTime = read->inTrack.time;
+  state.trackLength = read->trackLength;
   return 0;
 }
 
 int PlayerWindow::SeekToPosition() { return changer_.Seek(ShownPlace(State())); }
 
 void PlayerWindow::MeasureTrack(unsigned track) {
-  ShowTrackLength(State(), changer_.TrackLength(track).value_or(MsfTime{}));
+  State().trackLength = changer_.TrackLength(track).value_or(MsfTime{});
 }
 
-int PlayerWindow::PlayTrackFrom(unsigned track, unsigned minutes, unsigned seconds) {
+int PlayerWindow::PlayTrackFrom(unsigned track, MsfTime from) {
   PlayerState& state = State();
-  const TrackTime from{track, {static_cast<int>(minutes), static_cast<int>(seconds), 0}};
-  int result = changer_.PlayTrack(from, PlaySecondsOfRunMode(RunModeOf(state)));
-  if (result == -2) {
-    state.trackMin = 0;
-    state.trackSec = 0;
-  }
+  int result = changer_.PlayTrack({track, from}, PlaySecondsOfRunMode(RunModeOf(state)));
+  if (result == -2) state.trackTime = {};
   return result;
 }
 

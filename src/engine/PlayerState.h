@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "device/MsfTime.h"
 #include "device/Slots.h"
 #include "device/TransportState.h"
 
@@ -88,15 +89,12 @@ struct PlayEntry {
 };
 
 struct PlayerState {
-  // The position shown (plain minutes and seconds).
-  uint32_t currentTrack = 0;
-  uint32_t trackMin = 0;
-  uint32_t trackSec = 0;
-  uint32_t discMin = 0;
-  uint32_t discSec = 0;
-  int32_t trackLenMin = 0;
-  int32_t trackLenSec = 0;
-  int32_t trackLenFrames = 0;
+  // The position shown: the track, the time into it, the time from the start of the disc, and
+  // the track's length as last measured.
+  unsigned currentTrack = 0;
+  device::MsfTime trackTime;
+  device::MsfTime discTime;
+  device::MsfTime trackLength;
 
   // Transport and sequencing.
   bool autoPlay = false;

@@ -18,8 +18,7 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
 
   changer_.SetBusy(true);
   engine.startDelay = engine::kSelecting;
-  unsigned rememberedMin = state.trackMin;
-  unsigned rememberedSec = state.trackSec;
+  const device::MsfTime remembered = state.trackTime;
   unsigned track = state.playList[index].track;
   int slot = state.playList[index].disc;
   state.currentTrack = track;
@@ -42,26 +41,17 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   if (engine.skipRequest == SkipRequest::None) {
     if (settings.totalDspTime != 0) {
       MeasureTrack(track);
-      unsigned minutes = static_cast<unsigned>(state.trackLenMin);
-      unsigned seconds = static_cast<unsigned>(state.trackLenSec);
-      bool known = true;
+      std::optional<device::MsfTime> preview = device::WithoutFrames(state.trackLength);
       if (buttons.totalTimeMode) {
         // The LCD shows disc time: preview where the track ends on the disc.
         std::optional<device::MsfTime> start = changer_.TrackStart(track);
-        if (!start) {
-          known = false;
-        } else {
-          minutes += static_cast<unsigned>(start->minutes);
-          seconds += static_cast<unsigned>(start->seconds);
-          if (seconds > 59) {
-            seconds -= 60;
-            minutes += 1;
-          }
-        }
+        preview =
+            start ? std::optional(device::AddMsf(*preview, device::WithoutFrames(*start))) : std::nullopt;
       }
       if (!quiet) {
-        if (known) {
-          ShowLcdValues(LcdSeconds | LcdMinutes | LcdTrack, track, minutes, seconds);
+        if (preview) {
+          ShowLcdValues(LcdSeconds | LcdMinutes | LcdTrack, track, static_cast<unsigned>(preview->minutes),
+                        static_cast<unsigned>(preview->seconds));
         } else {
           ShowLcd(LcdDashes);
         }
@@ -69,10 +59,9 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
       DisplayPause(settings.totalDspTime);
     }
     state.currentTrack = track;
-    state.trackMin = rememberedMin;
-    state.trackSec = rememberedSec;
+    state.trackTime = remembered;
     // A position found by a search while stopped stays; otherwise go to the track's start.
-    if (rememberedMin == 0 && rememberedSec == 0) {
+    if (device::WholeSeconds(remembered) == 0) {
       engine::MoveDiscTimeToTrackStart(*this, track);
       engine::MoveTrackTimeToTrackStart(*this, track, track);
     }

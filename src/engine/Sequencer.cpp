@@ -25,8 +25,7 @@ void PassDataEntries(PlayerWindow& window, PlayerState& state, int step) {
   for (int passed = 0; passed < state.playCount; ++passed) {
     if (state.playIndex < 0 || state.playIndex >= state.playCount) return;
     auto index = static_cast<size_t>(state.playIndex);
-    if (!window.changer().IsDataTrack(state.playList[index].disc, state.playList[index].track))
-      return;
+    if (!window.changer().IsDataTrack(state.playList[index].disc, state.playList[index].track)) return;
     state.playIndex += step;
     if (state.playIndex < 0) state.playIndex = state.playCount - 1;
   }
@@ -80,15 +79,14 @@ void PlayerWindow::RunSequencer() {
 
   if (!state.autoPlay) return;
   if (RunModeOf(state) == RunMode::Intro) {
-    state.trackMin = 0;
-    state.trackSec = 0;
+    state.trackTime = {};
   }
   // A refused start is not reported: the next entry follows after the usual delay.
   if (engine.playFromPosition) {
     engine.playFromPosition = false;
-    PlayTrackFrom(state.currentTrack, state.trackMin, state.trackSec);
+    PlayTrackFrom(state.currentTrack, state.trackTime);
   } else {
-    PlayTrackFrom(state.currentTrack, 0, 0);
+    PlayTrackFrom(state.currentTrack, {});
   }
 
   if (state.skippedBack) {

@@ -8,10 +8,8 @@ namespace tarvik::engine {
 void MoveDiscTimeToTrackStart(PlayerWindow& window, unsigned track, unsigned extraSeconds) {
   PlayerState& state = State();
   std::optional<device::MsfTime> start = window.changer().TrackStart(track);
-  unsigned seconds = extraSeconds;
-  if (start) seconds += static_cast<unsigned>(start->minutes * device::kSecondsPerMinute + start->seconds);
-  state.discMin = seconds / device::kSecondsPerMinute;
-  state.discSec = seconds % device::kSecondsPerMinute;
+  const int seconds = static_cast<int>(extraSeconds) + (start ? device::WholeSeconds(*start) : 0);
+  state.discTime = device::FromSeconds(seconds);
 }
 
 void MoveTrackTimeToTrackStart(PlayerWindow& window, unsigned track, unsigned fallbackTrack) {
@@ -19,8 +17,7 @@ void MoveTrackTimeToTrackStart(PlayerWindow& window, unsigned track, unsigned fa
   std::optional<TrackTime> start = window.changer().TrackStartInTrackTime(track);
   const TrackTime shown = start.value_or(TrackTime{fallbackTrack, {}});
   state.currentTrack = shown.track;
-  state.trackMin = static_cast<uint32_t>(shown.time.minutes);
-  state.trackSec = static_cast<uint32_t>(shown.time.seconds);
+  state.trackTime = shown.time;
 }
 
 }  // namespace tarvik::engine

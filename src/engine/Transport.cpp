@@ -94,7 +94,8 @@ void PlayerWindow::StopPlay() {
   if (state.playCount == 0) return;  // nothing to return to
 
   // While a typed number starts, the current slot stays.
-  if (engine.trackEntryState != TrackEntryState::Starting && state.playList[0].disc != changer_.CurrentDisc()) {
+  if (engine.trackEntryState != TrackEntryState::Starting &&
+      state.playList[0].disc != changer_.CurrentDisc()) {
     if (changer_.SelectDisc(state.playList[0].disc) == DeviceResult::Unusable) return;
   }
   unsigned first = state.playList[0].track;

@@ -19,8 +19,8 @@ void PlayerWindow::UpdateCaption() {
     std::snprintf(text, size, "%s [D%1d %s]", kProgramTitle, disc, "No Disc ?");
   } else {
     // Always the time in the track, whatever the LCD shows.
-    std::snprintf(text, size, "%s [D%1d T%2.2u %2.2u:%2.2u]", kProgramTitle, disc, state.currentTrack,
-                  state.trackMin, state.trackSec);
+    std::snprintf(text, size, "%s [D%1d T%2.2u %2.2d:%2.2d]", kProgramTitle, disc, state.currentTrack,
+                  state.trackTime.minutes, state.trackTime.seconds);
   }
   if (window()) window()->SetCaption(text);
 }

@@ -43,7 +43,7 @@ void DrawTransportMarks(PlayerWindow& window) {
   uint16_t pause = bitmap::kPauseUnlit;
   if (window.changer().Transport() == TransportState::Playing) {
     // The triangle blinks once a second while the disc plays.
-    if (state.trackSec % 2 == 1) play = bitmap::kPlayDim;
+    if (state.trackTime.seconds % 2 == 1) play = bitmap::kPlayDim;
   } else if (window.changer().Transport() == TransportState::Paused) {
     pause = bitmap::kPauseLit;
   }
@@ -58,11 +58,9 @@ void PlayerWindow::ShowLcd(int parts) {
   if (DrawDiscDigitOrDashes(*this, parts)) return;
   const PlayerState& state = State();
   if (parts & LcdTrack) DrawTwoDigits(*this, layout.trackDigits, state.currentTrack);
-  bool discTime = buttons.totalTimeMode;
-  if (parts & LcdMinutes)
-    DrawTwoDigits(*this, layout.minuteDigits, discTime ? state.discMin : state.trackMin);
-  if (parts & LcdSeconds)
-    DrawTwoDigits(*this, layout.secondDigits, discTime ? state.discSec : state.trackSec);
+  const device::MsfTime shown = buttons.totalTimeMode ? state.discTime : state.trackTime;
+  if (parts & LcdMinutes) DrawTwoDigits(*this, layout.minuteDigits, static_cast<unsigned>(shown.minutes));
+  if (parts & LcdSeconds) DrawTwoDigits(*this, layout.secondDigits, static_cast<unsigned>(shown.seconds));
   if (parts == 0) return;
   DrawTransportMarks(*this);
 }

@@ -123,9 +123,9 @@ void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
   dialog.ResetRows(ids::kTrackList);
   const int count = std::min(std::max(state.playCount, 0), kPlayListCapacity);
   for (int i = 0; i < count; ++i)
-    dialog.AddRow(ids::kTrackList, Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
-                                          static_cast<unsigned>(state.playList[i].disc + 1),
-                                          state.playList[i].track));
+    dialog.AddRow(ids::kTrackList,
+                  Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
+                         static_cast<unsigned>(state.playList[i].disc + 1), state.playList[i].track));
   dialog.SetText(ids::kTrackCount, Format("p%u", LowByte(state.playCount)));
 }
 

@@ -86,7 +86,7 @@ TEST_F(DeviceTest, ASlotWhoseDeviceWillNotCloseStaysOpen) {
 
 TEST_F(DeviceTest, SelectDiscStopsThePlayingDiscAndReadsTheNewOne) {
   LoadChanger({Disc({60, 60}), Disc({60, 60, 60})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   Forget();
 
   EXPECT_EQ(player.changer().SelectDisc(1), DeviceResult::Ok);
@@ -112,7 +112,7 @@ TEST_F(DeviceTest, SelectingAnUnusableSlotKeepsThePreviousOne) {
 
 TEST_F(DeviceTest, ReloadDiscReadsTheSlotWithoutStoppingIt) {
   LoadChanger({Disc({60, 60})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   Forget();
   EXPECT_EQ(player.changer().ReloadDisc(0), DeviceResult::Ok);
   EXPECT_THAT(Sent(MCI_STOP), IsEmpty());

@@ -26,7 +26,7 @@ TEST_P(PlayRangeEndTest, StopsOnTheLastFrameOfTheRange) {
   LoadChanger({DiscOfFrames({c.trackFrames, Frames(1, 40, 0)})});
   SetModeLetter(c.modeLetter);
 
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
 
   std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
   ASSERT_EQ(plays.size(), 1u);
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTest, PlayRangeStartsInsideTheTrackOnFrameOne) {
   LoadChanger({Disc({100, 200, 300})});
-  ASSERT_EQ(player.PlayTrackFrom(2, 1, 5), 0);
+  ASSERT_EQ(player.PlayTrackFrom(2, {1, 5, 0}), 0);
   std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(2, 1, 5, 1));
@@ -61,14 +61,13 @@ TEST_F(DeviceTest, PlayRangeStartsInsideTheTrackOnFrameOne) {
 
 TEST_F(DeviceTest, PlayRangeBeyondTheLastTrackSendsNothing) {
   LoadChanger({Disc({100, 200})});
-  State().trackMin = 4;
-  State().trackSec = 30;
+  State().trackTime = {4, 30, 0};
 
-  EXPECT_EQ(player.PlayTrackFrom(3, 0, 0), -2);
+  EXPECT_EQ(player.PlayTrackFrom(3, {}), -2);
 
   EXPECT_THAT(mcit::Traffic(), IsEmpty());
-  EXPECT_EQ(State().trackMin, 0u);
-  EXPECT_EQ(State().trackSec, 0u);
+  EXPECT_EQ(State().trackTime.minutes, 0u);
+  EXPECT_EQ(State().trackTime.seconds, 0u);
   EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
 }
 
@@ -76,7 +75,7 @@ TEST_F(DeviceTest, PlayRangeOfATrackThatCannotBeMeasuredIsNotSent) {
   LoadChanger({Disc({100, 200})});
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE);
 
-  EXPECT_EQ(player.PlayTrackFrom(1, 0, 0), -1);
+  EXPECT_EQ(player.PlayTrackFrom(1, {}), -1);
   EXPECT_THAT(Sent(MCI_PLAY), IsEmpty());
   EXPECT_FALSE(player.changer().Busy());
 }
@@ -85,14 +84,14 @@ TEST_F(DeviceTest, PlayRangeRefusedByTheDriveFailsQuietly) {
   LoadChanger({Disc({100, 200})});
   mcit::FailCommand(0, MCI_PLAY, MCIERR_HARDWARE);
 
-  EXPECT_EQ(player.PlayTrackFrom(1, 0, 0), -1);
+  EXPECT_EQ(player.PlayTrackFrom(1, {}), -1);
   EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
 TEST_F(DeviceTest, TheDeviceStopsByItselfAtTheEndOfTheTrack) {
   LoadChanger({Disc({5, 100})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   host.AdvanceMs(3000);
   EXPECT_EQ(player.changer().ReadMode(), static_cast<int>(MCI_MODE_PLAY));
   host.AdvanceMs(3000);
@@ -113,7 +112,7 @@ TEST_F(DeviceTest, PauseWhileStoppedSendsNothingButEndsAutoPlay) {
 
 TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
   LoadChanger({Disc({100})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   State().autoPlay = true;
   State().programMode = ProgramMode::Playing;
   State().shuffleMode = ShuffleMode::Playing;
@@ -146,7 +145,7 @@ class TransportFailureTest : public DeviceTest,
 TEST_P(TransportFailureTest, ReportsTheFailureAndKeepsTheState) {
   const auto& [c, debug] = GetParam();
   LoadChanger({Disc({100, 200})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   Forget();
   if (debug) SetModeLetter('d');
   mcit::FailCommand(0, c.command, MCIERR_HARDWARE);
@@ -172,10 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTest, SeekGoesToTheTrackPositionAndLeavesTheDeviceStopped) {
   LoadChanger({Disc({100, 200})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   State().currentTrack = 2;
-  State().trackMin = 1;
-  State().trackSec = 15;
+  State().trackTime = {1, 15, 0};
   Forget();
 
   EXPECT_EQ(player.SeekToPosition(), 0);

@@ -24,7 +24,7 @@ TEST_F(DeviceTest, ReadModeFollowsTheDrive) {
   EXPECT_EQ(player.changer().ReadMode(), static_cast<int>(MCI_MODE_STOP));
   EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
 
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   EXPECT_EQ(player.changer().ReadMode(), static_cast<int>(MCI_MODE_PLAY));
   EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
 
@@ -110,7 +110,7 @@ TEST_P(DebugModeTest, DiscLengthFailuresTellWhichStepFailed) {
 
 TEST_P(DebugModeTest, AFailedPositionReadingStopsAtTheFailedStep) {
   LoadChanger({Disc({100, 200})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   Forget();
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
 
@@ -149,18 +149,18 @@ TEST_F(DeviceTest, TrackStartsAreReadAbsoluteAndInsideTheTrack) {
 
 TEST_F(DeviceTest, RefreshPositionReadsDiscTimeTrackTimeAndTrackLength) {
   LoadChanger({Disc({100, 200, 300})});
-  ASSERT_EQ(player.PlayTrackFrom(2, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(2, {}), 0);
   host.AdvanceMs(65'000);
 
   EXPECT_EQ(player.RefreshPosition(), 0);
 
-  EXPECT_EQ(State().discMin, 2u);  // 0:02 lead-in + 1:40 of track 1 + 1:05
-  EXPECT_EQ(State().discSec, 47u);
+  EXPECT_EQ(State().discTime.minutes, 2u);  // 0:02 lead-in + 1:40 of track 1 + 1:05
+  EXPECT_EQ(State().discTime.seconds, 47u);
   EXPECT_EQ(State().currentTrack, 2u);
-  EXPECT_EQ(State().trackMin, 1u);
-  EXPECT_EQ(State().trackSec, 5u);
-  EXPECT_EQ(State().trackLenMin, 3);
-  EXPECT_EQ(State().trackLenSec, 20);
+  EXPECT_EQ(State().trackTime.minutes, 1u);
+  EXPECT_EQ(State().trackTime.seconds, 5u);
+  EXPECT_EQ(State().trackLength.minutes, 3);
+  EXPECT_EQ(State().trackLength.seconds, 20);
   EXPECT_EQ(Sent(MCI_SET).back().timeFormat, MCI_FORMAT_TMSF);
 }
 

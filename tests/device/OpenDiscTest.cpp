@@ -26,8 +26,8 @@ TEST_F(DeviceTest, OpenDiscReadsTheDiscAndBuildsItsOrder) {
   EXPECT_EQ(player.changer().CurrentDevice(), player.changer().SlotDevice(0));
   EXPECT_EQ(player.changer().TrackCount(), 4u);
   EXPECT_EQ(State().currentTrack, 1u);
-  EXPECT_EQ(State().trackLenMin, 1);
-  EXPECT_EQ(State().trackLenSec, 40);
+  EXPECT_EQ(State().trackLength.minutes, 1);
+  EXPECT_EQ(State().trackLength.seconds, 40);
   EXPECT_EQ(player.changer().DiscLength().minutes, 16);
   EXPECT_EQ(player.changer().DiscLength().seconds, 40);
   EXPECT_EQ(State().playCount, 4);
@@ -45,13 +45,13 @@ TEST_F(DeviceTest, OpenDiscKeepsALoadedProgram) {
 
 TEST_F(DeviceTest, OpenDiscOfAPlayingDiscReadsTheElapsedTime) {
   LoadChanger({Disc({100, 200})});
-  ASSERT_EQ(player.PlayTrackFrom(1, 0, 0), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   host.AdvanceMs(65'000);
 
   EXPECT_EQ(player.changer().OpenDisc(), DeviceResult::Ok);
   EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
-  EXPECT_EQ(State().discMin, 1u);  // 0:02 lead-in + 1:05
-  EXPECT_EQ(State().discSec, 7u);
+  EXPECT_EQ(State().discTime.minutes, 1u);  // 0:02 lead-in + 1:05
+  EXPECT_EQ(State().discTime.seconds, 7u);
   EXPECT_EQ(Sent(MCI_SET).back().timeFormat, MCI_FORMAT_TMSF);
 }
 
@@ -118,9 +118,9 @@ TEST_P(MeasureTrackTest, MeasuresFromTheTableOfContents) {
             (device::MsfTime{c.minutes, c.seconds, c.frames}));
   // And the window shows that length.
   player.MeasureTrack(c.track);
-  EXPECT_EQ(State().trackLenMin, c.minutes);
-  EXPECT_EQ(State().trackLenSec, c.seconds);
-  EXPECT_EQ(State().trackLenFrames, c.frames);
+  EXPECT_EQ(State().trackLength.minutes, c.minutes);
+  EXPECT_EQ(State().trackLength.seconds, c.seconds);
+  EXPECT_EQ(State().trackLength.frames, c.frames);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
@@ -144,14 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTest, ATrackThatCannotBeMeasuredHasNoLength) {
   LoadChanger({Disc({100, 200})});
-  State().trackLenMin = 7;
+  State().trackLength.minutes = 7;
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
   EXPECT_EQ(player.changer().TrackLength(1), std::nullopt);
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
   player.MeasureTrack(1);
-  EXPECT_EQ(State().trackLenMin, 0);
-  EXPECT_EQ(State().trackLenSec, 0);
-  EXPECT_EQ(State().trackLenFrames, 0);
+  EXPECT_EQ(State().trackLength.minutes, 0);
+  EXPECT_EQ(State().trackLength.seconds, 0);
+  EXPECT_EQ(State().trackLength.frames, 0);
 }
 
 }  // namespace

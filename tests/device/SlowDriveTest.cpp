@@ -84,12 +84,13 @@ TEST_F(SlowDriveTest, PlayIsAnsweredAtOnceAndTheAudioWaitsForTheDriveWithNothing
   host.Tick(3 * kTicksPerSecond);
   EXPECT_TRUE(control->CallWaiting());
   EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);  // nothing heard yet, so nothing passed
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds,
+            0u);  // nothing heard yet, so nothing passed
 
   control->Release();
   PlayFor(5);
   EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
-  EXPECT_GE(state.trackSec, 4u);
+  EXPECT_GE(state.trackTime.seconds, 4u);
   std::vector<int16_t> heard = ReadWav(output);
   ASSERT_GE(heard.size(), 4 * 44100 * 2u);
   // From the very first sample of the play on, which starts on frame 1 of the track.

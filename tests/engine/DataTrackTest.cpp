@@ -50,11 +50,11 @@ TEST_F(DataTrackTest, PlayOnAMixedModeDiscStartsWithTheMusicAndShowsItsRealNumbe
   host.AltKey('p');
   host.Tick();
   EXPECT_TRUE(Plays(2));
-  ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 5; }));
+  ASSERT_TRUE(TickUntil([&] { return state.trackTime.seconds >= 5; }));
   EXPECT_EQ(state.currentTrack, 2u);
   // Disc time counts the data track: 0:02 of lead-in, 1:00 of data, then 0:05.
-  EXPECT_EQ(state.discMin, 1u);
-  EXPECT_EQ(state.discSec, 7u);
+  EXPECT_EQ(state.discTime.minutes, 1u);
+  EXPECT_EQ(state.discTime.seconds, 7u);
   ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }, 20000));
   EXPECT_EQ(PlayedTracks(), (std::vector<unsigned>{2, 3, 4}));
 }

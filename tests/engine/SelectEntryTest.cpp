@@ -22,9 +22,9 @@ TEST_F(SelectEntryTest, TheTotalTimePreviewShowsWhereTheTrackEnds) {
   EXPECT_EQ(window->BitmapAt(layout.secondDigits.x + 20, layout.secondDigits.y), 200);
   // The entry is current, at the start of its track.
   EXPECT_EQ(state.currentTrack, 3u);
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
-  EXPECT_EQ(state.discMin, 12u);
-  EXPECT_EQ(state.discSec, 40u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
+  EXPECT_EQ(state.discTime.minutes, 12u);
+  EXPECT_EQ(state.discTime.seconds, 40u);
   EXPECT_EQ(player.engine.startDelay, 0);
 }
 
@@ -45,11 +45,10 @@ TEST_F(SelectEntryTest, AQuietSelectionDrawsNothing) {
 
 TEST_F(SelectEntryTest, APositionFoundBySearchingStays) {
   StartWithDisc(kDisc);
-  state.trackMin = 1;
-  state.trackSec = 20;
+  state.trackTime = {1, 20, 0};
   player.SelectEntry(0, 0);
-  EXPECT_EQ(state.trackMin, 1u);
-  EXPECT_EQ(state.trackSec, 20u);
+  EXPECT_EQ(state.trackTime.minutes, 1u);
+  EXPECT_EQ(state.trackTime.seconds, 20u);
 }
 
 TEST_F(SelectEntryTest, AnEntryOnAnotherSlotSwitchesDiscs) {

@@ -83,7 +83,7 @@ TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
     host.Tick();
     EXPECT_EQ(player.changer().Transport(), TransportState::Stopped) << c.what;
     EXPECT_EQ(state.currentTrack, c.first) << c.what;
-    EXPECT_EQ(state.trackSec, 0u) << c.what;
+    EXPECT_EQ(state.trackTime.seconds, 0u) << c.what;
     EXPECT_EQ(state.playIndex, 0) << c.what;
     const Point track = player.layout.trackDigits, seconds = player.layout.secondDigits;
     EXPECT_EQ(At({track.x + 20, track.y}), 200 + c.first) << c.what;
@@ -130,13 +130,13 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   StartWithDisc({60, 60});
   host.AltKey('p');
   host.Tick();
-  ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 3; }));
+  ASSERT_TRUE(TickUntil([&] { return state.trackTime.seconds >= 3; }));
   host.AltKey('p');
   EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
   EXPECT_FALSE(state.autoPlay);
   host.Tick(10);
   EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
-  unsigned pausedAt = state.trackSec;
+  unsigned pausedAt = state.trackTime.seconds;
   mcit::ClearTraffic();
   host.AltKey('p');
   host.Tick();
@@ -158,7 +158,7 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
   EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 1u);
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
 }
 
 TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBackStopped) {
@@ -203,7 +203,7 @@ TEST_F(TransportTest, IntroPlayPlaysTheFirstTenSecondsOfEachTrack) {
   ASSERT_TRUE(Plays(1));
   // Ten seconds at five ticks a second, then the usual settling ticks.
   ASSERT_TRUE(TickUntil([&] { return Plays(2); }, 60));
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
 }
 
 TEST_F(TransportTest, NoDeviceAtAllSaysSoAndEnds) {

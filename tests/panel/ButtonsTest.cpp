@@ -250,7 +250,7 @@ TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
   host.Press(kFf);
   ASSERT_TRUE(player.buttons.ffHeld);
   host.Tick(2);
-  unsigned searched = state.trackSec;
+  unsigned searched = state.trackTime.seconds;
   EXPECT_GE(searched, 20u);
   host.Move({93 + 37, 85 + 29});  // still inside the wider area
   EXPECT_TRUE(player.buttons.ffHeld);
@@ -260,7 +260,7 @@ TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
   host.Move(kFf);  // coming back does not resume it
   host.Tick(2);
   EXPECT_FALSE(player.buttons.ffHeld);
-  EXPECT_LT(state.trackSec, searched + 5);
+  EXPECT_LT(state.trackTime.seconds, searched + 5);
   host.Release(kFf);
 }
 
@@ -412,7 +412,7 @@ TEST_F(ButtonsTest, TimeFormatSwitchesTheFieldsAtTheTickAndTheLabelsAtTheRelease
   EXPECT_EQ(At(player.layout.singleTimeLabel), 221);
   EXPECT_EQ(At(player.layout.timeButton), 367);
   host.Tick();
-  EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discMin / 10);
+  EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discTime.minutes / 10);
   host.Click(kTime);
   EXPECT_FALSE(player.buttons.totalTimeMode);
   EXPECT_EQ(At(player.layout.singleTimeLabel), 222);

@@ -12,10 +12,8 @@ TEST_F(LcdTest, TrackSevenAtFiveSecondsShowsLeadingZeros) {
   PlayerState& state = State();
   player.changer().PointAt(0);
   state.currentTrack = 7;
-  state.trackMin = 0;
-  state.trackSec = 5;
-  state.discMin = 12;
-  state.discSec = 34;
+  state.trackTime = {0, 5, 0};
+  state.discTime = {12, 34, 0};
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.discDigit), 201);
   EXPECT_EQ(At(layout.trackDigits), 200);
@@ -70,7 +68,7 @@ TEST_F(LcdTest, ValuesComeFromTheArgumentsWithoutIndicators) {
 }
 
 TEST_F(LcdTest, ValuesAboveTheFieldNeverDrawOtherImages) {
-  State().discMin = 123;
+  State().discTime.minutes = 123;
   player.buttons.totalTimeMode = true;
   player.ShowLcd(LcdMinutes);
   EXPECT_EQ(At(layout.minuteDigits), 209);
@@ -88,7 +86,7 @@ class TransportMarkTest : public LcdFixture, public ::testing::WithParamInterfac
 
 TEST_P(TransportMarkTest, TriangleBlinksWhilePlayingAndPauseBarsLightWhilePaused) {
   player.changer().SetTransport(GetParam().transport);
-  State().trackSec = GetParam().second;
+  State().trackTime.seconds = GetParam().second;
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.playIndicator), GetParam().play);
   EXPECT_EQ(At(layout.pauseIndicator), GetParam().pause);
@@ -103,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Marks, TransportMarkTest,
 
 TEST_F(LcdTest, TheTriangleFollowsTheTrackSecondsInTotalTime) {
   player.changer().SetTransport(TransportState::Playing);
-  State().trackSec = 3;
-  State().discSec = 4;
+  State().trackTime.seconds = 3;
+  State().discTime.seconds = 4;
   player.buttons.totalTimeMode = true;
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.playIndicator), 244);

@@ -57,8 +57,7 @@ TEST_F(LcdWipeTest, NothingIsDrawnWhileMinimisedButTheCaptionStillChanges) {
   window.SetMinimized(true);
   player.changer().SetTransport(TransportState::Playing);
   State().currentTrack = 7;
-  State().trackMin = 3;
-  State().trackSec = 5;
+  State().trackTime = {3, 5, 0};
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   player.ShowLcdValues(LcdTrack, 1, 2, 3);
   player.RefreshIndicators();
@@ -85,9 +84,8 @@ TEST_P(CaptionTest, CaptionNamesDiscTrackAndTimeOrWhyNothingPlays) {
   player.changer().PointAt(GetParam().slot);
   player.changer().SetTransport(GetParam().transport);
   state.currentTrack = 7;
-  state.trackMin = 3;
-  state.trackSec = 5;
-  state.discMin = 40;  // the caption always shows the track time
+  state.trackTime = {3, 5, 0};
+  state.discTime.minutes = 40;  // the caption always shows the track time
   player.buttons.totalTimeMode = true;
   player.UpdateCaption();
   EXPECT_EQ(window.Caption(), GetParam().caption);

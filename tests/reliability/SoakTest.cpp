@@ -268,7 +268,7 @@ class SoakTest : public ::testing::Test {
     if (c.Transport() == tarvik::TransportState::Playing) {
       ASSERT_GE(s.currentTrack, 1u);
       ASSERT_LE(s.currentTrack, 99u);
-      ASSERT_LT(s.trackSec, 60u);
+      ASSERT_LT(s.trackTime.seconds, 60u);
     }
   }
 
