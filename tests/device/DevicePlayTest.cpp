@@ -19,9 +19,9 @@ struct PlayEndCase {
   uint32_t endTmsf;
 };
 
-class PlayRangeEndTest : public DeviceTest, public ::testing::WithParamInterface<PlayEndCase> {};
+class PlayTrackEndTest : public DeviceTest, public ::testing::WithParamInterface<PlayEndCase> {};
 
-TEST_P(PlayRangeEndTest, StopsOnTheLastFrameOfTheRange) {
+TEST_P(PlayTrackEndTest, StopsOnTheLastFrameOfTheRange) {
   const PlayEndCase& c = GetParam();
   LoadChanger({DiscOfFrames({c.trackFrames, Frames(1, 40, 0)})});
   SetModeLetter(c.modeLetter);
@@ -38,7 +38,7 @@ TEST_P(PlayRangeEndTest, StopsOnTheLastFrameOfTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EndOfTrack, PlayRangeEndTest,
+    EndOfTrack, PlayTrackEndTest,
     ::testing::Values(
         // A track ending on frame 0 borrows its last frame from the second before.
         PlayEndCase{"FrameZeroBorrowsASecond", Frames(3, 20, 0), ' ', MCI_MAKE_TMSF(1, 3, 19, 74)},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayEndCase{"SuperPlay", Frames(3, 20, 10), 's', MCI_MAKE_TMSF(1, 0, 3, 9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DeviceTest, PlayRangeStartsInsideTheTrackOnFrameOne) {
+TEST_F(DeviceTest, PlayTrackStartsInsideTheTrackOnFrameOne) {
   LoadChanger({Disc({100, 200, 300})});
   ASSERT_EQ(player.PlayTrackFrom(2, {1, 5, 0}), 0);
   std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
@@ -59,7 +59,7 @@ TEST_F(DeviceTest, PlayRangeStartsInsideTheTrackOnFrameOne) {
   EXPECT_EQ(plays[0].to, MCI_MAKE_TMSF(2, 3, 19, 74));
 }
 
-TEST_F(DeviceTest, PlayRangeBeyondTheLastTrackSendsNothing) {
+TEST_F(DeviceTest, PlayTrackBeyondTheLastTrackSendsNothing) {
   LoadChanger({Disc({100, 200})});
   State().trackTime = {4, 30, 0};
 
@@ -71,7 +71,7 @@ TEST_F(DeviceTest, PlayRangeBeyondTheLastTrackSendsNothing) {
   EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
 }
 
-TEST_F(DeviceTest, PlayRangeOfATrackThatCannotBeMeasuredIsNotSent) {
+TEST_F(DeviceTest, PlayTrackOfATrackThatCannotBeMeasuredIsNotSent) {
   LoadChanger({Disc({100, 200})});
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE);
 
@@ -80,7 +80,7 @@ TEST_F(DeviceTest, PlayRangeOfATrackThatCannotBeMeasuredIsNotSent) {
   EXPECT_FALSE(player.changer().Busy());
 }
 
-TEST_F(DeviceTest, PlayRangeRefusedByTheDriveFailsQuietly) {
+TEST_F(DeviceTest, PlayTrackRefusedByTheDriveFailsQuietly) {
   LoadChanger({Disc({100, 200})});
   mcit::FailCommand(0, MCI_PLAY, MCIERR_HARDWARE);
 
