@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The transport commands of the current device: play a track, seek, stop and pause.
 
+#include <string>
+
 #include "device/Changer.h"
 #include "device/DeviceCommands.h"
+#include "platform/mci/SoundOutput.h"
 
 namespace tarvik {
 
@@ -39,6 +42,10 @@ int Changer::PlayTrack(TrackTime from, std::optional<int> stopAfter) {
 
   if (device::Send(currentDevice_, MCI_PLAY, MCI_FROM | MCI_TO, &params)) return -1;
   transport_ = TransportState::Playing;
+  // The sound output is opened with the first device; a file it could not write is told at
+  // the first play, once, while the disc plays on silently.
+  if (std::string problem = platform::mci::TakeOutputProblem(); !problem.empty() && view_)
+    view_->Tell("The sound cannot be written into " + problem + ". The disc plays on silently.");
   return 0;
 }
 

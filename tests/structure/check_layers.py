@@ -22,7 +22,7 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 # Headers of the libraries the platform layer wraps: the toolkit, the drive, image, audio
 # file, sound and mixer libraries, the session bus and the X server.
 LIBRARY_HEADER = re.compile(
-    r"^(FL/|cdio/|portaudio\.h|alsa/|libcue|sndfile\.h|sndfile\.hh|wavpack/|libav[a-z]*/|iconv\.h|sdbus-c\+\+/|X11/|systemd/)")
+    r"^(FL/|cdio/|pulse/|alsa/|libcue|sndfile\.h|sndfile\.hh|wavpack/|libav[a-z]*/|iconv\.h|sdbus-c\+\+/|X11/|systemd/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 # What the changer may not include: the folders that use it.
 ABOVE_THE_CHANGER = re.compile(r"^(app|engine|panel)/")
