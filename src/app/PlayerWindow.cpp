@@ -11,6 +11,7 @@
 #include "config/SettingsFileProblems.h"
 #include "panel/VolumeButtons.h"
 #include "platform/ui/Host.h"
+#include "titles/DiscTitles.h"
 
 namespace tarvik {
 
@@ -149,6 +150,7 @@ void PlayerWindow::OnChar(unsigned) {
 
 void PlayerWindow::OnDestroy() {
   mediaControls_.reset();  // the player leaves the bus before its devices close
+  StopLookups();
   if (window_) window_->KillTimer(kTickTimerId);
   changer_.CloseAll();
   window_ = nullptr;

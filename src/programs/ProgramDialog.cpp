@@ -10,6 +10,7 @@
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
 #include "resources/dialogs/DialogTemplates.h"
+#include "titles/DiscTitles.h"
 
 namespace tarvik {
 namespace {
@@ -110,12 +111,14 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
 
   dialog.ResetRows(ids::kTrackList);
   const unsigned trackCount = LowByte(changer_.TrackCount());
+  const DiscTitleText& titles = TitlesOfCurrentDisc(changer_).titles;
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
   const unsigned firstTrack = changer_.FirstTrack();
   for (unsigned track = firstTrack; track < firstTrack + trackCount; ++track) {
     const device::MsfTime length = changer_.TrackLength(track).value_or(device::MsfTime{});
     dialog.AddRow(ids::kTrackList,
-                  DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds));
+                  TitledTrackRow(DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds),
+                                 titles, static_cast<int>(track)));
   }
 
   dialog.SetText(ids::kDiscNumber, Format("%d", changer_.CurrentDisc() + 1));

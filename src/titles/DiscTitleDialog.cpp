@@ -7,18 +7,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "config/TextFormat.h"
 #include "device/Changer.h"
 #include "device/DriveLetters.h"
 #include "engine/PlayerState.h"
-#include "platform/mci/DiscText.h"
 #include "platform/system/DriveTable.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
 #include "programs/ProgramMessages.h"
 #include "resources/dialogs/DialogTemplates.h"
+#include "titles/DiscTitles.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
@@ -70,6 +71,8 @@ bool DiscTitleDialog::OnInitDialog(Dialog& dialog) {
 void DiscTitleDialog::OnCommand(Dialog& dialog, int id) {
   if (id == platform::ui::IDOK)
     SaveAndQuit(dialog);
+  else if (id == ids::kUseRelease)
+    UseRelease(dialog);
   else
     DialogEvents::OnCommand(dialog, id);
 }
@@ -96,11 +99,11 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   dialog.ResetRows(ids::kTrackList);
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
   const int firstTrack = static_cast<int>(changer_.FirstTrack());
+  std::vector<std::string> rows;
   for (int track = firstTrack; track < firstTrack + tracks; ++track) {
     const device::MsfTime length =
         changer_.TrackLength(static_cast<unsigned>(track)).value_or(device::MsfTime{});
-    dialog.AddRow(ids::kTrackList,
-                  DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds));
+    rows.push_back(DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds));
   }
   dialog.SetText(ids::kDiscNumber, Format("%d", changer_.CurrentDisc() + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(LowByte(tracks))));
@@ -109,13 +112,38 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   // and nothing is shown or stored under one made of them.
   std::optional<device::MsfTime> length = changer_.MeasureDisc();
   lengthUnknown_ = !length;
-  if (lengthUnknown_) return;
+  if (lengthUnknown_) {
+    for (const std::string& row : rows) dialog.AddRow(ids::kTrackList, row);
+    return;
+  }
   dialog.SetText(ids::kDiscLength, DiscLengthText(length->minutes, length->seconds));
+
+  const CurrentDiscTitles& shown = TitlesOfCurrentDisc(changer_);
+  for (size_t i = 0; i < rows.size(); ++i)
+    dialog.AddRow(ids::kTrackList, TitledTrackRow(rows[i], shown.titles, firstTrack + static_cast<int>(i)));
+  ShowLookup(dialog, shown);
 
   shownDisc_ = CurrentDiscRecord(changer_);
   TitleRecord record = shownDisc_;
-  ReadDiscTitle(record, [&] { return drive ? platform::mci::DiscTitleText(*drive) : std::string(); });
+  ReadDiscTitle(record, [&] { return TitleFieldText(shown.titles); });
   dialog.SetText(ids::kTitle, record.title);
+}
+
+void DiscTitleDialog::ShowLookup(Dialog& dialog, const CurrentDiscTitles& shown) {
+  dialog.SetText(ids::kLookup, shown.lookup);
+  dialog.ResetRows(ids::kReleaseList);
+  for (const std::string& release : shown.releases) dialog.AddRow(ids::kReleaseList, release);
+  if (!shown.releases.empty()) dialog.SetCurrentSelection(ids::kReleaseList, 0);
+}
+
+void DiscTitleDialog::UseRelease(Dialog& dialog) {
+  const int row = dialog.CurrentSelection(ids::kReleaseList);
+  if (row < 0) {
+    CurrentHost().Beep();
+    return;
+  }
+  ChooseRelease(changer_, static_cast<size_t>(row));
+  FillTitleDialog(dialog);
 }
 
 void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
@@ -150,6 +178,7 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
   // A declined overwrite closes the dialog as a save does; a failed write leaves it open so
   // that the typed title is not lost.
   if (StoreDiscTitle(record)) {
+    ForgetDiscTitles();  // the media controls show the new title
     if (!changer_.SlotHoldsDisc(shownSlot_))
       ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
   }
