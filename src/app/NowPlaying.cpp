@@ -6,18 +6,18 @@
 #include "app/PlayerWindow.h"
 #include "device/DriveLetters.h"
 #include "device/MsfTime.h"
-#include "platform/mci/CueSheetText.h"
 #include "platform/system/Clock.h"
+#include "titles/DiscTitles.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
 namespace {
 bool DiscReady(const PlayerWindow& player) {
   const PlayerState& state = State();
-  return state.discsPresent > 0 && !player.engine.lcdCovered &&
-         state.transportState != TransportState::NotReady &&
-         state.transportState != TransportState::Checking && state.currentTrack >= 1 &&
-         state.currentDisc >= 0 && state.currentDisc < kSlotCount;
+  return player.changer().DiscsPresent() > 0 && !player.engine.lcdCovered &&
+         player.changer().Transport() != TransportState::NotReady &&
+         player.changer().Transport() != TransportState::Checking && state.currentTrack >= 1 &&
+         player.changer().CurrentDisc() >= 0 && player.changer().CurrentDisc() < kSlotCount;
 }
 
 }  // namespace
@@ -27,22 +27,13 @@ std::string TrackId(int slot, unsigned track) {
 }
 
 void NowPlaying::FollowDisc(PlayerWindow& player) {
-  const PlayerState& state = State();
-  std::string key = std::to_string(state.currentDisc) + " " +
-                    DiscKey(state.trackCount, static_cast<unsigned>(state.discLengthMin),
-                            static_cast<unsigned>(state.discLengthSec));
+  const Changer& changer = player.changer();
+  std::string key = std::to_string(changer.CurrentDisc()) + " " +
+                    DiscKey(changer.TrackCount(), static_cast<unsigned>(changer.DiscLength().minutes),
+                            static_cast<unsigned>(changer.DiscLength().seconds));
   if (key == discKey_) return;
   discKey_ = key;
   lengths_.clear();
-  texts_ = platform::mci::ReadMediumTexts(device::DriveLetterOfSlot(state.currentDisc));
-  // The user's own title comes first, then the one the medium carries.
-  TitleRecord record;
-  record.trackCount = static_cast<uint8_t>(state.trackCount);
-  record.minutes = static_cast<uint8_t>(state.discLengthMin);
-  record.seconds = static_cast<uint8_t>(state.discLengthSec);
-  ReadDiscTitle(record);
-  // A title typed into the profile by hand may be in the Windows code page, as sheets are.
-  album_ = record.title != kNoTitle ? platform::mci::AsUtf8(record.title) : texts_.disc.title;
 }
 
 int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
@@ -51,13 +42,8 @@ int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
   PlayerState& state = State();
   auto known = lengths_.find(state.currentTrack);
   if (known != lengths_.end()) return known->second;
-  // Measuring writes the engine's "last measured" length, which a search relies on.
-  int savedMin = state.trackLenMin, savedSec = state.trackLenSec, savedFrames = state.trackLenFrames;
-  player.MeasureTrack(state.currentTrack);
-  int seconds = state.trackLenMin * device::kSecondsPerMinute + state.trackLenSec;
-  state.trackLenMin = savedMin;
-  state.trackLenSec = savedSec;
-  state.trackLenFrames = savedFrames;
+  const device::MsfTime length = player.changer().TrackLength(state.currentTrack).value_or(device::MsfTime{});
+  const int seconds = length.minutes * device::kSecondsPerMinute + length.seconds;
   lengths_[state.currentTrack] = seconds;
   return seconds;
 }
@@ -70,15 +56,17 @@ platform::desktop::TrackMetadata NowPlaying::Current(PlayerWindow& player) {
   }
   const PlayerState& state = State();
   const int length = TrackLengthSeconds(player);
-  track.trackId = TrackId(state.currentDisc, state.currentTrack);
+  track.trackId = TrackId(player.changer().CurrentDisc(), state.currentTrack);
   track.lengthUs = length * platform::sys::kMicrosPerSecond;
   track.trackNumber = static_cast<int>(state.currentTrack);
-  const size_t index = state.currentTrack - 1;
-  const platform::mci::MediumTexts::Entry* own =
-      index < texts_.tracks.size() ? &texts_.tracks[index] : nullptr;
-  track.title = own && !own->title.empty() ? own->title : "Track " + std::to_string(state.currentTrack);
-  track.album = album_;
-  track.artist = own && !own->performer.empty() ? own->performer : texts_.disc.performer;
+  const CurrentDiscTitles& disc = TitlesOfCurrentDisc(player.changer());
+  auto own = disc.titles.tracks.find(static_cast<int>(state.currentTrack));
+  const bool known = own != disc.titles.tracks.end();
+  track.title =
+      known && !own->second.title.empty() ? own->second.title : "Track " + std::to_string(state.currentTrack);
+  track.album = disc.titles.album;
+  track.artist = known && !own->second.artist.empty() ? own->second.artist : disc.titles.artist;
+  track.artUrl = disc.coverUrl;
   return track;
 }
 

@@ -15,36 +15,29 @@ namespace {
 constexpr int kLargestMinutes = 99;  // the LCD's minute field
 constexpr int kLargestSeconds = kLargestMinutes * device::kSecondsPerMinute + device::kSecondsPerMinute - 1;
 
-int TrackSeconds(const PlayerState& state) {
-  return static_cast<int>(state.trackMin) * device::kSecondsPerMinute + static_cast<int>(state.trackSec);
-}
+int TrackSeconds(const PlayerState& state) { return device::WholeSeconds(state.trackTime); }
 
-int TrackLengthSeconds(const PlayerState& state) {
-  return state.trackLenMin * device::kSecondsPerMinute + state.trackLenSec;
-}
+int TrackLengthSeconds(const PlayerState& state) { return device::WholeSeconds(state.trackLength); }
 
 void SetTrackTime(PlayerState& state, int seconds) {
-  seconds = std::clamp(seconds, 0, kLargestSeconds);
-  state.trackMin = static_cast<unsigned>(seconds / device::kSecondsPerMinute);
-  state.trackSec = static_cast<unsigned>(seconds % device::kSecondsPerMinute);
+  state.trackTime = device::FromSeconds(std::clamp(seconds, 0, kLargestSeconds));
 }
 
 // Moves the disc time by whole seconds, carrying into the minutes both ways.
 void MoveDiscTime(PlayerState& state, int seconds) {
-  int elapsed =
-      static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
-  elapsed = std::clamp(elapsed, 0, kLargestSeconds);
-  state.discMin = static_cast<unsigned>(elapsed / device::kSecondsPerMinute);
-  state.discSec = static_cast<unsigned>(elapsed % device::kSecondsPerMinute);
+  state.discTime =
+      device::FromSeconds(std::clamp(device::WholeSeconds(state.discTime) + seconds, 0, kLargestSeconds));
 }
 
 // Where a search leaves the position, play goes on from there (and on through the run of
 // tracks that follow); while the disc is still, the next PLAY starts there.
 void PlayOnFromTrackTime(PlayerWindow& window) {
   PlayerState& state = State();
-  if (state.transportState != TransportState::Paused && state.autoPlay)
+  if (window.changer().Transport() != TransportState::Paused && state.autoPlay)
     window.PlayRun(window.PlayingEntry(), PlayerWindow::PlayFrom::ShownPosition);
-  if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
+  // Still after that (the disc was still, or its play refused): the next PLAY starts there.
+  const TransportState transport = window.changer().Transport();
+  if (transport == TransportState::Stopped || transport == TransportState::Paused)
     window.engine.playFromPosition = true;
 }
 
@@ -54,7 +47,7 @@ unsigned NextEntryTrack(const PlayerWindow& window) {
   if (state.playCount <= 0) return state.currentTrack;
   int next = window.engine.indexAdvanced ? state.playIndex : state.playIndex + 1;
   if (next < 0 || next >= state.playCount) next = 0;
-  return static_cast<uint8_t>(state.playTracks[static_cast<size_t>(next)]);
+  return state.playList[static_cast<size_t>(next)].track;
 }
 
 // A list of short entries is crossed at most once per step, so no step can hang.
@@ -63,7 +56,7 @@ int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 
 // A skip acts on the track heard: the disc may have played on into the next one since the
 // last tick read the position.
 void FollowTrackHeard(PlayerWindow& window) {
-  if (State().transportState == TransportState::Playing && window.RefreshPosition() == 0)
+  if (window.changer().Transport() == TransportState::Playing && window.RefreshPosition() == 0)
     window.FollowRun(State().currentTrack);
 }
 
@@ -74,9 +67,8 @@ void PlayerWindow::SkipNext() {
   FollowTrackHeard(*this);
   engine.skipRequest = SkipRequest::Next;
   engine.playFromPosition = false;
-  if (state.transportState != TransportState::Paused) StopDevice();
-  state.trackMin = 0;
-  state.trackSec = 0;
+  if (changer_.Transport() != TransportState::Paused) changer_.Stop();
+  state.trackTime = {};
   engine.startDelay = engine::kStartAtNextTick;
 }
 
@@ -85,18 +77,16 @@ void PlayerWindow::SkipPrevious() {
   FollowTrackHeard(*this);
   engine.playFromPosition = false;
   // At the very start of a track the step goes to the previous entry, not to this one's start.
-  engine.skipRequest =
-      (state.trackMin == 0 && state.trackSec == 0) ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
-  StopDevice();
-  state.trackMin = 0;
-  state.trackSec = 0;
+  engine.skipRequest = TrackSeconds(state) == 0 ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
+  changer_.Stop();
+  state.trackTime = {};
   engine.startDelay = engine::kStartAtNextTick;
 }
 
 void PlayerWindow::SearchForwardStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   const int step = settings.skipTime;
 
   MeasureTrack(state.currentTrack);
@@ -118,7 +108,7 @@ void PlayerWindow::SearchForwardStep() {
 void PlayerWindow::SearchBackStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   const int step = settings.skipTime;
 
   int position = TrackSeconds(state) - step;
@@ -147,7 +137,7 @@ void PlayerWindow::SearchBackStep() {
 void PlayerWindow::SearchTo(int seconds) {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   MeasureTrack(state.currentTrack);
   seconds = std::clamp(seconds, 0, std::max(TrackLengthSeconds(state), 0));
   MoveDiscTime(state, seconds - TrackSeconds(state));

@@ -5,8 +5,6 @@
 // run as it reaches each track.
 
 #include "app/PlayerWindow.h"
-#include "device/DeviceCommands.h"
-#include "platform/mci/Mci.h"
 
 namespace tarvik {
 namespace {
@@ -14,7 +12,7 @@ namespace {
 bool EntryIs(const PlayerState& state, int entry, int slot, unsigned track) {
   if (entry < 0 || entry >= state.playCount) return false;
   auto i = static_cast<size_t>(entry);
-  return state.playDiscs[i] == slot && static_cast<uint8_t>(state.playTracks[i]) == track;
+  return state.playList[i].disc == slot && state.playList[i].track == track;
 }
 
 }  // namespace
@@ -29,8 +27,9 @@ unsigned PlayerWindow::LastTrackOfRun(int entry) const {
   // Intro and super play hear the start of each track alone.
   if (settings.pauseBetweenTracks || RunModeOf(state) == RunMode::Intro || RunModeOf(state) == RunMode::Super)
     return track;
-  if (!EntryIs(state, entry, state.currentDisc, track)) return track;
-  while (EntryIs(state, entry + 1, state.currentDisc, track + 1)) {
+  const int disc = changer_.CurrentDisc();
+  if (!EntryIs(state, entry, disc, track)) return track;
+  while (EntryIs(state, entry + 1, disc, track + 1)) {
     ++entry;
     ++track;
   }
@@ -41,32 +40,26 @@ int PlayerWindow::PlayRun(int entry, PlayFrom from) {
   PlayerState& state = State();
   const unsigned last = LastTrackOfRun(entry);
   switch (from) {
-    case PlayFrom::TrackStart: return PlayRange(state.currentTrack, 0, 0, last, 0, 0, kPlayWholeTrack);
-    case PlayFrom::ShownPosition:
-      return PlayRange(state.currentTrack, state.trackMin, state.trackSec, last, 0, 0, kPlayWholeTrack);
-    case PlayFrom::WherePaused: return PlayRange(state.currentTrack, 0, 0, last, 0, 0, kPlayToTrackEnd);
+    case PlayFrom::TrackStart: return PlayTrackFrom(state.currentTrack, {}, last);
+    case PlayFrom::ShownPosition: return PlayTrackFrom(state.currentTrack, state.trackTime, last);
+    case PlayFrom::WherePaused: return PlayOnFromPause(last);
   }
   return -1;
 }
 
 bool PlayerWindow::DeviceHoldsShownPosition() {
   const PlayerState& state = State();
-  uint32_t position = 0;
-  if (device::SetTimeFormat(state.currentDevice, platform::mci::MCI_FORMAT_TMSF) ||
-      device::QueryStatus(state.currentDevice, 0, platform::mci::MCI_STATUS_POSITION, 0, position))
-    return false;
-  return platform::mci::MCI_TMSF_TRACK(position) == state.currentTrack &&
-         platform::mci::MCI_TMSF_MINUTE(position) == state.trackMin &&
-         platform::mci::MCI_TMSF_SECOND(position) == state.trackSec;
+  std::optional<TrackTime> place = changer_.ReadPlace();
+  return place && place->track == state.currentTrack && place->time == device::WithoutFrames(state.trackTime);
 }
 
 void PlayerWindow::FollowRun(unsigned track) {
   PlayerState& state = State();
-  if (!engine.indexAdvanced || engine.lastStartedDisc != state.currentDisc) return;
+  const int disc = changer_.CurrentDisc();
+  if (!engine.indexAdvanced || engine.lastStartedDisc != disc) return;
   while (engine.lastStartedTrack >= 0 && static_cast<unsigned>(engine.lastStartedTrack) < track &&
          static_cast<unsigned>(engine.lastStartedTrack) < engine.runLastTrack &&
-         EntryIs(state, state.playIndex, state.currentDisc,
-                 static_cast<unsigned>(engine.lastStartedTrack) + 1)) {
+         EntryIs(state, state.playIndex, disc, static_cast<unsigned>(engine.lastStartedTrack) + 1)) {
     engine.lastStartedTrack += 1;
     state.playIndex += 1;
   }

@@ -8,12 +8,16 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "titles/DiscTitles.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
 
+class Changer;
+
 class DiscTitleDialog : public platform::ui::DialogEvents {
  public:
+  explicit DiscTitleDialog(Changer& changer) : changer_(changer) {}
   // Runs the dialog modally; IDOK after Save && Quit, IDCANCEL otherwise.
   int DoModal();
 
@@ -29,8 +33,14 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
   // moved to another disc meanwhile; the dialog stays open when there is nothing that could
   // be stored.
   void SaveAndQuit(platform::ui::Dialog& dialog);
+  // Takes the release chosen in the list of the lookup's answer, and shows its titles.
+  void UseRelease(platform::ui::Dialog& dialog);
 
  private:
+  Changer& changer_;  // reaches the drives
+
+  void ShowLookup(platform::ui::Dialog& dialog, const CurrentDiscTitles& shown);
+
   // The disc the dialog shows: its key, as formed when the dialog was filled, and its slot.
   TitleRecord shownDisc_;
   int shownSlot_ = 0;
@@ -39,6 +49,6 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
 };
 
 // What a double-click on the LCD opens; the result does not matter to the caller.
-int RunDiscTitleDialog();
+int RunDiscTitleDialog(Changer& changer);
 
 }  // namespace tarvik

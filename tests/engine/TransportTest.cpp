@@ -10,10 +10,11 @@ class TransportTest : public PlayerScenario {
  protected:
   // The entry playing ends, the device stops, and the next starts on the fourth tick after.
   void ExpectTheNextStartOnTheFourthTick(unsigned next) {
-    ASSERT_TRUE(TickUntil(
-        [&] { return state.transportState == TransportState::Stopped; }));  // the first tick to see the end
+    ASSERT_TRUE(TickUntil([&] {
+      return player.changer().Transport() == TransportState::Stopped;
+    }));  // the first tick to see the end
     host.Tick(2);
-    EXPECT_EQ(state.transportState, TransportState::Stopped);
+    EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
     host.Tick();
     EXPECT_TRUE(Plays(next));
   }
@@ -21,7 +22,7 @@ class TransportTest : public PlayerScenario {
 
 TEST_F(TransportTest, PlayWhileStoppedStartsAtTheVeryNextTick) {
   StartWithDisc({30, 30, 30});
-  ASSERT_EQ(state.transportState, TransportState::Stopped);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Stopped);
   ASSERT_EQ(state.playCount, 3);
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -45,10 +46,11 @@ TEST_F(TransportTest, TheNextTrackOfTheDiscFollowsWithoutABreak) {
   while (state.currentTrack == 1 && ticks < 100) {
     host.Tick();
     ++ticks;
-    EXPECT_EQ(state.transportState, TransportState::Playing);
+    EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
   }
   EXPECT_EQ(ticks, 13) << "the first tick past 2.5 s shows track 2";
-  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackSec, state.playIndex), std::make_tuple(2u, 0u, 2));
+  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackTime.seconds, state.playIndex),
+            std::make_tuple(2u, 0u, 2));
   ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }));
   EXPECT_EQ(PlayCommands().size(), 1u);
 }
@@ -115,7 +117,7 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   EXPECT_EQ(state.programMode, ProgramMode::Idle);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);  // the program stays loaded
-  EXPECT_EQ(state.playTracks[0], 3);
+  EXPECT_EQ(state.playList[0].track, 3);
 }
 
 TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
@@ -135,9 +137,9 @@ TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
     host.Tick();
     ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; })) << c.what;
     host.Tick();
-    EXPECT_EQ(state.transportState, TransportState::Stopped) << c.what;
+    EXPECT_EQ(player.changer().Transport(), TransportState::Stopped) << c.what;
     EXPECT_EQ(state.currentTrack, c.first) << c.what;
-    EXPECT_EQ(state.trackSec, 0u) << c.what;
+    EXPECT_EQ(state.trackTime.seconds, 0u) << c.what;
     EXPECT_EQ(state.playIndex, 0) << c.what;
     const Point track = player.layout.trackDigits, seconds = player.layout.secondDigits;
     EXPECT_EQ(At({track.x + 20, track.y}), 200 + c.first) << c.what;
@@ -184,13 +186,13 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   StartWithDisc({60, 60});
   host.AltKey('p');
   host.Tick();
-  ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 3; }));
+  ASSERT_TRUE(TickUntil([&] { return state.trackTime.seconds >= 3; }));
   host.AltKey('p');
-  EXPECT_EQ(state.transportState, TransportState::Paused);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
   EXPECT_FALSE(state.autoPlay);
   host.Tick(10);
-  EXPECT_EQ(state.transportState, TransportState::Paused);
-  unsigned pausedAt = state.trackSec;
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
+  unsigned pausedAt = state.trackTime.seconds;
   mcit::ClearTraffic();
   host.AltKey('p');
   host.Tick();
@@ -199,7 +201,7 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   // Without a start: the device goes on from the very sample where it paused.
   ASSERT_EQ(PlayCommands().size(), 1u);
   EXPECT_EQ(PlayCommands()[0].flags, platform::mci::MCI_TO);
-  EXPECT_EQ(state.trackSec, pausedAt);
+  EXPECT_EQ(state.trackTime.seconds, pausedAt);
 }
 
 // The panel shows where the music stopped, so a pause shows the second heard, not the last tick's.
@@ -208,10 +210,10 @@ TEST_F(TransportTest, PauseShowsTheSecondWhereTheMusicStopped) {
   StartWithDisc({60, 60});
   host.AltKey('p');
   host.Tick(14);  // the start, then 13 ticks: 3.9 s, read as 0:03
-  ASSERT_EQ(state.trackSec, 3u);
+  ASSERT_EQ(state.trackTime.seconds, 3u);
   host.AdvanceMs(150);
   host.AltKey('p');
-  EXPECT_EQ(state.trackSec, 4u);
+  EXPECT_EQ(state.trackTime.seconds, 4u);
 }
 
 // Pausing just as the disc plays on into the next track, before a tick has read it, and
@@ -221,10 +223,10 @@ TEST_F(TransportTest, APauseJustAfterTheNextTrackBeganResumesInIt) {
   StartWithDisc({9.4, 20});
   host.AltKey('p');
   host.Tick(10);  // the start, then 9 s
-  ASSERT_EQ(std::make_tuple(state.currentTrack, state.trackSec), std::make_tuple(1u, 9u));
+  ASSERT_EQ(std::make_tuple(state.currentTrack, state.trackTime.seconds), std::make_tuple(1u, 9u));
   host.AdvanceMs(700);
   host.AltKey('p');
-  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackSec), std::make_tuple(2u, 0u));
+  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackTime.seconds), std::make_tuple(2u, 0u));
   EXPECT_EQ(state.playIndex, 2);
   host.Tick(3);
   mcit::ClearTraffic();
@@ -237,7 +239,7 @@ TEST_F(TransportTest, APauseJustAfterTheNextTrackBeganResumesInIt) {
   platform::mci::MCI_STATUS_PARMS position;
   position.dwItem = platform::mci::MCI_STATUS_POSITION;
   ASSERT_EQ(
-      platform::mci::mciSendCommand(static_cast<platform::mci::MCIDEVICEID>(state.currentDevice),
+      platform::mci::mciSendCommand(static_cast<platform::mci::MCIDEVICEID>(player.changer().CurrentDevice()),
                                     platform::mci::MCI_STATUS, platform::mci::MCI_STATUS_ITEM, &position),
       0u);
   EXPECT_EQ(position.dwReturn, platform::mci::MCI_MAKE_TMSF(2, 0, 1, 22));
@@ -252,11 +254,11 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
   host.Tick();
   ASSERT_TRUE(Plays(2));
   host.AltKey('s');
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 1u);
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
 }
 
 TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBackStopped) {
@@ -281,7 +283,7 @@ TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBa
   mcit::SetDoorOpen('D', false);
   host.Tick();
   EXPECT_FALSE(player.engine.lcdCovered);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.currentTrack, 1u);
@@ -301,7 +303,7 @@ TEST_F(TransportTest, IntroPlayPlaysTheFirstTenSecondsOfEachTrack) {
   ASSERT_TRUE(Plays(1));
   // Ten seconds at five ticks a second, then the usual settling ticks.
   ASSERT_TRUE(TickUntil([&] { return Plays(2); }, 60));
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
 }
 
 // An intro ends at the earlier of its ten seconds and the end of the track: a short track
