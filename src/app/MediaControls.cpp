@@ -55,8 +55,8 @@ platform::desktop::PlayerProperties MediaControls::Properties() {
   p.status = state.transportState == TransportState::Playing  ? PlaybackStatus::Playing
              : state.transportState == TransportState::Paused ? PlaybackStatus::Paused
                                                               : PlaybackStatus::Stopped;
-  p.loop = b.repeatOn ? LoopStatus::Playlist : LoopStatus::None;
-  p.shuffle = b.shuffleOn;
+  p.loop = state.modes.IsOn(PlayMode::Repeat) ? LoopStatus::Playlist : LoopStatus::None;
+  p.shuffle = state.modes.IsOn(PlayMode::Shuffle);
   p.volume = state.volumeState == VolumeUnavailable ? 0.0 : state.volume / kFullVolume;
   p.metadata = nowPlaying_.Current(player_);
   p.positionUs = p.metadata.trackId.empty() ? 0 : PositionUs();
@@ -133,11 +133,11 @@ void MediaControls::SetVolume(double volume) {
 
 void MediaControls::SetLoopStatus(LoopStatus loop) {
   if (loop == LoopStatus::Track) throw Refusal{"The player repeats the whole list, not one track."};
-  if (player_.buttons.repeatOn != (loop == LoopStatus::Playlist)) Click(panel::hover::kRepeat);
+  if (State().modes.IsOn(PlayMode::Repeat) != (loop == LoopStatus::Playlist)) Click(panel::hover::kRepeat);
 }
 
 void MediaControls::SetShuffle(bool shuffle) {
-  if (player_.buttons.shuffleOn != shuffle) Click(panel::hover::kShuffle);
+  if (State().modes.IsOn(PlayMode::Shuffle) != shuffle) Click(panel::hover::kShuffle);
 }
 
 }  // namespace tarvik

@@ -28,7 +28,7 @@ PlayerWindow::PlayerWindow() {
   LoadSettings();
 }
 
-PlayerWindow::~PlayerWindow() = default;
+PlayerWindow::~PlayerWindow() { StopWatchingModes(); }
 
 int PlayerWindow::DoModal() {
   platform::ui::WindowOptions options;
@@ -39,7 +39,15 @@ int PlayerWindow::DoModal() {
   return CurrentHost().RunModal(*this, options);
 }
 
-void PlayerWindow::OnCreate(platform::ui::Window& window) { window_ = &window; }
+void PlayerWindow::OnCreate(platform::ui::Window& window) {
+  window_ = &window;
+  State().modes.Watch(this);
+}
+
+void PlayerWindow::StopWatchingModes() {
+  PlayModes& modes = State().modes;
+  if (modes.Watcher() == this) modes.Watch(nullptr);
+}
 
 bool PlayerWindow::OnInitDialog() {
   buttons = ButtonFields{};  // every held flag, lamp, hover and drag state cleared
@@ -148,6 +156,7 @@ void PlayerWindow::OnChar(unsigned) {
 }
 
 void PlayerWindow::OnDestroy() {
+  StopWatchingModes();     // nothing is drawn any more
   mediaControls_.reset();  // the player leaves the bus before its devices close
   if (window_) window_->KillTimer(kTickTimerId);
   for (int slot = 0; slot < kSlotCount; ++slot) {

@@ -81,7 +81,8 @@ struct EngineFields {
   bool changerPresent = false;
 };
 
-// Held, enable and lamp flags of the panel's buttons, and the pointer's state.
+// Held and enable flags of the panel's buttons, and the pointer's state. The lamps of the play
+// modes are drawn from the modes themselves (PlayerState::modes).
 struct ButtonFields {
   bool volUpHeld = false, volDownHeld = false;
   bool balanceLeftHeld = false, balanceCentreHeld = false, balanceRightHeld = false;
@@ -97,7 +98,6 @@ struct ButtonFields {
   bool nextEnabled = false, prevEnabled = false, playEnabled = false, stopEnabled = false;
   bool powerEnabled = false, cdInEnabled = false, auxInEnabled = false, ejectEnabled = false;
 
-  bool repeatOn = false, programOn = false, shuffleOn = false, allDiscOn = false;
   bool totalTimeMode = false;  // TOTAL TIME, else SINGLE TIME
 
   bool dragging = false;
@@ -112,7 +112,7 @@ struct ButtonFields {
 
 class MediaControls;
 
-class PlayerWindow : public platform::ui::WindowEvents {
+class PlayerWindow : public platform::ui::WindowEvents, private PlayModesWatcher {
  public:
   PlayerWindow();
   ~PlayerWindow() override;
@@ -182,14 +182,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   // --- Engine (engine/) ---
   bool EnableControls(bool on);
   void ModeReset();
-  // The only writers of the four play modes: each sets the mode and its lamp flag together,
-  // the lamp lit while the mode is on (engine/PlayModes.cpp).
-  void SetRepeatMode(RepeatMode mode);
-  void SetProgramMode(ProgramMode mode);
-  void SetShuffleMode(ShuffleMode mode);
-  void SetDiscScope(DiscScope scope);
+  void EndProgramPlay();     // program play off, its list no longer waiting for the tick
   void PauseRunningModes();  // Stop and Pause: a running program or shuffle becomes idle
-  void PreviewRepeat();      // REPEAT held down: the list repeats already, the lamp waits
   void RunSequencer();
   void PlayPause();
   void StopPlay();
@@ -265,6 +259,11 @@ class PlayerWindow : public platform::ui::WindowEvents {
   PanelLayout layout;
 
  private:
+  // A play mode's lamp went on or off: it is drawn again (panel/ModeLamps.cpp). Only the
+  // window that is shown watches the modes.
+  void PlayModeChanged(PlayMode mode) override;
+  void StopWatchingModes();
+
   platform::ui::Window* window_ = nullptr;
   // The desktop's media controls, while the session bus is there.
   std::unique_ptr<MediaControls> mediaControls_;

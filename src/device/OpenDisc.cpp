@@ -106,8 +106,8 @@ DeviceResult PlayerWindow::OpenDisc() {
   if (trackCount < 0) return DeviceResult::QueryFailed;
   ShowFirstSoundTrack(*this, slot, static_cast<unsigned>(trackCount));
 
-  if (state.programMode == ProgramMode::Off && state.shuffleMode == ShuffleMode::Off &&
-      state.discScope == DiscScope::CurrentDisc) {
+  if (state.modes.Program() == ProgramMode::Off && state.modes.Shuffle() == ShuffleMode::Off &&
+      state.modes.Scope() == DiscScope::CurrentDisc) {
     state.playCount = BuildDiscOrder();
     // The next entry of the last disc's list may lie beyond this disc's: start at its top.
     if (state.playIndex > state.playCount) state.playIndex = 0;

@@ -35,7 +35,7 @@ bool DiscGroupReady(PlayerWindow& player) {
   if (state.currentDisc < 0 || state.currentDisc >= kSlotCount) return false;
   if (!state.deviceOpen[state.currentDisc]) return false;
   player.ReadMode();
-  return state.transportState != TransportState::NotReady || state.programMode != ProgramMode::Off;
+  return state.transportState != TransportState::NotReady || state.modes.Program() != ProgramMode::Off;
 }
 
 void PressDiscGroup(PlayerWindow& player, Point p) { PressElements(player, p, true); }

@@ -273,7 +273,7 @@ void ProgramDialog::Confirm(Dialog& dialog) {
   {
     PlayerWindow player;
     // The mode first: a disc opened without it would replace the play list by its tracks.
-    player.SetProgramMode(ProgramMode::Idle);
+    state.modes.SetProgram(ProgramMode::Idle);
     // A drive without its disc has nothing to stop, and stopping it would only report it.
     if (state.transportState != TransportState::NotReady && player.SlotHoldsDisc(state.currentDisc))
       player.StopDevice();

@@ -16,9 +16,9 @@ bool Drew(const platform::ui::HeadlessWindow& window, uint16_t id) {
                      [id](const platform::ui::DrawRecord& r) { return r.id == id; });
 }
 
-TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
-  player.buttons.repeatOn = true;
-  player.buttons.shuffleOn = true;
+TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheModesAndFlags) {
+  State().modes.SetRepeat(RepeatMode::Idle);
+  State().modes.SetShuffle(ShuffleMode::Selected);
   player.buttons.totalTimeMode = true;
   player.settings.auxInSelected = true;
   player.engine.changerPresent = true;
@@ -53,7 +53,7 @@ TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
 
 TEST_F(IndicatorsTest, ACoveredLcdKeepsItsNoticeButTheLedsStillChange) {
   player.engine.lcdCovered = true;
-  player.buttons.programOn = true;
+  State().modes.SetProgram(ProgramMode::Idle);
   player.engine.changerPresent = true;
   player.RefreshIndicators();
   const std::set<uint16_t> onTheLcd = {198, 199, 210, 216, 217, 218, 219, 220, 221,
