@@ -22,8 +22,8 @@ void PressParts(PlayerWindow& player, const PanelElement& element, Point p) {
 }
 
 void PressElements(PlayerWindow& player, Point p, bool needingDisc) {
-  for (const PanelElement* element : kPressOrder)
-    if (element->needsDisc == needingDisc) PressParts(player, *element, p);
+  for (ElementId id : kPressOrder)
+    if (Element(id).needsDisc == needingDisc) PressParts(player, Element(id), p);
 }
 
 }  // namespace
