@@ -13,9 +13,15 @@
 
 #include "platform/mci/DiscToc.h"
 #include "platform/mci/FileKind.h"
+#include "platform/mci/LosslessFile.h"
+#include "platform/mci/WavPackFile.h"
 
 namespace platform::mci {
 namespace {
+
+// The formats libsndfile and WavPack's library read that rips come in, for a refusal that
+// lists what the player reads.
+constexpr const char* kSndfileFormatNames = "WAV, FLAC, AIFF, Ogg Vorbis, Opus, MP3, WavPack";
 
 class RawSectorAudio final : public AudioFile {
  public:
@@ -121,7 +127,11 @@ std::unique_ptr<AudioFile> OpenSoundFile(const std::filesystem::path& path, std:
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (!file) {
-    problem = "the file " + name + " cannot be read as audio: " + sf_strerror(nullptr);
+    std::string why;
+    if (auto wavPack = OpenWavPackFile(path, why)) return wavPack;
+    if (why.empty())
+      if (auto lossless = OpenLosslessFile(path, kSndfileFormatNames, why)) return lossless;
+    problem = "the file " + name + " " + why;
     return nullptr;
   }
   if (info.samplerate != static_cast<int>(kSampleRate) || info.channels < 1 || info.channels > 2) {

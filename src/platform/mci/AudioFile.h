@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio file a CUE sheet names: raw CD audio (BIN: 44.1 kHz 16-bit stereo, little-endian,
-// or big-endian for the MOTOROLA type) or a file libsndfile reads (WAV, FLAC, AIFF, ...).
+// or big-endian for the MOTOROLA type) or a sound file (WAV, FLAC, WavPack, ...).
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,9 @@ std::shared_ptr<const RawFile> OpenRawFile(const std::filesystem::path& path, st
 std::unique_ptr<AudioFile> RawAudio(std::shared_ptr<const RawFile> file, bool bigEndian, uint64_t firstByte,
                                     uint32_t sectorBytes);
 
-// A file libsndfile reads; nothing, and problem set, when it cannot be read or is not CD
-// audio (44.1 kHz, one or two channels).
+// A file libsndfile reads, or else a WavPack file (WavPackFile.h) or another lossless one
+// FFmpeg reads (LosslessFile.h); nothing, and
+// problem set, when it cannot be read or is not CD audio (44.1 kHz, one or two channels).
 std::unique_ptr<AudioFile> OpenSoundFile(const std::filesystem::path& path, std::string& problem);
 
 }  // namespace platform::mci

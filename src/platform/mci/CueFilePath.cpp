@@ -7,7 +7,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/mci/CueSheetText.h"
 #include "platform/system/LetterCase.h"
 
 namespace platform::mci {
@@ -15,9 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Extensions of the sound files libsndfile reads that rips are compressed to.
-constexpr std::array<std::string_view, 9> kSoundExtensions = {".flac", ".wav",  ".wv",  ".ogg", ".oga",
-                                                              ".opus", ".aiff", ".aif", ".mp3"};
+// Extensions of the sound files the player reads that rips are compressed to.
+constexpr std::array<std::string_view, 13> kSoundExtensions = {
+    ".flac", ".wav", ".wv", ".ape", ".tta", ".tak", ".m4a", ".ogg", ".oga", ".opus", ".aiff", ".aif", ".mp3"};
 
 bool Exists(const fs::path& path) {
   std::error_code error;
@@ -54,15 +53,13 @@ fs::path LookAlike(const fs::path& path, bool soundFile) {
 fs::path ResolveCueFile(const fs::path& sheetFolder, const std::string& name, bool soundFile) {
   const fs::path literal = Under(sheetFolder, name);
   if (Exists(literal)) return literal;
-  // A name in Windows-1252 (as Exact Audio Copy writes it) is looked for as its UTF-8 too.
-  for (std::string slashed : {name, AsUtf8(name)}) {
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    // A whole Windows path (C:\Rips\01.wav) is looked for beside the sheet.
-    for (const fs::path& candidate :
-         {Under(sheetFolder, slashed), sheetFolder / fs::path(slashed).filename()}) {
-      if (Exists(candidate)) return candidate;
-      if (fs::path found = LookAlike(candidate, soundFile); !found.empty()) return found;
-    }
+  std::string slashed = name;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  // A whole Windows path (C:\Rips\01.wav) is looked for beside the sheet.
+  for (const fs::path& candidate :
+       {Under(sheetFolder, slashed), sheetFolder / fs::path(slashed).filename()}) {
+    if (Exists(candidate)) return candidate;
+    if (fs::path found = LookAlike(candidate, soundFile); !found.empty()) return found;
   }
   return literal;
 }

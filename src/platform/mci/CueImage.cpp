@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "platform/mci/AudioFile.h"
+#include "platform/mci/CueCodePage.h"
 #include "platform/mci/CueFilePath.h"
 #include "platform/mci/CueSheetParse.h"
 #include "platform/mci/CueSheetScan.h"
@@ -66,7 +68,9 @@ struct TrackPlan {
   uint64_t fileFrom = 0, fileTo = 0, firstByte = 0;
   AudioFile* sound = nullptr;
   uint64_t soundSample = 0;  // where the track's region starts in `sound`
-  std::string Name() const { return "track " + std::to_string(line.number); }
+  std::string Name() const {
+    return "track " + std::to_string(line.number) + " (line " + std::to_string(line.sheetLine) + ")";
+  }
 };
 
 // The tracks of one FILE line, one after the other, and the file they lie in.
@@ -106,7 +110,7 @@ bool ReadSheet(const std::filesystem::path& path, std::string& text, std::string
 
 // Lays the run's tracks out in its file. A data track the file does not hold (one that starts
 // where its neighbour does, or at or after the file's end) becomes a track without data.
-bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName) {
+bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName, const std::string& note) {
   auto place = [&](std::vector<TrackPlan*>& laid) {
     uint64_t byte = 0;
     for (size_t k = 0; k < laid.size(); ++k) {
@@ -151,7 +155,7 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
       const char* why = track.start < 0 ? " has no INDEX 01"
                         : outOfOrder    ? " is out of order"
                                         : " starts beyond the end of its file";
-      problem = "in the disc image " + sheetName + ", " + track.Name() + why;
+      problem = "in the disc image " + sheetName + ", " + track.Name() + why + note;
       return false;
     }
   }
@@ -159,16 +163,20 @@ bool LayOutRun(FileRun& run, std::string& problem, const std::string& sheetName)
 }
 
 // A data track left out of the rip is as long as the sheet still tells: up to the next track's
-// INDEX 00 when that lies in the data track's file (the next track's gap appended to it).
+// start when that lies in the same file, or up to its INDEX 00 when only that lies in the data
+// track's file (the next track's gap appended to it).
 uint64_t MissingDataFrames(const TrackPlan& track, const TrackPlan* next) {
-  bool gapInDataFile = next && !track.fileName.empty() && next->fileName != track.fileName &&
-                       next->index0 > track.start && track.start >= 0;
-  return gapInDataFile ? static_cast<uint64_t>(next->index0 - track.start) : kMissingDataFrames;
+  if (!next || track.fileName.empty() || track.start < 0) return kMissingDataFrames;
+  long end = next->line.fileLine == track.line.fileLine ? next->start
+             : next->fileName != track.fileName         ? next->index0
+                                                        : -1;
+  return end > track.start ? static_cast<uint64_t>(end - track.start) : kMissingDataFrames;
 }
 
 // What libcue tells of each track, and the tracks grouped by the FILE line they lie in.
 bool PlanTracks(Cd* cd, const std::vector<CueTrackLine>& lines, const std::string& name,
-                std::vector<TrackPlan>& plans, std::vector<FileRun>& runs, std::string& problem) {
+                const std::string& note, std::vector<TrackPlan>& plans, std::vector<FileRun>& runs,
+                std::string& problem) {
   for (size_t i = 0; i < plans.size(); ++i) {
     const Track* track = cd_get_track(cd, static_cast<int>(i) + 1);
     TrackPlan& plan = plans[i];
@@ -182,7 +190,7 @@ bool PlanTracks(Cd* cd, const std::vector<CueTrackLine>& lines, const std::strin
     plan.index0 = track_get_index(track, 0);
     if (!fileName || (!plan.line.audio && plan.start < 0)) {
       if (plan.line.audio) {
-        problem = "the CUE sheet " + name + " names no file for " + plan.Name();
+        problem = "the CUE sheet " + name + " names no file for " + plan.Name() + note;
         return false;
       }
       plan.missingData = true;
@@ -201,7 +209,7 @@ bool PlanTracks(Cd* cd, const std::vector<CueTrackLine>& lines, const std::strin
 
 // Opens the file of each run and lays its tracks out in it; the image keeps the files.
 bool OpenRuns(std::vector<FileRun>& runs, const std::filesystem::path& folder, const std::string& name,
-              CueImage& image, std::string& problem) {
+              const std::string& note, CueImage& image, std::string& problem) {
   for (FileRun& run : runs) {
     const std::string& type = run.tracks.front()->line.fileType;
     run.raw = type == "BINARY" || type == "MOTOROLA";
@@ -224,7 +232,7 @@ bool OpenRuns(std::vector<FileRun>& runs, const std::filesystem::path& folder, c
       for (TrackPlan* track : run.tracks) track->missingData = true;
       continue;
     }
-    if (!LayOutRun(run, problem, name)) return false;
+    if (!LayOutRun(run, problem, name, note)) return false;
     for (TrackPlan* track : run.tracks) {
       if (track->missingData || !track->line.audio) continue;
       if (run.soundFile) {
@@ -266,6 +274,28 @@ void LayOutDisc(const std::vector<TrackPlan>& plans, CueImage& image) {
   image.toc_.leadOut = static_cast<uint32_t>(cursor);
 }
 
+// The first line of the sheet of no keyword a sheet has, for a refusal of its layout: most
+// often the slip (TRASK 6, INDEX$01) the fault comes from.
+std::string UnknownLineNote(const ParsedCueSheet& parsed, const std::string& text) {
+  if (parsed.unknownLines.empty()) return "";
+  const int number = parsed.unknownLines.front();
+  const std::string line = CueSheetLine(text, number);
+  return "; line " + std::to_string(number) + ", \"" + line +
+         "\", is no line of a CUE sheet: " + line.substr(0, line.find_first_of(" \t")) +
+         " is none of its keywords";
+}
+
+// The first TRACK line whose number does not follow the one before, in words.
+std::optional<std::string> NumberingFault(const std::vector<CueTrackLine>& lines, const std::string& text) {
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].number == lines[i - 1].number + 1) continue;
+    std::string gives = lines[i].number ? "track " + std::to_string(lines[i].number) : "no track number";
+    return "line " + std::to_string(lines[i].sheetLine) + ", \"" + CueSheetLine(text, lines[i].sheetLine) +
+           "\", gives " + gives + " after track " + std::to_string(lines[i - 1].number);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::string& problem) {
@@ -273,7 +303,8 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
   const std::string name = "\"" + sheetPath + "\"";
   std::string bytes;
   if (!ReadSheet(path, bytes, problem)) return nullptr;
-  const std::string text = DecodeCueSheet(bytes);
+  const Utf8CueSheet sheet = CueSheetInUtf8(DecodeCueSheet(bytes), path.parent_path());
+  const std::string& text = sheet.text;
   // Counted before libcue sees the sheet: its parser loses memory on a sheet of more tracks
   // than it holds.
   std::vector<CueTrackLine> lines = ScanCueTracks(text);
@@ -282,32 +313,36 @@ std::unique_ptr<MediaSource> OpenCueImage(const std::string& sheetPath, std::str
     return nullptr;
   }
   ParsedCueSheet parsed = ParseCueSheet(text);
+  const std::string note = UnknownLineNote(parsed, text);
   if (!parsed.complaint.empty()) {
     problem = "the CUE sheet " + name + " is not well formed" +
-              (parsed.line ? " at line " + std::to_string(parsed.line) : "") + ": " + parsed.complaint;
+              (parsed.line ? " at line " + std::to_string(parsed.line) : "") + ": " + parsed.complaint + note;
     return nullptr;
   }
   Cd* cd = parsed.cd.get();
   int count = cd ? cd_get_ntrack(cd) : 0;
   if (!cd || count != static_cast<int>(lines.size())) {
-    problem = "the CUE sheet " + name + " is not well formed";
+    problem = "the CUE sheet " + name + " is not well formed" + note;
     return nullptr;
   }
   if (count == 0) {
-    problem = "the CUE sheet " + name + " has no tracks";
+    problem = "the CUE sheet " + name + " has no tracks" + note;
     return nullptr;
   }
-  for (int i = 0; i < count; ++i)
-    if (lines[static_cast<size_t>(i)].number != lines[0].number + i) {
-      problem = "the CUE sheet " + name + " does not number its tracks one after the other";
-      return nullptr;
-    }
+  if (auto misnumbered = NumberingFault(lines, text)) {
+    problem =
+        "the CUE sheet " + name + " does not number its tracks one after the other: " + *misnumbered + note;
+    return nullptr;
+  }
 
   std::vector<TrackPlan> plans(static_cast<size_t>(count));
   std::vector<FileRun> runs;
   auto image = std::make_unique<CueImage>();
-  if (!PlanTracks(cd, lines, name, plans, runs, problem)) return nullptr;
-  if (!OpenRuns(runs, path.parent_path(), name, *image, problem)) return nullptr;
+  if (!PlanTracks(cd, lines, name, note, plans, runs, problem)) return nullptr;
+  if (!OpenRuns(runs, path.parent_path(), name, note, *image, problem)) {
+    if (!sheet.namesFound) problem += " (" + std::string(kSaveAsUtf8Advice) + ")";
+    return nullptr;
+  }
   image->toc_.firstTrack = static_cast<uint8_t>(std::clamp(lines[0].number, 0, 255));
   LayOutDisc(plans, *image);
   if (auto bad = TocProblem(image->toc_)) {

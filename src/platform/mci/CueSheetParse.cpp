@@ -97,6 +97,7 @@ ParsedCueSheet ParseCueSheet(std::string_view decoded) {
   auto [cd, complaints] = QuietParse(sheet.text);
   ParsedCueSheet parsed;
   parsed.cd.reset(cd);
+  parsed.unknownLines = sheet.unknownLines;
   if (complaints.empty()) return parsed;
   parsed.complaint = complaints.substr(0, complaints.find('\n'));
   int line = LineOfComplaint(sheet.text);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::mci {
 
@@ -19,6 +20,7 @@ struct ParsedCueSheet {
   std::unique_ptr<Cd, CdDeleter> cd;  // none when libcue could make nothing of it
   std::string complaint;              // libcue's first complaint; empty when it had none
   int line = 0;                       // the sheet line the complaint is about, when known
+  std::vector<int> unknownLines;      // lines of no keyword a sheet has, which libcue is not shown
 };
 
 // Parses a sheet that DecodeCueSheet has decoded (it is normalised here).

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kSubcodeBytes = 96;  // a CD+G sector's subcode after its sound
 constexpr uint32_t kCdgSectorBytes = kAudioSectorBytes + kSubcodeBytes;
-constexpr int kBeyondAnyDisc = 1000;  // a track number of more than three digits
 
 bool AllDigits(const std::string& word) {
   return !word.empty() &&
@@ -37,12 +36,12 @@ std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
   int files = 0;
   std::istringstream lines{std::string(sheet)};
   std::string line;
-  while (std::getline(lines, line)) {
+  for (int at = 1; std::getline(lines, line); ++at) {
     CueLine split = SplitCueLine(line);
     if (split.keyword == "FILE") {
       fileType = SplitFileLine(split.rest).type;
       ++files;
-    } else if (split.keyword == "INDEX" && !tracks.empty() && split.rest.starts_with("01")) {
+    } else if (split.keyword == "INDEX" && !tracks.empty() && CueNumber(split.rest) == 1) {
       tracks.back().fileLine = files;
       tracks.back().fileType = fileType;
     } else if (split.keyword == "TRACK") {
@@ -50,10 +49,11 @@ std::vector<CueTrackLine> ScanCueTracks(std::string_view sheet) {
       std::istringstream words(split.rest);
       std::string number, mode;
       words >> number >> mode;
-      if (AllDigits(number)) track.number = number.size() > 3 ? kBeyondAnyDisc : std::stoi(number);
+      track.number = CueNumber(split.rest).value_or(0);
       ReadMode(sys::ToUpper(mode), track);
       track.fileType = fileType;
       track.fileLine = files;
+      track.sheetLine = at;
       tracks.push_back(track);
     }
   }

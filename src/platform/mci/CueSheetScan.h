@@ -21,6 +21,7 @@ struct CueTrackLine {
   // Which FILE line (counted from 1) the track's INDEX 01 lies in: a sheet may name one file
   // on two FILE lines, and then they are two files' worth of tracks.
   int fileLine = 0;
+  int sheetLine = 0;  // the line of the sheet the TRACK line is, counted from 1
 };
 
 // The tracks of a sheet that DecodeCueSheet has decoded.

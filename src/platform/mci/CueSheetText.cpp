@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 
+#include "platform/mci/CueCodePage.h"
 #include "platform/system/LetterCase.h"
 #include "platform/system/Unicode.h"
 
@@ -20,7 +22,10 @@ using sys::kUtf16BigMark;
 using sys::kUtf16LittleMark;
 using sys::kUtf8Mark;
 
-constexpr char32_t kReplacement = 0xFFFD;  // for a lone surrogate
+constexpr char32_t kReplacement = 0xFFFD;           // for a lone surrogate
+constexpr const char* kWesternCodePage = "CP1252";  // what Exact Audio Copy writes in the west
+constexpr size_t kMostTrackDigits = 3;              // libcue reads TRACK 001 as track 1
+constexpr int kBeyondAnyDisc = 1000;                // the number of a track of more digits
 
 std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   std::string out;
@@ -68,7 +73,7 @@ constexpr std::array<std::string_view, 8> kLibcueModes = {"AUDIO",      "MODE1/2
                                                           "MODE2/2336", "MODE2/2352", "MODE2/2048",
                                                           "MODE2/2342", "MODE2/2332"};
 constexpr std::array<std::string_view, 4> kFlags = {"DCP", "4CH", "PRE", "SCMS"};
-constexpr const char* kMissingIndex = "INDEX 01 00:00:00";
+constexpr const char* kGivenIndexStart = "INDEX 01 ";  // and the time it is given
 constexpr std::array<std::string_view, 4> kRawExtensions = {".BIN", ".IMG", ".RAW", ".CDR"};
 
 // A value without its quotes; quotes inside it become apostrophes, as libcue cannot take them.
@@ -113,23 +118,42 @@ std::string FlagsLine(std::string_view rest) {
   return any ? line : "";
 }
 
-// The characters of Windows-1252 at 0x80 to 0x9F, where it differs from Latin-1 (0: unused).
-constexpr char16_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// cyanrip writes the TRACK line of a track whose INDEX 00 lies in one file and INDEX 01 in
+// the next a second time after the next FILE line: a TRACK line with the number of the open
+// track, before that track's INDEX 01, continues it and is left blank (the line count kept).
+std::string WithoutRepeatedTrackLines(const std::string& lines) {
+  std::string out;
+  out.reserve(lines.size());
+  std::optional<int> open;
+  bool openHasStart = false;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    CueLine split = SplitCueLine(line);
+    if (split.keyword == "TRACK") {
+      std::optional<int> number = CueNumber(split.rest);
+      if (number && number == open && !openHasStart) line.clear();
+      open = number;
+      openHasStart = false;
+    } else if (split.keyword == "INDEX" && CueNumber(split.rest) == 1) {
+      openHasStart = true;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
 
 }  // namespace
 
+std::optional<int> CueNumber(std::string_view rest) {
+  std::string_view word = rest.substr(0, rest.find_first_of(" \t"));
+  if (word.empty() || !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return std::nullopt;
+  return word.size() > kMostTrackDigits ? kBeyondAnyDisc : std::stoi(std::string(word));
+}
+
 std::string AsUtf8(std::string_view text) {
   if (sys::IsValidUtf8(text)) return std::string(text);
-  std::string utf8;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    char16_t u = c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : c;
-    if (u != 0) AppendUtf8(utf8, u);
-  }
-  return utf8;
+  return CodePageToUtf8(text, kWesternCodePage, true).value_or("");
 }
 
 std::string DecodeCueSheet(std::string_view bytes) {
@@ -153,7 +177,15 @@ std::string DecodeCueSheet(std::string_view bytes) {
     }
   }
   if (!lines.empty() && lines.back() != '\n') lines += '\n';
-  return lines;
+  return WithoutRepeatedTrackLines(lines);
+}
+
+std::string CueSheetLine(std::string_view decoded, int number) {
+  std::istringstream lines{std::string(decoded)};
+  std::string line;
+  for (int at = 1; at <= number && std::getline(lines, line); ++at)
+    if (at == number) return std::string(Trim(line));
+  return "";
 }
 
 CueLine SplitCueLine(std::string_view line) {
@@ -196,13 +228,23 @@ NormalisedCueSheet NormaliseCueSheet(std::string_view decoded) {
   std::vector<std::string> out;
   NormalisedCueSheet sheet;
   bool inTracks = false;
-  // A data track the rip left out may have no INDEX at all (CUETools writes it so); libcue
-  // would then take the next FILE line for that track's file. It gets an INDEX 01 at its start.
-  std::optional<size_t> dataTrackWithoutIndex;
+  // A data track the rip left out may have no INDEX at all (CUETools writes it so), or only an
+  // INDEX 00 (Exact Audio Copy); libcue would then take the next FILE line for that track's
+  // file. It gets an INDEX 01 where it starts: at its INDEX 00, else at the file's start.
+  // A track with only an INDEX 00 and no FILE line after it keeps it: the INDEX 00 is then
+  // the start of a gap in the last song's file, and the track is left out after it.
+  struct IndexToGive {
+    size_t after;  // the line it follows
+    std::string time = "00:00:00";
+    bool hasIndex0 = false, fileAfterIt = false;
+  };
+  std::optional<IndexToGive> dataTrackWithoutIndex;
   auto giveIndex = [&] {
-    if (!dataTrackWithoutIndex) return;
-    size_t at = *dataTrackWithoutIndex + 1;
-    out.insert(out.begin() + static_cast<long>(at), kMissingIndex);
+    if (!dataTrackWithoutIndex || (dataTrackWithoutIndex->hasIndex0 && !dataTrackWithoutIndex->fileAfterIt))
+      return dataTrackWithoutIndex.reset();
+    size_t at = dataTrackWithoutIndex->after + 1;
+    out.insert(out.begin() + static_cast<long>(at),
+               std::string(kGivenIndexStart) + dataTrackWithoutIndex->time);
     sheet.sourceLines.insert(sheet.sourceLines.begin() + static_cast<long>(at), sheet.sourceLines[at - 1]);
     dataTrackWithoutIndex.reset();
   };
@@ -214,14 +256,24 @@ NormalisedCueSheet NormaliseCueSheet(std::string_view decoded) {
     std::string normal;
     if (keyword == "FILE") {
       normal = FileLine(split.rest);
+      if (dataTrackWithoutIndex) dataTrackWithoutIndex->fileAfterIt = true;
     } else if (keyword == "TRACK") {
       giveIndex();
       inTracks = true;
       normal = TrackLine(split.rest);
-      if (!normal.ends_with(" AUDIO") && !IsCdg(split.rest)) dataTrackWithoutIndex = out.size();
+      if (!normal.ends_with(" AUDIO") && !IsCdg(split.rest)) dataTrackWithoutIndex = IndexToGive{out.size()};
     } else if (keyword == "INDEX") {
-      dataTrackWithoutIndex.reset();
       normal = keyword + " " + split.rest;
+      std::optional<int> index = CueNumber(split.rest);
+      if (index == 1) {
+        dataTrackWithoutIndex.reset();
+      } else if (index == 0 && dataTrackWithoutIndex) {
+        std::istringstream words(split.rest);
+        std::string number;
+        words >> number >> dataTrackWithoutIndex->time;
+        dataTrackWithoutIndex->after = out.size();
+        dataTrackWithoutIndex->hasIndex0 = true;
+      }
     } else if (keyword == "FLAGS") {
       normal = FlagsLine(split.rest);
     } else if (inTracks && OneOf(keyword, kDiscOnlyKeywords)) {
@@ -230,6 +282,8 @@ NormalisedCueSheet NormaliseCueSheet(std::string_view decoded) {
       normal = keyword + " " + Quoted(split.rest);
     } else if (OneOf(keyword, kPlainKeywords)) {
       normal = keyword + (split.rest.empty() ? "" : " " + split.rest);
+    } else if (!keyword.empty() && keyword != "REM") {
+      sheet.unknownLines.push_back(number);
     }
     out.push_back(normal);
     sheet.sourceLines.push_back(number);

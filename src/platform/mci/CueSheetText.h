@@ -5,6 +5,7 @@
 // end, a final line break, keywords in capitals, text values quoted, and REM lines and lines
 // libcue does not know turned into blank lines.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@
 namespace platform::mci {
 
 // The sheet's bytes as UTF-8 (or the single-byte text they were) with "\n" line ends and a
-// final "\n".
+// final "\n"; a TRACK line that only repeats the open track's (cyanrip writes one after the
+// FILE line of the track's INDEX 01) is left blank.
 std::string DecodeCueSheet(std::string_view bytes);
 
 // A decoded sheet in the form libcue's grammar takes, and for each of its lines the number
@@ -20,13 +22,21 @@ std::string DecodeCueSheet(std::string_view bytes);
 struct NormalisedCueSheet {
   std::string text;
   std::vector<int> sourceLines;
+  std::vector<int> unknownLines;  // lines of the decoded sheet of no keyword a sheet has
 };
 NormalisedCueSheet NormaliseCueSheet(std::string_view decoded);
 
-// Text a sheet gives (a title, a file name) as UTF-8: sheets written on Windows (Exact Audio
-// Copy writes the ANSI code page) are in Windows-1252, so a text that is not valid UTF-8 is
-// read as that.
+// A text a medium gives (a CD-TEXT title) as UTF-8: a text that is not valid UTF-8 is read as
+// Windows-1252, the bytes that page leaves undefined left out. (A CUE sheet is made UTF-8 as a
+// whole: CueSheetInUtf8.)
 std::string AsUtf8(std::string_view text);
+
+// The number a TRACK or INDEX line's rest starts with ("01 AUDIO": 1; "001": 1); a number of
+// more than three digits is beyond any disc (1000). Nothing when the rest starts with no number.
+std::optional<int> CueNumber(std::string_view rest);
+
+// Line `number` (from 1) of a decoded sheet, as it stands but for its leading and trailing blanks.
+std::string CueSheetLine(std::string_view decoded, int number);
 
 // One line of a sheet split into its keyword (in capitals) and the rest (blanks trimmed).
 struct CueLine {

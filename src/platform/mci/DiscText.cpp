@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/mci/CueCodePage.h"
 #include "platform/mci/CueSheetParse.h"
 #include "platform/mci/CueSheetScan.h"
 #include "platform/mci/CueSheetText.h"
@@ -76,9 +77,9 @@ std::string TitleLine(const char* performer, const char* title) {
   return JoinTitle({TextLine(title), TextLine(performer)});
 }
 
-MediumTexts CueSheetTexts(const std::string& sheet) {
+MediumTexts CueSheetTexts(const std::string& sheet, const std::filesystem::path& sheetFolder) {
   MediumTexts texts;
-  const std::string decoded = DecodeCueSheet(sheet);
+  const std::string decoded = CueSheetInUtf8(DecodeCueSheet(sheet), sheetFolder).text;
   ParsedCueSheet parsed = ParseCueSheet(decoded);
   Cd* cd = parsed.cd.get();
   CueTextGetter get = LibcueTextGetter();
@@ -106,7 +107,9 @@ MediumTexts ReadMediumTexts(char driveLetter) {
   for (const sys::CdDrive& drive : sys::CdDrives()) {
     if (drive.letter != driveLetter) continue;
     switch (drive.source) {
-      case sys::CdDrive::Source::CueSheet: return CueSheetTexts(CueSheetFileText(drive.medium));
+      case sys::CdDrive::Source::CueSheet:
+        return CueSheetTexts(CueSheetFileText(drive.medium),
+                             std::filesystem::path(drive.medium).parent_path());
       case sys::CdDrive::Source::Device:
       case sys::CdDrive::Source::DiscImage: {
         // The drive's thread read its CD-TEXT with the table of contents.

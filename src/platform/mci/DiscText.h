@@ -3,6 +3,7 @@
 // The title a medium carries with it: a CUE sheet's disc-level TITLE and PERFORMER, or the
 // CD-TEXT of a real disc. The player shows it for a disc it has no title of its own for.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ struct MediumTexts {
 };
 
 MediumTexts ReadMediumTexts(char driveLetter);
-MediumTexts CueSheetTexts(const std::string& sheet);
+// The texts of a CUE sheet's bytes, read in the code page under which the files it names
+// exist in its folder (see CueSheetInUtf8).
+MediumTexts CueSheetTexts(const std::string& sheet, const std::filesystem::path& sheetFolder = {});
 
 // The medium in the drive with this letter, as the drive table has it now, named in one line
 // for a title field: "PERFORMER - TITLE", or the title alone when no performer is given.

@@ -5,6 +5,9 @@
 // heard.
 
 #include <sndfile.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +31,44 @@ inline void WriteSound(const std::filesystem::path& path, const std::vector<int1
   ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
   sf_writef_short(file, audio.data(), static_cast<sf_count_t>(audio.size() / 2));
   sf_close(file);
+}
+
+// Runs a tool the tests make files with; it must succeed.
+inline void RunTool(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0)
+      << words[0] << " is missing";
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << words[0] << " failed on " << words.back();
+}
+
+// A WAV file encoded by FFmpeg's command-line tool ("wavpack", "tta", "alac", "aac") into `to`;
+// the WAV is removed.
+inline void EncodeWav(const std::filesystem::path& wav, const std::filesystem::path& to,
+                      const std::string& codec) {
+  RunTool({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", wav.string(), "-c:a", codec, to.string()});
+  std::filesystem::remove(wav);
+}
+
+// A file of that codec, from a WAV libsndfile writes beside it.
+inline void WriteEncoded(const std::filesystem::path& path, const std::vector<int16_t>& audio,
+                         const std::string& codec) {
+  const std::filesystem::path wav = path.string() + ".source.wav";
+  WriteSound(wav, audio, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  EncodeWav(wav, path, codec);
+}
+
+// A hybrid WavPack file, by WavPack's own tool: a lossy .wv of 3 bits a sample and the .wvc
+// beside it that makes it lossless.
+inline void WriteHybridWavPack(const std::filesystem::path& path, const std::vector<int16_t>& audio) {
+  const std::filesystem::path wav = path.string() + ".source.wav";
+  WriteSound(wav, audio, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  RunTool({"wavpack", "-q", "-y", "-b3", "-c", wav.string(), "-o", path.string()});
+  std::filesystem::remove(wav);
 }
 
 class CueImageTest : public MciFixture {

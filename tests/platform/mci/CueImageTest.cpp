@@ -170,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMedium{"FileNotAudio",
                                 "FILE \"bad.cue\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n", 75,
                                 "cannot be read as audio"},
+                      BadMedium{"NamesInNoCodePage",
+                                "FILE \"\xD1\xF2.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n", 75,
+                                "is not in UTF-8, and the files it names exist in none of the code pages it "
+                                "may be in: open it in a text editor and save it with the encoding UTF-8"},
                       BadMedium{"HundredTracks", kHundredTracks.c_str(), 75, "more than 99 tracks"},
                       BadMedium{"Garbage", "\x01\x02 this is not a sheet\n", 75, "bad.cue"}),
     [](const auto& info) { return std::string(info.param.name); });

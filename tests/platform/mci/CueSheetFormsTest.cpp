@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint64_t kSector = 2352;  // bytes of one frame of sound
 
-enum class Kind { Raw, Wav, Flac };
+enum class Kind { Raw, Wav, Flac, WavPack, HybridWavPack, Tta, Alac };
 
 struct MadeFile {
   std::string name;  // may lie in a subfolder
@@ -71,12 +71,15 @@ TEST_P(SheetFormTest, LoadsWithTheSheetsLayoutAndPlaysATrackExactly) {
     std::filesystem::path path = Home() / file.name;
     std::filesystem::create_directories(path.parent_path());
     contents[file.name] = Content(file, seed++);
-    if (file.kind == Kind::Raw)
-      WriteRaw(path, contents[file.name], false);
-    else
-      WriteSound(
-          path, contents[file.name],
-          file.kind == Kind::Wav ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    switch (file.kind) {
+      case Kind::Raw: WriteRaw(path, contents[file.name], false); break;
+      case Kind::Wav: WriteSound(path, contents[file.name], SF_FORMAT_WAV | SF_FORMAT_PCM_16); break;
+      case Kind::Flac: WriteSound(path, contents[file.name], SF_FORMAT_FLAC | SF_FORMAT_PCM_16); break;
+      case Kind::WavPack: WriteEncoded(path, contents[file.name], "wavpack"); break;
+      case Kind::HybridWavPack: WriteHybridWavPack(path, contents[file.name]); break;
+      case Kind::Tta: WriteEncoded(path, contents[file.name], "tta"); break;
+      case Kind::Alac: WriteEncoded(path, contents[file.name], "alac"); break;
+    }
   }
   UseSheet("disc.cue", form.sheet);
   MCIDEVICEID id = ExpectLayout({form.firstTrack, form.starts, form.leadOut, form.dataTracks});
@@ -265,6 +268,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {1, "Caf\xC3\xA9.wav", 0},
                   ""},
+        // Exact Audio Copy on a Russian system: Windows-1251, file names and titles alike.
+        SheetForm{"Windows1251NamesAndTitles",
+                  "TITLE \"\xD2\xF0\xE5\xEA\"\nFILE \"\xD1\xF2\xEE\xF0\xEE\xED\xE0 \xC0.wav\" WAVE\n"
+                  "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"Сторона А.wav", Kind::Wav, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "Сторона А.wav", 0},
+                  "Трек"},
+        // ... and on a Japanese one: CP932, whose second byte of 表 is a backslash.
+        SheetForm{"Cp932NamesAndTitles",
+                  "TITLE \"\x8B\xC8\x95\x5C\"\nFILE \"\x95\x5C\x82\xCC\x8B\xC8.wav\" WAVE\n"
+                  "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"表の曲.wav", Kind::Wav, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "表の曲.wav", 0},
+                  "曲表"},
         SheetForm{"WholeWindowsPathBesideTheSheet",
                   "FILE \"C:\\Rips\\Album\\disc.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
                   {{"disc.wav", Kind::Wav, 150 * kSector}},
@@ -281,6 +304,55 @@ INSTANTIATE_TEST_SUITE_P(
                   420,
                   {},
                   {2, "02.flac", 0},
+                  ""},
+        // Lossless formats libsndfile does not read, through FFmpeg: a one-file WavPack image
+        // played from a track in its middle, a rip compressed to WavPack afterwards, TTA, ALAC.
+        SheetForm{"OneWavPackImage",
+                  "FILE \"disc.wv\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                  "    INDEX 01 00:07:00\n  TRACK 03 AUDIO\n    INDEX 01 00:09:40\n",
+                  {{"disc.wv", Kind::WavPack, 900 * kSector}},
+                  {150, 675, 865},
+                  1050,
+                  {},
+                  {2, "disc.wv", 525 * kSector},
+                  ""},
+        SheetForm{"WavCompressedToWavPackTtaAndAlacAfterwards",
+                  "FILE \"01.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\nFILE \"02.wav\" WAVE\n"
+                  "  TRACK 02 AUDIO\n    INDEX 01 00:00:00\nFILE \"03.tta\" WAVE\n  TRACK 03 AUDIO\n"
+                  "    INDEX 01 00:00:00\nFILE \"04.m4a\" WAVE\n  TRACK 04 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.wv", Kind::WavPack, 150 * kSector},
+                   {"02.wv", Kind::WavPack, 120 * kSector},
+                   {"03.tta", Kind::Tta, 100 * kSector},
+                   {"04.m4a", Kind::Alac, 90 * kSector}},
+                  {150, 300, 420, 520},
+                  610,
+                  {},
+                  {2, "02.wv", 0},
+                  ""},
+        // Bit-exact only with the correction file beside it.
+        SheetForm{"HybridWavPackWithItsCorrectionFile",
+                  "FILE \"01.wv\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.wv", Kind::HybridWavPack, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "01.wv", 0},
+                  ""},
+        SheetForm{"TtaTrack",
+                  "FILE \"01.tta\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.tta", Kind::Tta, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "01.tta", 0},
+                  ""},
+        SheetForm{"AlacTrack",
+                  "FILE \"01.m4a\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.m4a", Kind::Alac, 150 * kSector}},
+                  {150},
+                  300,
+                  {},
+                  {1, "01.m4a", 0},
                   ""},
         SheetForm{"NameInAnotherLetterCaseAndTypeWordsToolsMakeUp",
                   "FILE \"TRACK01.WAV\" WAV\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
@@ -330,6 +402,45 @@ INSTANTIATE_TEST_SUITE_P(
             {1},
             {2, "02.wav", 0},
             ""},
+        // cyanrip repeats the TRACK line of a track whose INDEX 00 lies in the previous file.
+        SheetForm{"TrackLineRepeatedInTheNextFile",
+                  "FILE \"01.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                  "    INDEX 00 00:01:00\nFILE \"02.wav\" WAVE\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"01.wav", Kind::Wav, 150 * kSector}, {"02.wav", Kind::Wav, 120 * kSector}},
+                  {150, 300},
+                  420,
+                  {},
+                  {2, "02.wav", 0},
+                  ""},
+        // Exact Audio Copy's sheet of a disc whose two data tracks it did not rip; the second
+        // has only an INDEX 00, and the first lasts up to it.
+        SheetForm{"TwoDataTracksLeftOutBeforeTheSound",
+                  "FILE \"<Filename>.iso\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+                  "  TRACK 02 MODE2/2352\n    INDEX 00 00:04:02\nFILE \"03.wav\" WAVE\n  TRACK 03 AUDIO\n"
+                  "    INDEX 01 00:00:00\nFILE \"04.wav\" WAVE\n  TRACK 04 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"03.wav", Kind::Wav, 150 * kSector}, {"04.wav", Kind::Wav, 120 * kSector}},
+                  {150, 452, 453, 603},
+                  723,
+                  {1, 2},
+                  {4, "04.wav", 0},
+                  ""},
+        SheetForm{"DataTrackWithOnlyAnIndex00",
+                  "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 00 00:00:00\n"
+                  "FILE \"02.wav\" WAVE\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+                  {{"02.wav", Kind::Wav, 150 * kSector}},
+                  {150, 151},
+                  301,
+                  {1},
+                  {2, "02.wav", 0},
+                  ""},
+        SheetForm{"ThreeDigitTrackNumbers",
+                  Replace(Replace(kTwoTracks, "TRACK 02", "TRACK 002"), "TRACK 01", "TRACK 001"),
+                  {kFiveSecondBin},
+                  {150, 300},
+                  525,
+                  {},
+                  {2, "a.bin", 150 * kSector},
+                  ""},
         SheetForm{"NumberedFromTwo",
                   Replace(Replace(kTwoTracks, "TRACK 02", "TRACK 03"), "TRACK 01", "TRACK 02"),
                   {kFiveSecondBin},
@@ -382,6 +493,32 @@ TEST_F(CueImageTest, PathsThatAreNoFilesAreNamedForWhatTheyAre) {
   }
 }
 
+// A sound file the player does not read is named for the format it is in, with those it reads,
+// and nothing of FFmpeg's reaches standard error.
+TEST_F(CueImageTest, ASoundFileInAFormatThePlayerDoesNotReadIsNamedForIt) {
+  WriteEncoded(Home() / "aac.m4a", Pattern(75 * kFrame, 1), "aac");
+  WriteFile(Home() / "text.wv", "not a sound file at all\n");
+  const std::string reads = "WAV, FLAC, AIFF, Ogg Vorbis, Opus, MP3, WavPack, Monkey's Audio, TTA, TAK, ALAC";
+  const std::pair<const char*, std::string> cases[] = {
+      {"aac.m4a",
+       "aac.m4a\" cannot be read as audio: it holds AAC (Advanced Audio Coding), and the player reads " +
+           reads + "."},
+      {"text.wv", "text.wv\" cannot be read as audio: it is in no format the player reads (" + reads + ")."},
+  };
+  for (const auto& [file, detail] : cases) {
+    SCOPED_TRACE(file);
+    platform::mci::testing::Reset();
+    ::testing::internal::CaptureStderr();
+    UseSheet("disc.cue",
+             "FILE \"" + std::string(file) + "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    MCIERROR error = Status(Open(0), MCI_STATUS_MEDIA_PRESENT).first;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::string text = mciGetErrorString(error);
+    EXPECT_NE(text.find(detail), std::string::npos) << text;
+    EXPECT_EQ(text.find(".."), std::string::npos) << text;
+  }
+}
+
 TEST_F(CueImageTest, ASyntaxErrorIsNamedWithItsLineAndNothingReachesStandardError) {
   WriteRaw(Home() / "disc.bin", Pattern(10 * 75 * kFrame, 1), false);
   const std::pair<const char*, const char*> cases[] = {
@@ -400,6 +537,34 @@ TEST_F(CueImageTest, ASyntaxErrorIsNamedWithItsLineAndNothingReachesStandardErro
     MCIDEVICEID id = Open(0);
     MCIERROR error = Status(id, MCI_STATUS_MEDIA_PRESENT).first;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(mciGetErrorString(error).find(detail), std::string::npos) << mciGetErrorString(error);
+  }
+}
+
+// A sheet refused for its layout names the line at fault and what is wrong in it, and the
+// first line of no keyword a sheet has, where a slip of the typist most often lies.
+TEST_F(CueImageTest, ALayoutFaultIsNamedWithItsLine) {
+  WriteRaw(Home() / "disc.bin", Pattern(10 * 75 * kFrame, 1), false);
+  const std::string head = "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n",
+       "does not number its tracks one after the other: line 4, \"TRACK 03 AUDIO\", gives track 3 after "
+       "track 1"},
+      {head + "  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n",
+       "line 4, \"TRACK 01 AUDIO\", gives track 1 after track 1"},
+      {head + "  TRASK 2\n    INDEX 01 00:02:00\n  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n",
+       "line 6, \"TRACK 03 AUDIO\", gives track 3 after track 1; line 4, \"TRASK 2\", is no line of a CUE "
+       "sheet: "
+       "TRASK is none of its keywords"},
+      {head + "  TRACK 02 AUDIO\n    INDEX$01 19:4200\n  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n",
+       "is not well formed at line 6: syntax error; line 5, \"INDEX$01 19:4200\", is no line of a CUE sheet: "
+       "INDEX$01 is none of its keywords"},
+  };
+  for (const auto& [sheet, detail] : cases) {
+    SCOPED_TRACE(sheet);
+    platform::mci::testing::Reset();
+    UseSheet("disc.cue", sheet);
+    MCIERROR error = Status(Open(0), MCI_STATUS_MEDIA_PRESENT).first;
     EXPECT_NE(mciGetErrorString(error).find(detail), std::string::npos) << mciGetErrorString(error);
   }
 }

@@ -37,9 +37,18 @@ TEST(DiscTextTest, TheSheetsDiscTitleWithItsPerformerInOneLine) {
       {"TITLE \"  Blue \t Train  \"\n", "Blue Train"},
       {"TITLE \"\xE3\x83\x90\xE3\x83\x83\xE3\x83\x8F\"\n", "\xE3\x83\x90\xE3\x83\x83\xE3\x83\x8F"},
       {"TITLE \"Caf\xE9\"\n", "Caf\xC3\xA9"},  // Latin-1 from an older tool
+      // Every character Windows-1252 puts at 0x80 to 0x9F, as the Unicode mapping table has it.
+      {"TITLE \"\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A"
+       "\x9B\x9C\x9E\x9F\"\n",
+       "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"},
+      // The five bytes Windows-1252 leaves undefined show the sheet is in another page: with
+      // no file names to tell, the next that reads it, Windows-1251.
+      {"TITLE \"\x81\x8D\x8F\x90\x9D\"\n", "ЃЌЏђќ"},
   };
   for (const Case& c : cases) EXPECT_EQ(CueSheetTitleText(Sheet(c.discLines)), c.title) << c.discLines;
   EXPECT_EQ(CueSheetTitleText("this is not a cue sheet"), "");
+  // CD-TEXT that is not UTF-8 is Windows-1252; the bytes it leaves undefined are left out.
+  EXPECT_EQ(platform::mci::TextLine("A\x81\x8D\x8F\x90\x9D\x80"), "A€");
 }
 
 TEST(DiscTextTest, EachTrackKeepsItsOwnTitleAndPerformerInTheOrderOfTheSheet) {

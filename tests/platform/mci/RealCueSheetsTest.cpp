@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "platform/mci/CueImage.h"
 #include "platform/mci/CueImageFixture.h"
 #include "platform/mci/DiscText.h"
 #include "platform/mci/DiscToc.h"
@@ -18,6 +20,9 @@ namespace {
 
 constexpr uint64_t kSectorBytes = 2352;
 constexpr uint64_t kWavHeaderBytes = 44;
+constexpr size_t kValuesPerFrame = kFrame * 2;  // a left and a right value per sample
+const std::map<std::string, std::string> kExtensions = {
+    {"wavpack", ".wv"}, {"tta", ".tta"}, {"alac", ".m4a"}};
 
 struct RealSheet {
   std::string name;
@@ -27,12 +32,13 @@ struct RealSheet {
   uint32_t leadOut = 0;
   std::vector<int> data;
   std::string title;
-  int playTrack = 0;
+  int playTrack = 0;       // 0: a disc of data tracks only, nothing to hear
   uint64_t playFrame = 0;  // where that track's INDEX 01 lies in its file
   std::string playFile;
+  std::string encoding;  // of the sound files: empty for WAV, else the codec they are made in
 };
 
-void PrintTo(const RealSheet& sheet, std::ostream* out) { *out << sheet.name; }
+void PrintTo(const RealSheet& sheet, std::ostream* out) { *out << sheet.name << " " << sheet.encoding; }
 
 const std::filesystem::path kFolder =
     std::filesystem::path(TARVIK_TEST_SOURCE_DIR) / "platform/mci/cuesheets";
@@ -52,7 +58,7 @@ std::vector<RealSheet> ReadLayouts() {
     words >> key;
     std::string rest;
     std::getline(words >> std::ws, rest);
-    if (key == "sheet") sheets.push_back({rest, {}, 1, {}, 0, {}, "", 0, 0, ""});
+    if (key == "sheet") sheets.push_back({rest, {}, 1, {}, 0, {}, "", 0, 0, "", ""});
     if (sheets.empty()) continue;
     RealSheet& sheet = sheets.back();
     std::istringstream values(rest);
@@ -71,6 +77,8 @@ std::vector<RealSheet> ReadLayouts() {
       for (int track; values >> track;) sheet.data.push_back(track);
     } else if (key == "title") {
       sheet.title = rest;
+    } else if (key == "encode") {
+      sheet.encoding = rest;
     } else if (key == "play") {
       values >> sheet.playTrack >> sheet.playFrame;
       std::getline(values >> std::ws, sheet.playFile);
@@ -124,21 +132,51 @@ TEST_P(RealCueSheetTest, ShowsTheDiscItsFiguresDescribeAndPlaysATrackExactly) {
   for (const auto& [name, frames] : sheet.files) {
     bool played = name == sheet.playFile;
     MakeFile(name, frames, played ? std::optional<uint64_t>(sheet.playFrame) : std::nullopt, second);
+    // A rip compressed after its sheet was written: the sheet names the WAV, the file beside it
+    // has the same stem and its codec's extension.
+    if (!sheet.encoding.empty() && !IsRaw(name))
+      EncodeWav(OnDisk(name),
+                std::filesystem::path(OnDisk(name)).replace_extension(kExtensions.at(sheet.encoding)),
+                sheet.encoding);
   }
   std::filesystem::copy_file(kFolder / sheet.name, Home() / sheet.name);
   platform::profile::WritePrivateProfileString("Drives", "D", (Home() / sheet.name).string(), "system.ini");
 
+  if (sheet.playTrack == 0) {
+    // A disc of data tracks only: the image holds the layout, and the drive holds no audio disc.
+    std::string problem;
+    std::unique_ptr<platform::mci::MediaSource> image =
+        platform::mci::OpenCueImage((Home() / sheet.name).string(), problem);
+    ASSERT_TRUE(image) << problem;
+    const platform::mci::DiscToc& toc = image->Toc();
+    EXPECT_EQ(toc.firstTrack, sheet.first);
+    EXPECT_EQ(toc.trackStarts, sheet.starts);
+    EXPECT_EQ(toc.leadOut, sheet.leadOut);
+    for (int track = toc.firstTrack; track <= toc.LastTrack(); ++track)
+      EXPECT_EQ(!toc.IsAudio(static_cast<uint32_t>(track)),
+                std::find(sheet.data.begin(), sheet.data.end(), track) != sheet.data.end())
+          << "track " << track;
+    EXPECT_EQ(Status(Open(0), MCI_STATUS_MEDIA_PRESENT).first, MCIERR_NO_AUDIO_TRACKS);
+    return;
+  }
   MCIDEVICEID id = ExpectLayout({sheet.first, sheet.starts, sheet.leadOut, sheet.data});
   ASSERT_NE(id, 0u);
   EXPECT_EQ(platform::mci::DiscTitleText('D'), sheet.title);
 
-  uint32_t from = sheet.starts[static_cast<size_t>(sheet.playTrack - sheet.first)];
-  EXPECT_EQ(Heard(id, from, from + 75), second);
+  // The track's first second, or all of it to its last frame when it is shorter.
+  const size_t index = static_cast<size_t>(sheet.playTrack - sheet.first);
+  const uint32_t from = sheet.starts[index];
+  const uint32_t end = index + 1 < sheet.starts.size() ? sheet.starts[index + 1] : sheet.leadOut;
+  const uint32_t to = std::min(from + 75, end);
+  EXPECT_EQ(Heard(id, from, to),
+            std::vector<int16_t>(second.begin(),
+                                 second.begin() + static_cast<long>((to - from) * kValuesPerFrame)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RealCueSheetTest, ::testing::ValuesIn(ReadLayouts()), [](const auto& info) {
   std::string name;
-  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (char c : info.param.name + info.param.encoding)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 });
 

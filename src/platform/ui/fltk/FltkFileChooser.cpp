@@ -13,7 +13,9 @@
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Group.H>
 #include <FL/filename.H>
+#include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -143,6 +145,20 @@ class NamesInShownFolder {
   void* typedData_ = nullptr;
 };
 
+// The toolkit's chooser opens too narrow for a filter line that names its patterns: the line
+// is cut off mid-pattern. It is widened, up to a share of the screen, until the line fits.
+void WideEnoughForTheFilter(Fl_File_Chooser& chooser, const FileRequest& request) {
+  Fl_Group* window = chooser.newButton->window();
+  Fl_Choice* menu = window ? FindWidget<Fl_Choice>(*window) : nullptr;
+  if (!menu) return;
+  fl_font(menu->textfont(), menu->textsize());
+  constexpr int kArrowAndMargins = 40;  // the choice's drop-down arrow and its insets
+  const int wanted = static_cast<int>(fl_width(FilterLabel(request).c_str())) + kArrowAndMargins;
+  const int widest = Fl::w() * 9 / 10;
+  const int grow = std::min(wanted - menu->w(), widest - window->w());
+  if (grow > 0) window->size(window->w() + grow, window->h());
+}
+
 }  // namespace
 
 std::optional<std::string> FltkFileChooser::ChooseFile(const FileRequest& request) {
@@ -151,6 +167,7 @@ std::optional<std::string> FltkFileChooser::ChooseFile(const FileRequest& reques
   chooser.preview(0);  // a CD image has nothing to preview
   ReadableFilter filter(chooser, request);
   NamesInShownFolder names(chooser);
+  WideEnoughForTheFilter(chooser, request);
   chooser.show();
   while (chooser.shown()) {
     if (shutdown::Requested()) {

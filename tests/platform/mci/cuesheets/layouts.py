@@ -23,7 +23,11 @@ def msf(n):
     return '%02d:%02d:%02d' % (n // 4500, n // 75 % 60, n % 75)
 
 # Per sheet: the length of each file it names (frames), the title the disc shows, the data
-# tracks, and the track whose first second the test plays.
+# tracks, and the track whose first second the test plays (all of it when shorter).
+# Sheets played a second time with their sound files compressed after the rip, each file
+# beside the WAV it names with the codec's extension (FFmpeg's name for the codec).
+ENCODED = {'whipper-kings-separate.cue': 'wavpack', 'cyanrip-derived-wavpack.cue': 'wavpack'}
+
 SIZES = {
     'single': lambda last: last + 20 * 75,  # the last track of a one-file rip: 20 s
 }
@@ -39,6 +43,9 @@ def parse(path):
             name = line[line.index('"') + 1:line.rindex('"')] if '"' in line else words[1]
             files.append(name)
         elif key == 'TRACK':
+            # cyanrip repeats the TRACK line of a track whose INDEX 01 lies in the next file.
+            if tracks and tracks[-1]['number'] == int(words[1]) and 1 not in tracks[-1]['index']:
+                continue
             tracks.append({'number': int(words[1]), 'mode': words[2].upper(), 'file': len(files) - 1,
                            'index': {}, 'pregap': 0, 'postgap': 0})
         elif key == 'INDEX':
@@ -101,16 +108,24 @@ def main():
             if len(files) == 1 and bps is not None:
                 first = starts[0]
                 assert [s - first + trs[0]['index'][1][1] for s in starts[1:]] == bps, name
-            played = trs[len(trs) // 2] if trs[len(trs) // 2]['mode'] == 'AUDIO' else trs[1]
-            out.write('sheet %s\n' % name)
-            for f, n in lengths.items(): out.write('file %d %s\n' % (n, f))
-            out.write('first %d\n' % trs[0]['number'])
-            out.write('starts %s\n' % ' '.join(msf(s) for s in starts))
-            out.write('leadout %s\n' % msf(lead_out))
-            if data: out.write('data %s\n' % ' '.join(str(d) for d in data))
-            if title: out.write('title %s\n' % title)
-            idx = played['index'][1]
-            out.write('play %d %d %s\n' % (played['number'], idx[1], files[idx[0]]))
-            out.write('end\n')
+            audio = [t for t in trs if t['mode'] == 'AUDIO']
+            played = trs[len(trs) // 2] if trs[len(trs) // 2]['mode'] == 'AUDIO' else audio[0] if audio else None
+            # A track shorter than a second is the one at risk of going unheard: it is played.
+            ends = starts[1:] + [lead_out]
+            short = [t for k, t in enumerate(trs) if t['mode'] == 'AUDIO' and ends[k] - starts[k] < 75]
+            if short: played = short[0]
+            for encoding in [None] + ([ENCODED[name]] if name in ENCODED else []):
+                out.write('sheet %s\n' % name)
+                if encoding: out.write('encode %s\n' % encoding)
+                for f, n in lengths.items(): out.write('file %d %s\n' % (n, f))
+                out.write('first %d\n' % trs[0]['number'])
+                out.write('starts %s\n' % ' '.join(msf(s) for s in starts))
+                out.write('leadout %s\n' % msf(lead_out))
+                if data: out.write('data %s\n' % ' '.join(str(d) for d in data))
+                if title: out.write('title %s\n' % title)
+                if played:  # a disc of data tracks only has nothing to hear
+                    idx = played['index'][1]
+                    out.write('play %d %d %s\n' % (played['number'], idx[1], files[idx[0]]))
+                out.write('end\n')
 
 main()
