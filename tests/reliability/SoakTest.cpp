@@ -231,18 +231,31 @@ class SoakTest : public ::testing::Test {
       tarvik::PlayMode mode;
       tarvik::Point button;
       bool held;
+      tarvik::Point label;
+      uint16_t litLabel;
+      uint16_t blankLabel;
     };
-    const Shown shown[] = {{tarvik::PlayMode::Repeat, p.layout.repeatButton, p.buttons.repeatHeld},
-                           {tarvik::PlayMode::Program, p.layout.programButton, p.buttons.programHeld},
-                           {tarvik::PlayMode::Shuffle, p.layout.shuffleButton, p.buttons.shuffleHeld},
-                           {tarvik::PlayMode::AllDisc, p.layout.allDiscButton, p.buttons.allDiscHeld}};
+    const Shown shown[] = {{tarvik::PlayMode::Repeat, p.layout.repeatButton, p.buttons.repeatHeld,
+                            p.layout.repeatLabel, 198, 199},
+                           {tarvik::PlayMode::Program, p.layout.programButton, p.buttons.programHeld,
+                            p.layout.programLabel, 220, 219},
+                           {tarvik::PlayMode::Shuffle, p.layout.shuffleButton, p.buttons.shuffleHeld,
+                            p.layout.shuffleLabel, 210, 216},
+                           {tarvik::PlayMode::AllDisc, p.layout.allDiscButton, p.buttons.allDiscHeld,
+                            p.layout.allDiscLabel, 218, 217}};
     for (const Shown& lamp : shown) {
-      if (lamp.held) continue;
+      if (lamp.held) continue;  // its label shows the preview
+      const bool on = modes.IsOn(lamp.mode);
       const uint16_t led = window_->BitmapAt(lamp.button.x, lamp.button.y);
-      ASSERT_EQ(led, modes.IsOn(lamp.mode) ? kLedLit : kLedDark)
+      ASSERT_EQ(led, on ? kLedLit : kLedDark)
           << "mode " << static_cast<int>(lamp.mode) << ": repeat " << static_cast<int>(modes.Repeat())
           << ", program " << static_cast<int>(modes.Program()) << ", shuffle "
           << static_cast<int>(modes.Shuffle()) << ", scope " << static_cast<int>(modes.Scope());
+      // A notice covering the LCD hides the labels.
+      if (!p.engine.lcdCovered) {
+        ASSERT_EQ(window_->BitmapAt(lamp.label.x, lamp.label.y), on ? lamp.litLabel : lamp.blankLabel)
+            << "the label of mode " << static_cast<int>(lamp.mode);
+      }
     }
     const Lamps lamps = LampsShown();
     ASSERT_FALSE(lamps.program && (lamps.shuffle || lamps.allDisc)) << lamps;
