@@ -19,18 +19,19 @@ std::filesystem::path Home() {
   return home;
 }
 
-void FreshHome() {
+void FreshHome(std::string_view output) {
   for (const auto& entry : std::filesystem::directory_iterator(Home()))
     std::filesystem::remove_all(entry.path());
-  platform::profile::WritePrivateProfileString("Audio", "Output", "null", "system.ini");
+  platform::profile::WritePrivateProfileString("Audio", "Output", std::string(output), "system.ini");
 }
 
-RunningPlayer::FreshStart::FreshStart() {
-  FreshHome();
+RunningPlayer::FreshStart::FreshStart(std::string_view output) {
+  FreshHome(output);
   ResetPlayerState();
 }
 
-RunningPlayer::RunningPlayer(const std::vector<mcit::DriveSpec>& drives) {
+RunningPlayer::RunningPlayer(const std::vector<mcit::DriveSpec>& drives, std::string_view output)
+    : fresh(output) {
   mcit::DefineDrives(drives);
   window = &host.Open(player);
   host.Tick();

@@ -4,6 +4,7 @@
 // the sound going nowhere, and the player on the headless host with simulated drives.
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "app/PlayerWindow.h"
@@ -16,8 +17,8 @@ namespace mcit = platform::mci::testing;
 
 // The temporary Windows directory ($TARVIK_HOME), made by the benchmarks' main.
 std::filesystem::path Home();
-// Empties the Windows directory and writes a SYSTEM.INI whose sound output is "null".
-void FreshHome();
+// Empties the Windows directory and writes a SYSTEM.INI whose sound output is `output`.
+void FreshHome(std::string_view output = "null");
 
 // The player with its window open on the headless host, in a fresh Windows directory with a
 // fresh player record, after its first tick took the inventory of these drives. The draw log and the MCI
@@ -25,7 +26,8 @@ void FreshHome();
 // growing log.
 class RunningPlayer {
  public:
-  explicit RunningPlayer(const std::vector<mcit::DriveSpec>& drives);
+  // `output`: SYSTEM.INI [Audio] Output, silent by default.
+  explicit RunningPlayer(const std::vector<mcit::DriveSpec>& drives, std::string_view output = "null");
   ~RunningPlayer();
   RunningPlayer(const RunningPlayer&) = delete;
   RunningPlayer& operator=(const RunningPlayer&) = delete;
@@ -37,7 +39,7 @@ class RunningPlayer {
 
   // Made first, so that the player below reads its settings from the fresh home.
   struct FreshStart {
-    FreshStart();
+    explicit FreshStart(std::string_view output);
   } fresh;
   platform::ui::HeadlessHost host;
   PlayerWindow player;

@@ -28,9 +28,10 @@ void BM_TickPlaying(benchmark::State& bench) {
 BENCHMARK(BM_TickPlaying);
 
 // The same with virtual time: each tick also makes the 200 ms of audio that played since
-// the last one, which the pump would otherwise make in between.
+// the last one, which the pump would otherwise make in between. The sound goes into a WAV
+// file: the silent output reads nothing, and the audio would not be made at all.
 void BM_TickPlayingWithItsAudio(benchmark::State& bench) {
-  RunningPlayer running(OneLongDisc());
+  RunningPlayer running(OneLongDisc(), "heard.wav");
   running.StartPlaying();
   for (auto _ : bench) {
     running.host.Tick();

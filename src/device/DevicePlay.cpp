@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The transport commands of the current device: play a range, seek, stop and pause.
 
+#include <string>
+
 #include "app/PlayerWindow.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceErrors.h"
 #include "device/MsfTime.h"
 #include "engine/DiscTracks.h"
+#include "platform/mci/SoundOutput.h"
 
 namespace tarvik {
 
@@ -59,6 +62,10 @@ int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned sta
 
   if (device::Send(state.currentDevice, MCI_PLAY, commandFlags, &params)) return -1;
   state.transportState = TransportState::Playing;
+  // The sound output is opened with the first device; a file it could not write is told at
+  // the first play, once, while the disc plays on silently.
+  if (std::string problem = TakeOutputProblem(); !problem.empty())
+    ShowMessage("The sound cannot be written into " + problem + ". The disc plays on silently.");
   return 0;
 }
 

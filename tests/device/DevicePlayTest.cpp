@@ -2,8 +2,11 @@
 // TransportState::Playing a range, pausing, stopping, seeking and the door of the current slot.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "device/DeviceFixture.h"
+#include "platform/profile/Profile.h"
+#include "support/TestHome.h"
 
 namespace tarvik::device_test {
 namespace {
@@ -230,6 +233,21 @@ TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   EXPECT_EQ(State().transportState, TransportState::Stopped);
   EXPECT_EQ(State().trackCount, 3u);
   EXPECT_TRUE(State().deviceOpen[0]);
+}
+
+TEST_F(DeviceTest, AWavFileThatCannotBeWrittenIsToldOnceAtTheFirstPlay) {
+  const std::string pipe = (testing::Home() / "heard.wav").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  platform::profile::WritePrivateProfileString("Audio", "Output", pipe, "system.ini");
+  LoadChanger({Disc({5, 5})});
+  EXPECT_THAT(MessagesShown(), IsEmpty());  // the inventory opened it; the play tells it
+
+  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
+  EXPECT_THAT(MessagesShown(),
+              ElementsAre("The sound cannot be written into " + pipe +
+                          ": it is a named pipe (FIFO), not a file. The disc plays on silently."));
+  ASSERT_EQ(player.PlayRange(2, 0, 0, 0, 0, 0, kPlayWholeTrack), 0);
+  EXPECT_EQ(MessagesShown().size(), 1u);
 }
 
 }  // namespace

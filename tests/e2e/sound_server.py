@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private PulseAudio server for one test: a null sink at CD rate and format, a socket in a
-folder of the test's own, a HOME whose ALSA configuration sends ALSA's default device (which
-PortAudio plays through) to that server, and a capture of everything the sink played, taken
-from its monitor with parec.
+folder of the test's own (found there by every client of the server's own library, the player
+among them), a HOME whose ALSA configuration sends ALSA's default device to that server too,
+and a capture of everything the sink played, taken from its monitor with parec.
 
 PulseAudio refuses nothing as root in this form, it only warns: -n leaves out the system's
 default.pa (so no real sound card, session bus or X11 module is touched), --daemonize=no keeps
@@ -13,6 +13,7 @@ server. Clients are told not to spawn a server of their own (client.conf autospa
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -34,7 +35,7 @@ SHORTEST_SOUND_S = 0.001
 
 
 class SoundServer:
-    def __init__(self, sink_rate=RATE):
+    def __init__(self, sink_rate=RATE, with_sink=True):
         require("pulseaudio", "pactl", "parec")
         self.folder = tempfile.mkdtemp(prefix="tarvik-pulse-")
         self.runtime = os.path.join(self.folder, "run")
@@ -46,6 +47,7 @@ class SoundServer:
         self._server = None
         self._capture = None
         self.sink_rate = sink_rate
+        self.with_sink = with_sink  # False: a server with no sound device, which refuses every stream
         self.capture_rate = RATE
         self._write_configuration()
         try:
@@ -56,10 +58,12 @@ class SoundServer:
 
     def _write_configuration(self):
         with open(os.path.join(self.folder, "server.pa"), "w", encoding="utf-8") as f:
-            f.write(f"load-module module-null-sink sink_name={SINK} rate={self.sink_rate} format=s16le "
-                    f"channels={CHANNELS}\n"
-                    f"load-module module-native-protocol-unix auth-anonymous=1 socket={self.socket}\n"
-                    f"set-default-sink {SINK}\n")
+            if self.with_sink:
+                f.write(f"load-module module-null-sink sink_name={SINK} rate={self.sink_rate} format=s16le "
+                        f"channels={CHANNELS}\n")
+            f.write(f"load-module module-native-protocol-unix auth-anonymous=1 socket={self.socket}\n")
+            if self.with_sink:
+                f.write(f"set-default-sink {SINK}\n")
         with open(os.path.join(self.home, ".asoundrc"), "w", encoding="utf-8") as f:
             f.write(f'pcm.!default {{ type pulse server "unix:{self.socket}" }}\n'
                     f'ctl.!default {{ type pulse server "unix:{self.socket}" }}\n')
@@ -73,7 +77,7 @@ class SoundServer:
                     PULSE_SERVER=f"unix:{self.socket}", PULSE_RUNTIME_PATH=self.runtime)
 
     def player_env(self):
-        """The player reaches the server through ALSA's default device alone."""
+        """The player finds the server as a desktop's clients do: in the runtime folder."""
         env = self.env
         del env["PULSE_SERVER"]
         return env
@@ -101,7 +105,20 @@ class SoundServer:
     def _answers(self):
         if self._server.poll() is not None:
             raise AssertionError(f"the sound server ended: {self.server_log()}")
+        if not self.with_sink:
+            return "Server Name" in self.pactl("info", check=False)
         return self.pactl("list", "short", "sinks", check=False).find(SINK) >= 0
+
+    @property
+    def pid(self):
+        return self._server.pid
+
+    def freeze(self):
+        """Stops the server (SIGSTOP): it keeps its socket but answers nothing, as a hung one."""
+        self._server.send_signal(signal.SIGSTOP)
+
+    def thaw(self):
+        self._server.send_signal(signal.SIGCONT)
 
     def server_log(self):
         with open(os.path.join(self.folder, "server.log"), encoding="utf-8", errors="replace") as f:
@@ -157,6 +174,8 @@ class SoundServer:
         return len(self.captured()) / FRAME_BYTES / self.capture_rate - (sounding[-1][1] if sounding else 0)
 
     def close(self):
+        if self._server and self._server.poll() is None:
+            self.thaw()
         for process in (self._capture, self._server):
             end_process(process)
         if self._server:

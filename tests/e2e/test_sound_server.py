@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real player playing through a real sound server: a private PulseAudio server with a null
-sink, reached through ALSA's default device as on a desktop, and the sink's monitor captured.
+sink, found in the runtime folder as on a desktop, and the sink's monitor captured.
 The images are white noise at full scale, so a lost, repeated or altered sample shows: every
 track played must be in the capture sample for sample, from its frame 1 to the start of its
 last frame, and between two tracks lie the sequencer's three ticks of silence."""
@@ -224,6 +224,57 @@ class SoundServerTest(SoundServerCase):
         heard = self.heard_pieces()
         self.assert_tracks_heard(heard, (1, 1), (1, 2))
         self.close_player()
+
+
+class SoundServerThatFailsTest(PanelTest):
+    """A desktop whose sound does not work: the panel shows and plays on, silently, at the pace
+    of its clock, and POWER ends it at once, whatever the sound server does."""
+
+    def setUp(self):
+        super().setUp()
+        self.use_images([8, 3])
+        self.write_default_output()
+
+    def write_default_output(self):
+        self.home.write("SYSTEM.INI", self.home.read("SYSTEM.INI").replace(f"Output={self.heard.path}",
+                                                                           "Output=default"))
+
+    def start_with(self, env, **server):
+        self.server = SoundServer(**server)
+        self.addCleanup(self.server.close)
+        self.home.extra_env = dict(self.server.player_env(), **env)
+
+    def plays_on_silently(self):
+        self.click("PLAY")
+        self.wait_playing(1, 1, past_s=3)
+        self.close_player()
+
+    def test_a_server_that_never_answers(self):
+        # Without ALSA devices: the line input's mixer, reached through ALSA's default control,
+        # would meet the same server there; this case is about the sound output.
+        self.start_with({"ALSA_CONFIG_PATH": "/dev/null"})
+        self.server.freeze()
+        self.start_player()
+        self.plays_on_silently()
+
+    def test_a_server_that_stops_answering_while_the_player_plays(self):
+        self.start_with({})
+        self.start_player()
+        self.click("PLAY")
+        self.wait_playing(1, 1)
+        self.server.freeze()
+        self.wait_playing(1, 1, past_s=2)
+        self.close_player()
+
+    def test_a_server_that_refuses_the_stream(self):
+        self.start_with({}, with_sink=False)
+        self.start_player()
+        self.plays_on_silently()
+
+    def test_no_server_and_an_alsa_configuration_without_devices(self):
+        self.start_with({"ALSA_CONFIG_PATH": "/dev/null", "PULSE_RUNTIME_PATH": self.home.path("no-server")})
+        self.start_player()
+        self.plays_on_silently()
 
 
 class DeviceAtAnotherRateTest(SoundServerCase):

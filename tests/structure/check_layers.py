@@ -18,7 +18,7 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 # Headers of the libraries the platform layer wraps: the toolkit, the drive, image, audio
 # file, sound and mixer libraries, the session bus and the X server.
 LIBRARY_HEADER = re.compile(
-    r"^(FL/|cdio/|portaudio\.h|alsa/|libcue|sndfile\.h|sndfile\.hh|wavpack/|libav[a-z]*/|iconv\.h|sdbus-c\+\+/|X11/|systemd/)")
+    r"^(FL/|cdio/|pulse/|alsa/|libcue|sndfile\.h|sndfile\.hh|wavpack/|libav[a-z]*/|iconv\.h|sdbus-c\+\+/|X11/|systemd/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
 

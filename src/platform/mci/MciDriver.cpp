@@ -21,9 +21,13 @@ namespace {
 constexpr MCIDEVICEID kFirstDeviceId = 1;
 constexpr MCIDEVICEID kLastDeviceId = 127;
 // In real time the pump hands audio to the output this often: well inside what the sound
-// card's output keeps queued, and seldom enough that a playing player wakes only ten times
-// a second.
-constexpr auto kPumpPeriod = std::chrono::milliseconds(100);
+// output keeps queued (the window's tick catches the devices up five times a second too),
+// and seldom enough that a playing player wakes only four more times a second.
+constexpr auto kPumpPeriod = std::chrono::milliseconds(250);
+// Stopped or paused this long, the output lets its stream go and the pump sleeps until a
+// device plays again: an idle player costs only its tick. Short stops (between two tracks, a
+// quick pause) keep the stream, so the music comes back at once.
+constexpr auto kRestAfter = std::chrono::seconds(3);
 
 struct OpenId {
   int slot = 0;
@@ -207,7 +211,7 @@ class Driver {
   }
 
   SoundOutput& Output() {
-    if (!output_) output_ = OpenSoundOutput();
+    if (!output_) output_ = OpenSoundOutput([this] { wake_.notify_all(); });
     return *output_;
   }
 
@@ -215,23 +219,44 @@ class Driver {
   // in real time the pump keeps the sound flowing between the window's commands. Silence
   // needs no pump: the devices catch up with the clock whenever they are asked.
   void StartPump() {
-    if (pump_.joinable() || !dynamic_cast<sys::SystemClock*>(&sys::CurrentClock()) || Output().HearsNothing())
+    if (pumpAsleep_) wake_.notify_all();
+    if (pump_.joinable() || !dynamic_cast<sys::SystemClock*>(&sys::CurrentClock()) || Output().NeverHears())
       return;
     pump_ = std::thread([this] { Pump(); });
   }
 
   void Pump() {
     std::unique_lock lock(mutex_);
+    auto lastPlayed = std::chrono::steady_clock::now();
     while (!stopping_) {
-      for (auto& [letter, device] : devices_) device->CatchUp(Output());
-      wake_.wait_for(lock, kPumpPeriod);
+      bool playing = false;
+      for (auto& [letter, device] : devices_) {
+        device->CatchUp(Output());
+        playing = playing || device->Playing();
+      }
+      if (playing) {
+        lastPlayed = std::chrono::steady_clock::now();
+        wake_.wait_for(lock, kPumpPeriod);
+      } else if (std::chrono::steady_clock::now() - lastPlayed < kRestAfter) {
+        wake_.wait_until(lock, lastPlayed + kRestAfter);
+      } else {
+        if (output_) output_->Rest();
+        pumpAsleep_ = true;
+        wake_.wait(lock, [this] { return stopping_ || AnyPlaying(); });
+        pumpAsleep_ = false;
+      }
     }
+  }
+
+  bool AnyPlaying() const {
+    return std::any_of(devices_.begin(), devices_.end(), [](const auto& e) { return e.second->Playing(); });
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::thread pump_;
   bool stopping_ = false;
+  bool pumpAsleep_ = false;  // resting until a device plays again
   std::unique_ptr<SoundOutput> output_;
   std::map<char, std::unique_ptr<CdAudioDevice>> devices_;
   std::map<MCIDEVICEID, OpenId> ids_;

@@ -25,7 +25,7 @@ class SamplesInFlight {
     size_t samples = 0;
   };
   // More than a card ever holds: the ones before were heard long ago.
-  static constexpr size_t kBuffers = 8;
+  static constexpr size_t kBuffers = 16;
   std::array<Buffer, kBuffers> buffers_{};
   size_t next_ = 0;
 };

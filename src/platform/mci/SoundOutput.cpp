@@ -2,9 +2,11 @@
 #include "platform/mci/SoundOutput.h"
 
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <utility>
 
-#include "platform/mci/PortAudioOutput.h"
+#include "platform/mci/PulseOutput.h"
 #include "platform/mci/WavFileOutput.h"
 #include "platform/profile/Profile.h"
 #include "platform/profile/SystemIni.h"
@@ -27,19 +29,31 @@ bool EndsWithWav(std::string_view name) {
   return name.size() > kWav.size() && sys::EndsWithNoCase(name, kWav);
 }
 
+// Why the output SYSTEM.INI names could not be opened, until the player takes it to tell.
+std::mutex problemMutex;
+std::string outputProblem;
+
 }  // namespace
 
-std::unique_ptr<SoundOutput> OpenSoundOutput() {
+std::string TakeOutputProblem() {
+  std::lock_guard lock(problemMutex);
+  return std::exchange(outputProblem, {});
+}
+
+std::unique_ptr<SoundOutput> OpenSoundOutput(const std::function<void()>& wake) {
   std::string choice =
       profile::GetPrivateProfileString(profile::kAudioSection, "Output", "default", profile::kSystemIni);
   if (choice == "null") return std::make_unique<NullOutput>();
   if (EndsWithWav(choice)) {
     std::filesystem::path path(choice);
     if (path.is_relative()) path = sys::WindowsDirectory() / path;
-    if (auto file = WavFileOutput::Create(path)) return file;
+    std::string problem;
+    if (auto file = WavFileOutput::Create(path, problem)) return file;
+    std::lock_guard lock(problemMutex);
+    outputProblem = std::move(problem);
     return std::make_unique<NullOutput>();
   }
-  if (auto card = PortAudioOutput::Create()) return card;
+  if (auto server = PulseOutput::Create(wake)) return server;
   return std::make_unique<NullOutput>();
 }
 
