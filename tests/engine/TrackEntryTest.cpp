@@ -111,7 +111,7 @@ TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat)
   state.modes.SetRepeat(RepeatMode::Playing);
   player.EnterDigit(9);  // the button labelled 0
   EXPECT_EQ(player.engine.enteredTrack, 0);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Off);
   EXPECT_EQ(At(player.layout.shuffleButton), 158);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
@@ -143,11 +143,11 @@ TEST_F(TrackEntryTest, PlayNamingSlotThreePlaysItFromItsFirstTrack) {
          {'F', mcit::TocFromLengths({30, 30})},
          {'G', mcit::TocFromLengths({30, 30, 30}, 2)}});
   host.Tick();
-  EXPECT_EQ(state.currentDisc, 3);
+  EXPECT_EQ(player.changer().CurrentDisc(), 3);
   EXPECT_TRUE(Plays(2));
   EXPECT_EQ(state.startupDiscRequest, 0u);
   host.Tick(3);
-  EXPECT_EQ(state.currentDisc, 3);
+  EXPECT_EQ(player.changer().CurrentDisc(), 3);
 }
 
 // Nothing to play out of sight: the panel comes up, as at a start without "/play".
