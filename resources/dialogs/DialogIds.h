@@ -50,6 +50,9 @@ using discbox::kDiscNumber;
 using discbox::kTrackCount;
 using discbox::kTrackList;
 inline constexpr int kTitle = 1023;
+inline constexpr int kLookup = 1031;       // whether and how the disc was looked up
+inline constexpr int kReleaseList = 1032;  // the releases of the lookup's answer
+inline constexpr int kUseRelease = 1033;   // takes the release chosen in the list
 }  // namespace discinfo
 
 }  // namespace tarvik::resources

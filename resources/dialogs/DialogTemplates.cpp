@@ -132,14 +132,18 @@ DialogTemplate MakeDiscInfo() {
   t.caption = "Disc Info & Title";
   t.fontName = kSansSerif;
   t.pointSize = 10;
-  // One column: labels at its left edge with their values in a second column, the list the
-  // column's full width, and the title with its two buttons inside the frame below.
-  t.x = 40, t.y = 20, t.width = 112, t.height = 212;
+  // The track list across the top, wide enough for the tracks' titles; below it on the left
+  // the labels with their values and the title with its two buttons inside a frame, on the
+  // right, in a frame of their own, what the lookup found and the releases to choose from.
+  t.x = 40, t.y = 20, t.width = 232, t.height = 212;
   t.controls = {
       DefaultButton(platform::ui::IDOK, "Save && Quit", 52, 182, 48, 18),
       Button(platform::ui::IDCANCEL, "Cancel", 12, 182, 36, 18),
       Control(kTitle, ControlKind::Edit, "", 12, 162, 88, 12, StyleAutoHScroll | StyleTabStop),
-      Control(kTrackList, ControlKind::ListBox, "", 6, 32, 100, 80, StyleTabStop),
+      Control(kTrackList, ControlKind::ListBox, "", 6, 32, 220, 80, StyleTabStop),
+      Control(kLookup, ControlKind::StaticText, "", 116, 126, 104, 20, StyleMultiLine),
+      Control(kReleaseList, ControlKind::ListBox, "", 116, 148, 104, 32, StyleTabStop),
+      Button(kUseRelease, "Use release", 116, 182, 56, 18),
       Field(kDiscNumber, 62, 6, 44, 10),
       Field(kTrackCount, 62, 118, 44, 10),
       Field(kDiscLength, 62, 132, 44, 10),
@@ -148,6 +152,7 @@ DialogTemplate MakeDiscInfo() {
       Label("Total Time", 6, 132, 54, 10),
       Label("Total track No.", 6, 118, 54, 10),
       Frame("Disc Title", 6, 148, 100, 58),
+      Frame("Online lookup", 110, 116, 116, 90),
   };
   return t;
 }

@@ -6,8 +6,8 @@
 #include "app/PlayerWindow.h"
 #include "device/DriveLetters.h"
 #include "device/MsfTime.h"
-#include "platform/mci/CueSheetText.h"
 #include "platform/system/Clock.h"
+#include "titles/DiscTitles.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
@@ -26,7 +26,7 @@ std::string TrackId(int slot, unsigned track) {
   return "/org/tarvik/disc" + std::to_string(slot + 1) + "/track" + std::to_string(track);
 }
 
-void NowPlaying::FollowDisc(PlayerWindow& player) {
+void NowPlaying::FollowDisc(PlayerWindow&) {
   const PlayerState& state = State();
   std::string key = std::to_string(state.currentDisc) + " " +
                     DiscKey(state.trackCount, static_cast<unsigned>(state.discLengthMin),
@@ -34,15 +34,6 @@ void NowPlaying::FollowDisc(PlayerWindow& player) {
   if (key == discKey_) return;
   discKey_ = key;
   lengths_.clear();
-  texts_ = platform::mci::ReadMediumTexts(device::DriveLetterOfSlot(state.currentDisc));
-  // The user's own title comes first, then the one the medium carries.
-  TitleRecord record;
-  record.trackCount = static_cast<uint8_t>(state.trackCount);
-  record.minutes = static_cast<uint8_t>(state.discLengthMin);
-  record.seconds = static_cast<uint8_t>(state.discLengthSec);
-  ReadDiscTitle(record);
-  // A title typed into the profile by hand may be in the Windows code page, as sheets are.
-  album_ = record.title != kNoTitle ? platform::mci::AsUtf8(record.title) : texts_.disc.title;
 }
 
 int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
@@ -73,12 +64,14 @@ platform::desktop::TrackMetadata NowPlaying::Current(PlayerWindow& player) {
   track.trackId = TrackId(state.currentDisc, state.currentTrack);
   track.lengthUs = length * platform::sys::kMicrosPerSecond;
   track.trackNumber = static_cast<int>(state.currentTrack);
-  const size_t index = state.currentTrack - 1;
-  const platform::mci::MediumTexts::Entry* own =
-      index < texts_.tracks.size() ? &texts_.tracks[index] : nullptr;
-  track.title = own && !own->title.empty() ? own->title : "Track " + std::to_string(state.currentTrack);
-  track.album = album_;
-  track.artist = own && !own->performer.empty() ? own->performer : texts_.disc.performer;
+  const CurrentDiscTitles& disc = TitlesOfCurrentDisc();
+  auto own = disc.titles.tracks.find(static_cast<int>(state.currentTrack));
+  const bool known = own != disc.titles.tracks.end();
+  track.title =
+      known && !own->second.title.empty() ? own->second.title : "Track " + std::to_string(state.currentTrack);
+  track.album = disc.titles.album;
+  track.artist = known && !own->second.artist.empty() ? own->second.artist : disc.titles.artist;
+  track.artUrl = disc.coverUrl;
   return track;
 }
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop's media controls show of the current track: its id, length, number and
-// title, the disc's title and the performer. The texts a medium carries (a CUE sheet's TITLE
-// and PERFORMER, a disc's CD-TEXT) and the lengths are read once per disc, not at every tick.
+// title, the disc's title, the performer and the cover, from the disc's merged titles
+// (titles/DiscTitles.h). The lengths are measured once per disc, not at every tick.
 
 #include <map>
 #include <string>
 
 #include "platform/desktop/MediaPlayer.h"
-#include "platform/mci/DiscText.h"
 
 namespace tarvik {
 
@@ -24,9 +23,7 @@ class NowPlaying {
  private:
   void FollowDisc(PlayerWindow& player);
 
-  std::string discKey_;  // the slot and the disc's key the texts below belong to
-  platform::mci::MediumTexts texts_;
-  std::string album_;
+  std::string discKey_;              // the slot and the disc's key the lengths below belong to
   std::map<unsigned, int> lengths_;  // track -> seconds
 };
 

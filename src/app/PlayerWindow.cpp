@@ -12,6 +12,7 @@
 #include "panel/VolumeButtons.h"
 #include "platform/mci/Mci.h"
 #include "platform/ui/Host.h"
+#include "titles/DiscTitles.h"
 
 namespace tarvik {
 
@@ -149,6 +150,7 @@ void PlayerWindow::OnChar(unsigned) {
 
 void PlayerWindow::OnDestroy() {
   mediaControls_.reset();  // the player leaves the bus before its devices close
+  StopLookups();
   if (window_) window_->KillTimer(kTickTimerId);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     State().currentDevice = State().deviceId[slot];

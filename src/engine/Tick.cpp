@@ -7,6 +7,7 @@
 #include "app/PlayerWindow.h"
 #include "config/MessageTexts.h"
 #include "config/SettingsFileProblems.h"
+#include "titles/DiscTitles.h"
 
 namespace tarvik {
 namespace {
@@ -178,6 +179,7 @@ void PlayerWindow::OnTimer(unsigned) {
   PlayerState& state = State();
   // The desktop hears of what the last tick and the clicks since then changed.
   if (mediaControls_) mediaControls_->OnTick();
+  TitlesOfCurrentDisc();  // takes a lookup's answer when it has come
   PlayOpenedImageWhenReady();
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);

@@ -9,6 +9,7 @@
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
 #include "resources/dialogs/DialogTemplates.h"
+#include "titles/DiscTitles.h"
 
 namespace tarvik {
 namespace {
@@ -113,12 +114,14 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
   state.engineBusy = true;  // the tick leaves the position alone while the tracks are measured
   dialog.ResetRows(ids::kTrackList);
   const unsigned trackCount = LowByte(state.trackCount);
+  const DiscTitleText& titles = TitlesOfCurrentDisc().titles;
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
   for (unsigned track = state.firstTrack; track < state.firstTrack + trackCount; ++track) {
     state.currentTrack = track;
     player.MeasureTrack(track);
     dialog.AddRow(ids::kTrackList,
-                  DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
+                  TitledTrackRow(DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec),
+                                 titles, static_cast<int>(track)));
   }
   state.currentTrack = rememberedTrack;
   state.engineBusy = false;

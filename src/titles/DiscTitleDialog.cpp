@@ -7,17 +7,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "app/PlayerWindow.h"
 #include "config/TextFormat.h"
 #include "device/DriveLetters.h"
-#include "platform/mci/DiscText.h"
 #include "platform/system/DriveTable.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
 #include "programs/ProgramMessages.h"
 #include "resources/dialogs/DialogTemplates.h"
+#include "titles/DiscTitles.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
@@ -69,6 +70,8 @@ bool DiscTitleDialog::OnInitDialog(Dialog& dialog) {
 void DiscTitleDialog::OnCommand(Dialog& dialog, int id) {
   if (id == platform::ui::IDOK)
     SaveAndQuit(dialog);
+  else if (id == ids::kUseRelease)
+    UseRelease(dialog);
   else
     DialogEvents::OnCommand(dialog, id);
 }
@@ -99,10 +102,10 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   dialog.ResetRows(ids::kTrackList);
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
   const int firstTrack = static_cast<int>(state.firstTrack);
+  std::vector<std::string> rows;
   for (int track = firstTrack; track < firstTrack + tracks; ++track) {
     player.MeasureTrack(static_cast<unsigned>(track));
-    dialog.AddRow(ids::kTrackList,
-                  DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
+    rows.push_back(DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
   }
   state.engineBusy = false;
   dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
@@ -112,15 +115,40 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   // and nothing is shown or stored under one made of them.
   int length = player.ReadDiscLength();
   lengthUnknown_ = length < 0;
-  if (lengthUnknown_) return;
+  if (lengthUnknown_) {
+    for (const std::string& row : rows) dialog.AddRow(ids::kTrackList, row);
+    return;
+  }
   state.discLengthMin = static_cast<int32_t>(LowByte(length));
   state.discLengthSec = static_cast<int32_t>(LowByte(length >> 8));
   dialog.SetText(ids::kDiscLength, DiscLengthText(state.discLengthMin, state.discLengthSec));
 
+  const CurrentDiscTitles& shown = TitlesOfCurrentDisc();
+  for (size_t i = 0; i < rows.size(); ++i)
+    dialog.AddRow(ids::kTrackList, TitledTrackRow(rows[i], shown.titles, firstTrack + static_cast<int>(i)));
+  ShowLookup(dialog, shown);
+
   shownDisc_ = CurrentDiscRecord();
   TitleRecord record = shownDisc_;
-  ReadDiscTitle(record, [&] { return drive ? platform::mci::DiscTitleText(*drive) : std::string(); });
+  ReadDiscTitle(record, [&] { return TitleFieldText(shown.titles); });
   dialog.SetText(ids::kTitle, record.title);
+}
+
+void DiscTitleDialog::ShowLookup(Dialog& dialog, const CurrentDiscTitles& shown) {
+  dialog.SetText(ids::kLookup, shown.lookup);
+  dialog.ResetRows(ids::kReleaseList);
+  for (const std::string& release : shown.releases) dialog.AddRow(ids::kReleaseList, release);
+  if (!shown.releases.empty()) dialog.SetCurrentSelection(ids::kReleaseList, 0);
+}
+
+void DiscTitleDialog::UseRelease(Dialog& dialog) {
+  const int row = dialog.CurrentSelection(ids::kReleaseList);
+  if (row < 0) {
+    CurrentHost().Beep();
+    return;
+  }
+  ChooseRelease(static_cast<size_t>(row));
+  FillTitleDialog(dialog);
 }
 
 void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
@@ -155,6 +183,7 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
   // A declined overwrite closes the dialog as a save does; a failed write leaves it open so
   // that the typed title is not lost.
   if (StoreDiscTitle(record)) {
+    ForgetDiscTitles();   // the media controls show the new title
     PlayerWindow player;  // reaches the device operations; it never gets a window
     if (!player.SlotHoldsDisc(shownSlot_))
       ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));

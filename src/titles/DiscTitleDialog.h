@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "titles/DiscTitles.h"
 #include "titles/TitleStore.h"
 
 namespace tarvik {
@@ -29,8 +30,12 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
   // moved to another disc meanwhile; the dialog stays open when there is nothing that could
   // be stored.
   void SaveAndQuit(platform::ui::Dialog& dialog);
+  // Takes the release chosen in the list of the lookup's answer, and shows its titles.
+  void UseRelease(platform::ui::Dialog& dialog);
 
  private:
+  void ShowLookup(platform::ui::Dialog& dialog, const CurrentDiscTitles& shown);
+
   // The disc the dialog shows: its key, as formed when the dialog was filled, and its slot.
   TitleRecord shownDisc_;
   int shownSlot_ = 0;

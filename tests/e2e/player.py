@@ -14,6 +14,11 @@ CAPTION = r"TARVIK( \[.*\])?"
 PANEL_SIZE = (325, 146)
 MESSAGE_BOX_CAPTION = "Tarvik Windows Application"  # the caption of every message box
 SYSTEM_INI_BEFORE = "[mci]\ncdaudio=mcicda.drv\n"
+# The tests never reach the internet: the player's lookups go through a proxy that refuses
+# every connection (the discard port), except to the local servers a test runs itself.
+REFUSING_PROXY = "http://127.0.0.1:9"
+NO_INTERNET = {"http_proxy": REFUSING_PROXY, "https_proxy": REFUSING_PROXY, "HTTPS_PROXY": REFUSING_PROXY,
+               "ALL_PROXY": REFUSING_PROXY, "no_proxy": "127.0.0.1,localhost", "NO_PROXY": "127.0.0.1,localhost"}
 
 
 def executable():
@@ -62,7 +67,8 @@ class PlayerHome:
         return None
 
     def start(self, session, *args):
-        env = dict(session.env, **self.extra_env, TARVIK_HOME=self.windows_dir, XDG_RUNTIME_DIR=self.runtime_dir)
+        env = dict(session.env, **NO_INTERNET, XDG_CACHE_HOME=self.path("cache"))
+        env.update(self.extra_env, TARVIK_HOME=self.windows_dir, XDG_RUNTIME_DIR=self.runtime_dir)
         # Never the bus of whoever runs the tests: players of tests side by side would meet there.
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.bus_address:

@@ -25,6 +25,7 @@ void MakeFreshHome() {
   std::filesystem::create_directories(runtime);
   ::setenv("TARVIK_HOME", home.c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ::setenv("XDG_CACHE_HOME", (base / "cache").c_str(), 1);  // covers a test fetches
 }
 
 void RemoveHome() {

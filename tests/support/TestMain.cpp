@@ -36,6 +36,11 @@ class FreshStartListener : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The tests never reach the internet: a lookup goes through a proxy that refuses every
+  // connection (the discard port), except to the local servers a test runs itself.
+  for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY"})
+    ::setenv(name, "http://127.0.0.1:9", 1);
+  for (const char* name : {"no_proxy", "NO_PROXY"}) ::setenv(name, "127.0.0.1,localhost", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshStartListener);
   return RUN_ALL_TESTS();

@@ -22,6 +22,7 @@ struct TrackMetadata {
   std::string title;
   std::string album;
   std::string artist;  // empty when not known
+  std::string artUrl;  // the cover, a file:// URL; empty when there is none
   bool operator==(const TrackMetadata&) const = default;
 };
 

@@ -89,6 +89,7 @@ std::map<std::string, sdbus::Variant> MetadataMap(const TrackMetadata& track) {
   // The bus refuses a text that is not UTF-8, and with it the whole reply or signal.
   map["xesam:title"] = sdbus::Variant(sys::ValidUtf8(track.title));
   if (!track.album.empty()) map["xesam:album"] = sdbus::Variant(sys::ValidUtf8(track.album));
+  if (!track.artUrl.empty()) map["mpris:artUrl"] = sdbus::Variant(sys::ValidUtf8(track.artUrl));
   if (!track.artist.empty())
     map["xesam:artist"] = sdbus::Variant(std::vector<std::string>{sys::ValidUtf8(track.artist)});
   return map;

@@ -76,6 +76,13 @@ MediumTexts CdAudioDevice::Texts(SoundOutput& output) {
   return medium_.source ? medium_.source->Texts() : MediumTexts{};
 }
 
+std::optional<DiscToc> CdAudioDevice::DiscContents(SoundOutput& output) {
+  FollowDrive();
+  CatchUp(output);
+  if (!medium_.source || doorOpen_) return std::nullopt;
+  return Toc();
+}
+
 MCIERROR CdAudioDevice::Command(uint32_t command, uint32_t flags, void* params, SoundOutput& output) {
   FollowDrive();
   CatchUp(output);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class CdAudioDevice {
   void ReadMediumAgain(SoundOutput& output);
   // The texts the disc in it carries (a real disc's CD-TEXT), or none.
   MediumTexts Texts(SoundOutput& output);
+  // The table of contents of the disc in it, or none when it holds no disc.
+  std::optional<DiscToc> DiscContents(SoundOutput& output);
   // The thread of a drive read through libcdio; none for the media read on the spot.
   DriveWorker* Worker() { return worker_.get(); }
 

@@ -124,6 +124,21 @@ MediumTexts ReadMediumTexts(char driveLetter) {
   return {};
 }
 
+std::optional<MediumFacts> ReadMediumFacts(char driveLetter) {
+  for (const sys::CdDrive& drive : sys::CdDrives()) {
+    if (drive.letter != driveLetter) continue;
+    bool image =
+        drive.source == sys::CdDrive::Source::CueSheet || drive.source == sys::CdDrive::Source::DiscImage;
+    if (!image && drive.source != sys::CdDrive::Source::Device) return std::nullopt;
+    std::optional<DiscToc> toc;
+    WithDriveDevice(driveLetter,
+                    [&](CdAudioDevice& device, SoundOutput& output) { toc = device.DiscContents(output); });
+    if (!toc) return std::nullopt;
+    return MediumFacts{std::move(*toc), image ? drive.medium : std::string()};
+  }
+  return std::nullopt;
+}
+
 std::string DiscTitleText(char driveLetter) { return JoinTitle(ReadMediumTexts(driveLetter).disc); }
 
 }  // namespace platform::mci

@@ -4,8 +4,11 @@
 // CD-TEXT of a real disc. The player shows it for a disc it has no title of its own for.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/mci/DiscToc.h"
 
 namespace platform::mci {
 
@@ -26,6 +29,15 @@ MediumTexts ReadMediumTexts(char driveLetter);
 // The texts of a CUE sheet's bytes, read in the code page under which the files it names
 // exist in its folder (see CueSheetInUtf8).
 MediumTexts CueSheetTexts(const std::string& sheet, const std::filesystem::path& sheetFolder = {});
+
+// What a lookup needs to know of the disc in a drive: its table of contents, and for a disc
+// image the image's path (a cover may lie beside it). Nothing for a drive without a disc, and
+// for the demo discs, which no service knows.
+struct MediumFacts {
+  DiscToc toc;
+  std::string imagePath;  // "" for a real drive
+};
+std::optional<MediumFacts> ReadMediumFacts(char driveLetter);
 
 // The medium in the drive with this letter, as the drive table has it now, named in one line
 // for a title field: "PERFORMER - TITLE", or the title alone when no performer is given.

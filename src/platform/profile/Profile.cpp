@@ -152,17 +152,25 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> value, std::string_view file) {
-  if (Unsafe(section) || Unsafe(key) || (value && Unsafe(*value)) ||
-      section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-      LooksLikeHeader(key)) {
-    return Refuse("The name or the text holds a character the file cannot keep");
-  }
+  return WritePrivateProfileKeys(section, {{key, value}}, file);
+}
+
+bool WritePrivateProfileKeys(std::string_view section, const std::vector<KeyChange>& changes,
+                             std::string_view file) {
+  for (const auto& [key, value] : changes)
+    if (Unsafe(section) || Unsafe(key) || (value && Unsafe(*value)) ||
+        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+        LooksLikeHeader(key)) {
+      return Refuse("The name or the text holds a character the file cannot keep");
+    }
   Target target = Resolve(file);
   std::lock_guard lock(cacheMutex);
   CachedFile& cached = Load(target.path, target.inWindowsDirectory);
   if (!cached.unreadable.empty())
     return Refuse(target.path + " cannot be read whole (" + cached.unreadable + "), so it is not written");
-  bool changed = value ? cached.document.Set(section, key, *value) : cached.document.Erase(section, key);
+  bool changed = false;
+  for (const auto& [key, value] : changes)
+    changed |= value ? cached.document.Set(section, key, *value) : cached.document.Erase(section, key);
   // A write that changes nothing leaves the file alone, so writing back unchanged settings
   // costs no disk write.
   if (!changed) return true;

@@ -34,6 +34,14 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> value, std::string_view file);
 bool WritePrivateProfileInt(std::string_view section, std::string_view key, int value, std::string_view file);
+// Several keys of one section written (or, without a value, deleted) in one replace of the
+// file: all of them or, when any is refused or the write fails, none.
+struct KeyChange {
+  std::string_view key;
+  std::optional<std::string_view> value;
+};
+bool WritePrivateProfileKeys(std::string_view section, const std::vector<KeyChange>& changes,
+                             std::string_view file);
 
 // Makes the file with that text when there is no such file; a file that is there (readable
 // or not) is left alone. False when it was there or could not be made (LastWriteError says why).

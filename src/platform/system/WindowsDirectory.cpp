@@ -52,6 +52,16 @@ std::filesystem::path WindowsDirectory() {
   return dir;
 }
 
+std::filesystem::path CacheDirectory() {
+  std::filesystem::path dir;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
+    dir = std::filesystem::path(xdg) / "tarvik";
+  else if (std::filesystem::path home = HomeFolder(); !home.empty())
+    dir = home / ".cache" / "tarvik";
+  if (!dir.empty()) Create(dir);
+  return dir;
+}
+
 std::string WindowsDirectoryProblem() {
   std::filesystem::path dir = WindowsDirectory();
   if (dir.empty()) return "there is no home folder to keep the settings in";

@@ -22,4 +22,9 @@ std::string WindowsDirectoryProblem();
 // case-sensitive. A name with a folder in it is used as given.
 std::filesystem::path ResolveSystemFile(std::string_view name);
 
+// The folder for what the player keeps only to save asking again (cover art): $XDG_CACHE_HOME/
+// tarvik (when that is an absolute path), else $HOME/.cache/tarvik. Created on first use, open
+// to its owner only; empty when there is no home folder.
+std::filesystem::path CacheDirectory();
+
 }  // namespace platform::sys

@@ -72,6 +72,14 @@ TEST(ProfileWriteTest, CreatesFileSectionAndKeyInOrder) {
   EXPECT_EQ(FileText(), "[Config]\nTimer=200\nSkipTime=10\n\n[Message]\nmsg0=hello\n");
 }
 
+TEST(ProfileWriteTest, SeveralKeysAreWrittenAndDeletedTogetherOrNotAtAll) {
+  WriteFile(Home() / kFile, "[12:45:03]\ntitle=Mine\nold=1\n");
+  ASSERT_TRUE(WritePrivateProfileKeys("12:45:03", {{"a", "1"}, {"old", std::nullopt}, {"b", "2"}}, kFile));
+  EXPECT_EQ(FileText(), "[12:45:03]\ntitle=Mine\na=1\nb=2\n");
+  EXPECT_FALSE(WritePrivateProfileKeys("12:45:03", {{"c", "3"}, {"d", "two\nlines"}}, kFile));
+  EXPECT_EQ(FileText(), "[12:45:03]\ntitle=Mine\na=1\nb=2\n");
+}
+
 TEST(ProfileWriteTest, KeepsCommentsUnknownLinesOrderAndLineEndings) {
   const std::string original =
       "; my settings\r\n[Config]\r\nTimer=200\r\nthis line means nothing\r\n\r\n[Other]\r\nx=1\r\n";

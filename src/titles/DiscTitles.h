@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The titles of the current disc as every part of the player shows them (the media controls,
+// the disc information dialog, the program editor): what the user typed, what the medium
+// carries and what a lookup answered, merged once per disc. A disc without a stored answer is
+// looked up in the background; its answer is merged and stored when it comes, at a later tick.
+
+#include <string>
+#include <vector>
+
+#include "titles/TitleMerge.h"
+
+namespace tarvik {
+
+struct CurrentDiscTitles {
+  DiscTitleText titles;  // merged
+  std::string coverUrl;  // a file:// URL of the disc's front cover, "" when there is none
+  std::string lookup;    // one line that tells whether and how the disc was looked up
+  // The releases of this run's answer, for the user to choose from; the one in use first.
+  std::vector<std::string> releases;
+};
+
+// The current disc's titles; empty ones while no disc is ready.
+const CurrentDiscTitles& TitlesOfCurrentDisc();
+// Takes the release at this place of the answer's list for the current disc, and stores it.
+void ChooseRelease(size_t index);
+// The stored title changed: the next call reads it again.
+void ForgetDiscTitles();
+// Ends the lookups (at the window's end).
+void StopLookups();
+
+// A track's row in the dialogs' track lists: the row as it has always been, then the title.
+std::string TitledTrackRow(const std::string& row, const DiscTitleText& titles, int track);
+
+}  // namespace tarvik
