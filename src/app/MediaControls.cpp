@@ -44,17 +44,16 @@ void MediaControls::OnTick() {
 
 int64_t MediaControls::PositionUs() const {
   const PlayerState& state = State();
-  return (static_cast<int64_t>(state.trackMin) * device::kSecondsPerMinute + state.trackSec) *
-         platform::sys::kMicrosPerSecond;
+  return static_cast<int64_t>(device::WholeSeconds(state.trackTime)) * platform::sys::kMicrosPerSecond;
 }
 
 platform::desktop::PlayerProperties MediaControls::Properties() {
   const PlayerState& state = State();
   const ButtonFields& b = player_.buttons;
   platform::desktop::PlayerProperties p;
-  p.status = state.transportState == TransportState::Playing  ? PlaybackStatus::Playing
-             : state.transportState == TransportState::Paused ? PlaybackStatus::Paused
-                                                              : PlaybackStatus::Stopped;
+  p.status = player_.changer().Transport() == TransportState::Playing  ? PlaybackStatus::Playing
+             : player_.changer().Transport() == TransportState::Paused ? PlaybackStatus::Paused
+                                                                       : PlaybackStatus::Stopped;
   p.loop = b.repeatOn ? LoopStatus::Playlist : LoopStatus::None;
   p.shuffle = b.shuffleOn;
   p.volume = state.volumeState == VolumeUnavailable ? 0.0 : state.volume / kFullVolume;
@@ -83,11 +82,11 @@ void MediaControls::Quit() { Click(panel::hover::kPower); }
 
 // PLAY/PAUSE is one button: Play leaves a playing disc alone, Pause a disc that is not playing.
 void MediaControls::Play() {
-  if (State().transportState != TransportState::Playing) Click(panel::hover::kPlay);
+  if (player_.changer().Transport() != TransportState::Playing) Click(panel::hover::kPlay);
 }
 
 void MediaControls::Pause() {
-  if (State().transportState == TransportState::Playing) Click(panel::hover::kPlay);
+  if (player_.changer().Transport() == TransportState::Playing) Click(panel::hover::kPlay);
 }
 
 void MediaControls::PlayPause() { Click(panel::hover::kPlay); }

@@ -2,9 +2,8 @@
 #pragma once
 // The player's one window: a front panel of 325 x 146 pixels painted from bitmaps, whose
 // operations are spread over the subsystem folders (the tick in engine/, the LCD, buttons
-// and volume in panel/, the device operations in device/, painting and the shell in app/).
-// Short-lived objects of this class that never get a window reach the device operations for
-// the program and title dialogs; drawing then does nothing.
+// and volume in panel/, painting and the shell in app/). The changer it is handed (owned by
+// the app) reaches the drives; the window is its view.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +14,7 @@
 #include <vector>
 
 #include "app/PanelLayout.h"
-#include "device/DeviceResult.h"
+#include "device/Changer.h"
 #include "engine/PlayerState.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
@@ -112,9 +111,9 @@ struct ButtonFields {
 
 class MediaControls;
 
-class PlayerWindow : public platform::ui::WindowEvents {
+class PlayerWindow : public platform::ui::WindowEvents, private ChangerView {
  public:
-  PlayerWindow();
+  explicit PlayerWindow(Changer& changer);
   ~PlayerWindow() override;
   PlayerWindow(const PlayerWindow&) = delete;
   PlayerWindow& operator=(const PlayerWindow&) = delete;
@@ -122,6 +121,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   // Runs the window modally (creates it, runs it until ExitPlayer, destroys it).
   int DoModal();
   platform::ui::Window* window() const { return window_; }
+  Changer& changer() const { return changer_; }
 
   // --- Shell (app/) ---
   void FitWindowToPanel(int unused = 0);
@@ -137,44 +137,27 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void SetArrowCursor();
   // A message box with the application title, the exclamation icon and OK (or OK and Cancel).
   int ShowMessage(std::string_view text, bool okCancel = false);
-  void Beep();
+  void Beep() override;
   std::string_view MessageText(int n) const;
 
   // --- Configuration (config/) ---
   void LoadSettings();
   void SaveAuxMode();
 
-  // --- Device (device/) ---
-  int ReadMode();
-  int ReadMediaPresent(int slot);
-  // Whether the slot's device is open and tells of a disc in it.
-  bool SlotHoldsDisc(int slot);
-  int ReadTrackCount(int slot);
-  int ReadStartPosition(int slot);
-  // A data track holds no sound: the play orders pass over it. A device that cannot tell
-  // has a sound track.
-  bool IsDataTrack(int slot, unsigned track);
-  int ReadDiscLength();
-  int ReadTrackStartMsf(unsigned track, int byTrack);
-  int ReadTrackStartTmsf(unsigned track, int byTrack);
+  // --- The changer's readings, as the engine shows them (engine/) ---
+  // The drive's position into the position shown; -1 (not ready) when it cannot tell.
   int RefreshPosition();
-  int PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack, unsigned endMin,
-                unsigned endSec, int flags);
+  // The device to the position shown.
   int SeekToPosition();
-  int StopDevice();
+  // The track's length into the length shown (0:00 when it cannot be measured).
+  void MeasureTrack(unsigned track);
+  // Plays the track from that time to its end (or for the run mode's few seconds); a track
+  // the disc lacks sets the time shown to 0:00. The changer's answer.
+  int PlayTrackFrom(unsigned track, device::MsfTime from);
   void Pause();
   void EjectOrLoad();
-  int CloseSlot(int slot);
-  static void CountCdDrives(int& count, int& firstIndex);
-  void TakeInventory();
-  // Takes into the inventory a disc that a drive reports after it (a drive still spinning up).
-  void AdmitLateDiscs();
-  DeviceResult OpenDisc();
-  int MeasureTrack(unsigned track);
-  DeviceResult SelectDisc(int slot);
-  DeviceResult ReloadDisc(int slot);
+  // The next or previous disc, and the drive asked where it is once it has settled.
   DeviceResult ChangeDisc(int direction);
-  bool DoorIsOpen();
   // The image goes into the current drive: door opened, [Drives] line written, and the door
   // closed when closeDoor says so. 0 when it went in.
   int PutImageInDrive(const std::string& path, bool closeDoor);
@@ -201,7 +184,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void PressDiscUp();
   void PressDiscDown();
   void PressEject();
-  int BuildDiscOrder();
+  int BuildDiscOrder();  // of the current disc
+  int BuildDiscOrder(int slot);
   int BuildAllDiscsOrder();
   int ShuffleList(int n);
   int BuildShuffledDisc();
@@ -265,6 +249,16 @@ class PlayerWindow : public platform::ui::WindowEvents {
   PanelLayout layout;
 
  private:
+  // What the changer tells its view.
+  void Tell(std::string_view text) override;
+  void TellCheckDisc() override;
+  void ShowWaitCursor() override;
+  bool NamesFailedCommands() const override;
+  void DiscStartRead(unsigned track, device::MsfTime time, device::MsfTime trackLength) override;
+  void DiscTracksCounted() override;
+  void DiscElapsedRead(device::MsfTime elapsed) override;
+
+  Changer& changer_;
   platform::ui::Window* window_ = nullptr;
   // The desktop's media controls, while the session bus is there.
   std::unique_ptr<MediaControls> mediaControls_;

@@ -2,10 +2,8 @@
 // The two transport buttons that start and end playback: PLAY/PAUSE and STOP.
 
 #include "app/PlayerWindow.h"
-#include "engine/DiscTracks.h"
 #include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
-#include "platform/mci/Mci.h"
 
 namespace tarvik {
 namespace {
@@ -15,7 +13,7 @@ constexpr unsigned kLowByte = 0xFF;  // the track (or, at start-up, the slot) in
 // The entry that plays the typed track, or the end of the list when no entry does.
 int FindTrack(const PlayerState& state, unsigned track) {
   for (int i = 0; i < state.playCount; ++i)
-    if (static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i])) == track) return i;
+    if (state.playList[i].track == track) return i;
   return state.playCount;
 }
 
@@ -23,11 +21,11 @@ int FindTrack(const PlayerState& state, unsigned track) {
 
 void PlayerWindow::PlayPause() {
   PlayerState& state = State();
-  if (state.transportState == TransportState::Playing) {
+  if (changer_.Transport() == TransportState::Playing) {
     Pause();
     return;
   }
-  if (state.transportState == TransportState::Paused) {
+  if (changer_.Transport() == TransportState::Paused) {
     // The sequencer resumes the entry the device holds, from where it paused.
     engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = true;
@@ -41,17 +39,15 @@ void PlayerWindow::PlayPause() {
   if (engine.trackEntryState != TrackEntryState::None) {
     if (state.startupDiscRequest != 0) {
       // The slot named on the command line plays from its first track.
-      int remembered = state.currentDisc;
       state.startupDiscRequest = 0;
-      state.currentDisc = static_cast<int>(static_cast<unsigned>(engine.enteredTrack) & kLowByte);
-      state.playCount = BuildDiscOrder();
-      engine.enteredTrack = state.playCount > 0 ? static_cast<uint8_t>(state.playTracks[0]) : 0;
-      state.currentDisc = remembered;
+      state.playCount =
+          BuildDiscOrder(static_cast<int>(static_cast<unsigned>(engine.enteredTrack) & kLowByte));
+      engine.enteredTrack = state.playCount > 0 ? state.playList[0].track : 0;
     } else {
       state.playCount = BuildDiscOrder();
       // A data track is refused as a number beyond the disc is: neither is in the list.
       const auto typed = static_cast<unsigned>(engine.enteredTrack);
-      if (!IsTrackOnDisc(state, typed) || IsDataTrack(state.currentDisc, typed)) Beep();
+      if (!changer_.HasTrack(typed) || changer_.IsDataTrack(changer_.CurrentDisc(), typed)) Beep();
     }
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
     EnableControls(1);
@@ -89,16 +85,8 @@ void PlayerWindow::StopPlay() {
   PauseRunningModes();
   if (state.repeatMode == RepeatMode::Playing) SetRepeatMode(RepeatMode::Idle);
 
-  platform::mci::MCI_GENERIC_PARMS params;
-  platform::mci::MCIERROR error = platform::mci::mciSendCommand(
-      static_cast<platform::mci::MCIDEVICEID>(state.currentDevice), platform::mci::MCI_STOP, 0, &params);
-  if (error != 0) {
-    if (RunModeOf(state) == RunMode::Debug) ShowMessage("STOP error !");
-  } else {
-    state.transportState = TransportState::Stopped;
-    // A typed number the disc lacks is no place to hold; the list's first entry follows below.
-    if (IsTrackOnDisc(state, state.currentTrack)) SeekToPosition();
-  }
+  // A typed number the disc lacks is no place to hold; the list's first entry follows below.
+  if (changer_.EndPlay() && changer_.HasTrack(state.currentTrack)) SeekToPosition();
 
   // A selected shuffle or a loaded program keeps its list; every other stop starts afresh.
   if (state.programMode != ProgramMode::Idle && state.shuffleMode != ShuffleMode::Selected)
@@ -106,10 +94,11 @@ void PlayerWindow::StopPlay() {
   if (state.playCount == 0) return;  // nothing to return to
 
   // While a typed number starts, the current slot stays.
-  if (engine.trackEntryState != TrackEntryState::Starting && state.playDiscs[0] != state.currentDisc) {
-    if (SelectDisc(state.playDiscs[0]) == DeviceResult::Unusable) return;
+  if (engine.trackEntryState != TrackEntryState::Starting &&
+      state.playList[0].disc != changer_.CurrentDisc()) {
+    if (changer_.SelectDisc(state.playList[0].disc) == DeviceResult::Unusable) return;
   }
-  unsigned first = static_cast<uint8_t>(state.playTracks[0]);
+  unsigned first = state.playList[0].track;
   state.currentTrack = first;
   MeasureTrack(first);
   engine::MoveDiscTimeToTrackStart(*this, first);

@@ -13,7 +13,7 @@ namespace {
 // A new play mode takes over a disc that is not stopped: it stops and plays again in the new
 // order.
 void RestartInNewOrder(PlayerWindow& player) {
-  if (State().transportState == TransportState::Stopped) return;
+  if (player.changer().Transport() == TransportState::Stopped) return;
   player.StopPlay();
   player.PressPlay();
 }
@@ -22,7 +22,8 @@ void RestartInNewOrder(PlayerWindow& player) {
 
 bool ModesMayChange(const PlayerWindow& player) {
   return player.engine.trackEntryState == TrackEntryState::None &&
-         player.engine.skipRequest == SkipRequest::None && State().transportState != TransportState::Paused;
+         player.engine.skipRequest == SkipRequest::None &&
+         player.changer().Transport() != TransportState::Paused;
 }
 
 void PreviewRepeat(PlayerWindow& player) {
@@ -39,7 +40,7 @@ void RepeatOff(PlayerWindow& player) { player.SetRepeatMode(RepeatMode::Off); }
 void ProgramOn(PlayerWindow& player) {
   PlayerState& state = State();
   int previousCount = state.playCount;
-  int result = RunProgramDialog();
+  int result = RunProgramDialog(player.changer());
   if (state.playCount != 0 && result != platform::ui::IDCANCEL) {
     player.SetProgramMode(ProgramMode::Idle);
     player.SetShuffleMode(ShuffleMode::Off);

@@ -13,8 +13,11 @@
 
 namespace tarvik {
 
+class Changer;
+
 class DiscTitleDialog : public platform::ui::DialogEvents {
  public:
+  explicit DiscTitleDialog(Changer& changer) : changer_(changer) {}
   // Runs the dialog modally; IDOK after Save && Quit, IDCANCEL otherwise.
   int DoModal();
 
@@ -34,6 +37,8 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
   void UseRelease(platform::ui::Dialog& dialog);
 
  private:
+  Changer& changer_;  // reaches the drives
+
   void ShowLookup(platform::ui::Dialog& dialog, const CurrentDiscTitles& shown);
 
   // The disc the dialog shows: its key, as formed when the dialog was filled, and its slot.
@@ -44,6 +49,6 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
 };
 
 // What a double-click on the LCD opens; the result does not matter to the caller.
-int RunDiscTitleDialog();
+int RunDiscTitleDialog(Changer& changer);
 
 }  // namespace tarvik

@@ -12,6 +12,8 @@
 
 namespace tarvik {
 
+class Changer;
+
 struct CurrentDiscTitles {
   DiscTitleText titles;  // merged
   std::string coverUrl;  // a file:// URL of the disc's front cover, "" when there is none
@@ -20,10 +22,10 @@ struct CurrentDiscTitles {
   std::vector<std::string> releases;
 };
 
-// The current disc's titles; empty ones while no disc is ready.
-const CurrentDiscTitles& TitlesOfCurrentDisc();
+// The titles of the changer's current disc; empty ones while no disc is ready.
+const CurrentDiscTitles& TitlesOfCurrentDisc(const Changer& changer);
 // Takes the release at this place of the answer's list for the current disc, and stores it.
-void ChooseRelease(size_t index);
+void ChooseRelease(const Changer& changer, size_t index);
 // The stored title changed: the next call reads it again.
 void ForgetDiscTitles();
 // Ends the lookups (at the window's end).

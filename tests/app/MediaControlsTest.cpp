@@ -51,7 +51,7 @@ TEST_F(MediaControlsTest, PlayAndPauseAskForAStateAndPlayPauseTogglesIt) {
   EXPECT_EQ(controls.Properties().status, PlaybackStatus::Playing);
 
   controls.Pause();
-  ASSERT_TRUE(TickUntil([&] { return state.transportState == tarvik::TransportState::Paused; }));
+  ASSERT_TRUE(TickUntil([&] { return player.changer().Transport() == tarvik::TransportState::Paused; }));
   controls.Pause();
   host.Tick();
   EXPECT_EQ(controls.Properties().status, PlaybackStatus::Paused);

@@ -28,7 +28,9 @@ class ShuffleTest : public PlayerScenario {
     platform::sys::SetWallSecondsForTesting(&FixedWallSeconds);
   }
   std::vector<int> Tracks() const {
-    return {state.playTracks.begin(), state.playTracks.begin() + state.playCount};
+    std::vector<int> tracks;
+    for (int i = 0; i < state.playCount; ++i) tracks.push_back(static_cast<int>(state.playList[i].track));
+    return tracks;
   }
 };
 
@@ -83,24 +85,25 @@ TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
   state.discScope = DiscScope::AllDiscs;
   host.AltKey('p');
   host.Tick();
-  ASSERT_EQ(state.transportState, TransportState::Playing);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Playing);
   std::vector<int> list = Tracks();
   host.AltKey('p');
-  ASSERT_EQ(state.transportState, TransportState::Paused);
-  const int pausedDisc = state.currentDisc;
-  for (int skips = 0; skips < state.playCount && state.currentDisc == pausedDisc; ++skips) {
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
+  const int pausedDisc = player.changer().CurrentDisc();
+  for (int skips = 0; skips < state.playCount && player.changer().CurrentDisc() == pausedDisc; ++skips) {
     host.AltKey('r');
     host.Tick();
   }
-  ASSERT_NE(state.currentDisc, pausedDisc);
+  ASSERT_NE(player.changer().CurrentDisc(), pausedDisc);
   const unsigned shownTrack = state.currentTrack;
-  const int shownDisc = state.currentDisc;
+  const int shownDisc = player.changer().CurrentDisc();
   wallSeconds = 2000;  // a reshuffle would give another order
   mcit::ClearTraffic();
   host.AltKey('p');
   host.Tick();
   ASSERT_EQ(PlayCommands().size(), 1u);
-  EXPECT_EQ(PlayCommands()[0].device, static_cast<platform::mci::MCIDEVICEID>(state.deviceId[shownDisc]));
+  EXPECT_EQ(PlayCommands()[0].device,
+            static_cast<platform::mci::MCIDEVICEID>(player.changer().SlotDevice(shownDisc)));
   EXPECT_EQ(platform::mci::MCI_TMSF_TRACK(PlayCommands()[0].from), shownTrack);
   EXPECT_EQ(Tracks(), list);
 }
@@ -113,7 +116,7 @@ TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
   state.playCount = player.BuildShuffledAllDiscs();
   ASSERT_EQ(state.playCount, 5);
   std::vector<std::pair<int, int>> entries;
-  for (int i = 0; i < 5; ++i) entries.emplace_back(state.playDiscs[i], state.playTracks[i]);
+  for (int i = 0; i < 5; ++i) entries.emplace_back(state.playList[i].disc, state.playList[i].track);
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {2, 1}, {2, 2}}));
 }

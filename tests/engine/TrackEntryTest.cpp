@@ -113,7 +113,7 @@ TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat)
   state.repeatMode = RepeatMode::Playing;
   player.EnterDigit(9);  // the button labelled 0
   EXPECT_EQ(player.engine.enteredTrack, 0);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
   EXPECT_FALSE(player.buttons.shuffleOn);
   EXPECT_TRUE(player.buttons.repeatOn);
@@ -145,11 +145,11 @@ TEST_F(TrackEntryTest, PlayNamingSlotThreePlaysItFromItsFirstTrack) {
          {'F', mcit::TocFromLengths({30, 30})},
          {'G', mcit::TocFromLengths({30, 30, 30}, 2)}});
   host.Tick();
-  EXPECT_EQ(state.currentDisc, 3);
+  EXPECT_EQ(player.changer().CurrentDisc(), 3);
   EXPECT_TRUE(Plays(2));
   EXPECT_EQ(state.startupDiscRequest, 0u);
   host.Tick(3);
-  EXPECT_EQ(state.currentDisc, 3);
+  EXPECT_EQ(player.changer().CurrentDisc(), 3);
 }
 
 // Nothing to play out of sight: the panel comes up, as at a start without "/play".

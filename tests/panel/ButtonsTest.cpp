@@ -60,7 +60,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
   ASSERT_TRUE(player.buttons.playEnabled);
-  state.deviceOpen[state.currentDisc] = false;  // the slot's device could not be opened
+  player.changer().CloseSlot(player.changer().CurrentDisc());  // the slot's device is gone
   window->ClearDraws();
   for (Point p :
        {kPlay, kStop, kNext, kPrev, kRew, kFf, kRepeat, kProgram, kShuffle, kAllDisc, TrackButton(3)})
@@ -94,7 +94,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   host.Press(kDiscUp);
   EXPECT_EQ(player.buttons.discUpHeld, 1);
   host.Release(kDiscUp);
-  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
   for (Point p : {kEject, kIcon, kPower}) host.Press(p);
   EXPECT_EQ(player.buttons.ejectHeld + player.buttons.iconHeld + player.buttons.powerHeld, 3);
   EXPECT_EQ(host.Beeps(), 0);
@@ -125,7 +125,7 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   host.Tick();
   ASSERT_TRUE(Plays(1));
   host.Click(kPlay);
-  ASSERT_EQ(state.transportState, TransportState::Paused);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
   host.Press(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(player.buttons.repeatHeld, 0);
@@ -250,7 +250,7 @@ TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
   host.Press(kFf);
   ASSERT_TRUE(player.buttons.ffHeld);
   host.Tick(2);
-  unsigned searched = state.trackSec;
+  unsigned searched = state.trackTime.seconds;
   EXPECT_GE(searched, 20u);
   host.Move({93 + 37, 85 + 29});  // still inside the wider area
   EXPECT_TRUE(player.buttons.ffHeld);
@@ -260,7 +260,7 @@ TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
   host.Move(kFf);  // coming back does not resume it
   host.Tick(2);
   EXPECT_FALSE(player.buttons.ffHeld);
-  EXPECT_LT(state.trackSec, searched + 5);
+  EXPECT_LT(state.trackTime.seconds, searched + 5);
   host.Release(kFf);
 }
 
@@ -385,7 +385,7 @@ TEST_F(ButtonsTest, TheLcdDoubleClickNeedsAReadyDisc) {
 
   mcit::SetDoorOpen('D', true);
   host.Tick();
-  ASSERT_EQ(state.transportState, TransportState::NotReady);
+  ASSERT_EQ(player.changer().Transport(), TransportState::NotReady);
   host.DoubleClick(kLcd);
   EXPECT_EQ(host.Beeps(), 1);
 }
@@ -412,7 +412,7 @@ TEST_F(ButtonsTest, TimeFormatSwitchesTheFieldsAtTheTickAndTheLabelsAtTheRelease
   EXPECT_EQ(At(player.layout.singleTimeLabel), 221);
   EXPECT_EQ(At(player.layout.timeButton), 367);
   host.Tick();
-  EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discMin / 10);
+  EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discTime.minutes / 10);
   host.Click(kTime);
   EXPECT_FALSE(player.buttons.totalTimeMode);
   EXPECT_EQ(At(player.layout.singleTimeLabel), 222);

@@ -112,7 +112,8 @@ class SoakTest : public ::testing::Test {
     for (int i = 0; i < kDrives; ++i) drives.push_back({static_cast<char>(kFirstLetter + i), AnyDisc()});
     drives[0].disc = mcit::TocFromLengths({30, 200, 95});  // the player refuses to start without a disc
     mcit::DefineDrives(drives);
-    player_ = std::make_unique<PlayerWindow>();
+    changer_ = std::make_unique<tarvik::Changer>();
+    player_ = std::make_unique<PlayerWindow>(*changer_);
     window_ = &host_.Open(*player_);
   }
 
@@ -233,40 +234,41 @@ class SoakTest : public ::testing::Test {
   void CheckRecord() {
     ASSERT_NO_FATAL_FAILURE(CheckModes());
     const PlayerState& s = tarvik::State();
+    const tarvik::Changer& c = *changer_;
     ASSERT_GE(s.playCount, 0);
     ASSERT_LE(s.playCount, tarvik::kPlayListCapacity);
     // A program just loaded waits at -1 for the tick to select its first entry.
     ASSERT_GE(s.playIndex, s.programMode == tarvik::ProgramMode::Idle ? -1 : 0)
         << "programMode " << static_cast<int>(s.programMode) << " transport "
-        << static_cast<int>(s.transportState) << " playCount " << s.playCount;
+        << static_cast<int>(c.Transport()) << " playCount " << s.playCount;
     ASSERT_LE(s.playIndex, s.playCount) << "the next entry lies inside the list, or just past its end";
     for (int i = 0; i < s.playCount; ++i) {
-      ASSERT_GE(s.playDiscs[i], 0) << "entry " << i;
-      ASSERT_LT(s.playDiscs[i], s.driveCount) << "entry " << i << " names a slot of the changer";
-      ASSERT_GE(s.playTracks[i], 1) << "entry " << i;
-      ASSERT_LE(s.playTracks[i], 99) << "entry " << i;
+      ASSERT_GE(s.playList[i].disc, 0) << "entry " << i;
+      ASSERT_LT(s.playList[i].disc, c.DriveCount()) << "entry " << i << " names a slot of the changer";
+      ASSERT_GE(s.playList[i].track, 1) << "entry " << i;
+      ASSERT_LE(s.playList[i].track, 99) << "entry " << i;
     }
-    ASSERT_GE(s.driveCount, 0);
-    ASSERT_LE(s.driveCount, tarvik::kSlotCount);
-    ASSERT_GE(s.currentDisc, 0);
-    ASSERT_LT(s.currentDisc, std::max(1, s.driveCount));
+    ASSERT_GE(c.DriveCount(), 0);
+    ASSERT_LE(c.DriveCount(), tarvik::kSlotCount);
+    ASSERT_GE(c.CurrentDisc(), 0);
+    ASSERT_LT(c.CurrentDisc(), std::max(1, c.DriveCount()));
     int open = 0;
     for (int slot = 0; slot < tarvik::kSlotCount; ++slot) {
-      if (!s.deviceOpen[slot]) continue;
+      if (!c.IsOpen(slot)) continue;
       ++open;
-      ASSERT_LT(slot, s.driveCount) << "only the changer's slots have devices";
-      ASSERT_GT(s.deviceId[slot], 0) << "an open slot has its device id, slot " << slot;
+      ASSERT_LT(slot, c.DriveCount()) << "only the changer's slots have devices";
+      ASSERT_GT(c.SlotDevice(slot), 0) << "an open slot has its device id, slot " << slot;
     }
-    ASSERT_EQ(open, s.openDeviceCount);
+    ASSERT_EQ(open, c.OpenDeviceCount());
     ASSERT_TRUE(
         std::set<tarvik::TransportState>({tarvik::TransportState::NotReady, tarvik::TransportState::Stopped,
                                           tarvik::TransportState::Playing, tarvik::TransportState::Paused,
                                           tarvik::TransportState::Checking})
-            .count(s.transportState));
-    if (s.transportState == tarvik::TransportState::Playing) {
+            .count(c.Transport()));
+    if (c.Transport() == tarvik::TransportState::Playing) {
       ASSERT_GE(s.currentTrack, 1u);
       ASSERT_LE(s.currentTrack, 99u);
-      ASSERT_LT(s.trackSec, 60u);
+      ASSERT_LT(s.trackTime.seconds, 60u);
     }
   }
 
@@ -294,6 +296,7 @@ class SoakTest : public ::testing::Test {
 
   std::mt19937 random_;
   platform::ui::HeadlessHost host_;
+  std::unique_ptr<tarvik::Changer> changer_;
   std::unique_ptr<PlayerWindow> player_;
   platform::ui::HeadlessWindow* window_ = nullptr;
   Counts counts_;

@@ -78,25 +78,26 @@ class LookedUpTitlesTest : public ::testing::Test {
     WritePrivateProfileString("Drives", "D", (Home() / "disc.cue").string(), "system.ini");
     host.Open(player);
     host.Tick(2);
-    ASSERT_EQ(State().trackCount, 3u);
+    ASSERT_EQ(changer.TrackCount(), 3u);
   }
   // The answer comes on the lookup's thread, in real time; the ticks take it.
   bool TickUntilLookedUp() {
     for (int i = 0; i < 500; ++i) {
       host.Tick();
-      if (TitlesOfCurrentDisc().lookup.starts_with("Looked up")) return true;
+      if (TitlesOfCurrentDisc(changer).lookup.starts_with("Looked up")) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
   }
   void InDiscInfo(platform::ui::DialogScript script) {
     host.QueueDialogScript(std::move(script));
-    RunDiscTitleDialog();
+    RunDiscTitleDialog(changer);
   }
 
   LocalHttpServer server;
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
 };
 
 TEST_F(LookedUpTitlesTest, TheDialogsListTheReleaseThatListsTheDiscAndAnotherCanBeChosen) {
@@ -116,7 +117,7 @@ TEST_F(LookedUpTitlesTest, TheDialogsListTheReleaseThatListsTheDiscAndAnotherCan
     EXPECT_EQ(d.Rows(ids::kReleaseList).front(), "Simon & Garfunkel - Bookends (Remaster) (1968)");
     d.PressEscape();
   });
-  EXPECT_EQ(TitlesOfCurrentDisc().titles.tracks.at(3).artist, "Paul Simon");
+  EXPECT_EQ(TitlesOfCurrentDisc(changer).titles.tracks.at(3).artist, "Paul Simon");
   const std::string ini = ReadFile(Home() / "TARVIK.INI");
   EXPECT_NE(ini.find("lookupAlbum=Bookends (Remaster)\n"), std::string::npos);  // the choice is kept
   EXPECT_EQ(ini.find("\ntitle="), std::string::npos);
@@ -125,7 +126,7 @@ TEST_F(LookedUpTitlesTest, TheDialogsListTheReleaseThatListsTheDiscAndAnotherCan
     EXPECT_EQ(d.Rows(resources::program::kTrackList).front(), " 1 01  00:04 Save the Life (Remaster)");
     d.PressEscape();
   });
-  RunProgramDialog();
+  RunProgramDialog(changer);
   EXPECT_EQ(server.Requests().size(), 1u);
 }
 
@@ -133,7 +134,7 @@ TEST_F(LookedUpTitlesTest, TheTypedTitleAndTheSheetsTitlesComeBeforeTheLookups) 
   WritePrivateProfileString("03:00:12", "title", "My copy", "TARVIK.INI");
   StartWithImage("    TITLE \"From the sheet\"\n");
   ASSERT_TRUE(TickUntilLookedUp());
-  const DiscTitleText& titles = TitlesOfCurrentDisc().titles;
+  const DiscTitleText& titles = TitlesOfCurrentDisc(changer).titles;
   EXPECT_EQ(titles.album, "My copy");
   EXPECT_EQ(titles.artist, "Simon & Garfunkel");
   EXPECT_EQ(titles.tracks.at(1).title, "From the sheet");
