@@ -29,7 +29,10 @@ PlayerWindow::PlayerWindow(Changer& changer) : changer_(changer) {
   LoadSettings();
 }
 
-PlayerWindow::~PlayerWindow() { changer_.Attach(nullptr); }
+PlayerWindow::~PlayerWindow() {
+  StopWatchingModes();
+  changer_.Attach(nullptr);
+}
 
 int PlayerWindow::DoModal() {
   platform::ui::WindowOptions options;
@@ -40,7 +43,15 @@ int PlayerWindow::DoModal() {
   return CurrentHost().RunModal(*this, options);
 }
 
-void PlayerWindow::OnCreate(platform::ui::Window& window) { window_ = &window; }
+void PlayerWindow::OnCreate(platform::ui::Window& window) {
+  window_ = &window;
+  State().modes.Watch(this);
+}
+
+void PlayerWindow::StopWatchingModes() {
+  PlayModes& modes = State().modes;
+  if (modes.Watcher() == this) modes.Watch(nullptr);
+}
 
 bool PlayerWindow::OnInitDialog() {
   buttons = ButtonFields{};  // every held flag, lamp, hover and drag state cleared
@@ -149,6 +160,7 @@ void PlayerWindow::OnChar(unsigned) {
 }
 
 void PlayerWindow::OnDestroy() {
+  StopWatchingModes();     // nothing is drawn any more
   mediaControls_.reset();  // the player leaves the bus before its devices close
   StopLookups();
   if (window_) window_->KillTimer(kTickTimerId);

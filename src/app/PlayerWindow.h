@@ -85,7 +85,8 @@ struct EngineFields {
   bool changerPresent = false;
 };
 
-// Held, enable and lamp flags of the panel's buttons, and the pointer's state.
+// Held and enable flags of the panel's buttons, and the pointer's state. The lamps of the play
+// modes are drawn from the modes themselves (PlayerState::modes).
 struct ButtonFields {
   bool volUpHeld = false, volDownHeld = false;
   bool balanceLeftHeld = false, balanceCentreHeld = false, balanceRightHeld = false;
@@ -101,7 +102,6 @@ struct ButtonFields {
   bool nextEnabled = false, prevEnabled = false, playEnabled = false, stopEnabled = false;
   bool powerEnabled = false, cdInEnabled = false, auxInEnabled = false, ejectEnabled = false;
 
-  bool repeatOn = false, programOn = false, shuffleOn = false, allDiscOn = false;
   bool totalTimeMode = false;  // TOTAL TIME, else SINGLE TIME
 
   bool dragging = false;
@@ -116,7 +116,7 @@ struct ButtonFields {
 
 class MediaControls;
 
-class PlayerWindow : public platform::ui::WindowEvents, private ChangerView {
+class PlayerWindow : public platform::ui::WindowEvents, private ChangerView, private PlayModesWatcher {
  public:
   explicit PlayerWindow(Changer& changer);
   ~PlayerWindow() override;
@@ -173,14 +173,8 @@ class PlayerWindow : public platform::ui::WindowEvents, private ChangerView {
   // --- Engine (engine/) ---
   bool EnableControls(bool on);
   void ModeReset();
-  // The only writers of the four play modes: each sets the mode and its lamp flag together,
-  // the lamp lit while the mode is on (engine/PlayModes.cpp).
-  void SetRepeatMode(RepeatMode mode);
-  void SetProgramMode(ProgramMode mode);
-  void SetShuffleMode(ShuffleMode mode);
-  void SetDiscScope(DiscScope scope);
+  void EndProgramPlay();     // program play off, its list no longer waiting for the tick
   void PauseRunningModes();  // Stop and Pause: a running program or shuffle becomes idle
-  void PreviewRepeat();      // REPEAT held down: the list repeats already, the lamp waits
   void RunSequencer();
   // Where a play of the current track starts: at the track's start, at the position the panel
   // shows (a search, a resume after a skip), or at the very sample the device paused at.
@@ -270,6 +264,11 @@ class PlayerWindow : public platform::ui::WindowEvents, private ChangerView {
   PanelLayout layout;
 
  private:
+  // A play mode's lamp went on or off: it is drawn again (panel/ModeLamps.cpp). The window
+  // watches the modes from its creation to its destruction.
+  void PlayModeChanged(PlayMode mode) override;
+  void StopWatchingModes();
+
   // What the changer tells its view.
   void Tell(std::string_view text) override;
   void TellCheckDisc() override;

@@ -37,8 +37,9 @@ void PlayerWindow::DiscStartRead(unsigned track, MsfTime time, MsfTime trackLeng
 
 void PlayerWindow::DiscTracksCounted() {
   PlayerState& state = State();
-  if (state.programMode != ProgramMode::Off || state.shuffleMode != ShuffleMode::Off ||
-      state.discScope != DiscScope::CurrentDisc)
+  const PlayModes& modes = state.modes;
+  if (modes.Program() != ProgramMode::Off || modes.Shuffle() != ShuffleMode::Off ||
+      modes.Scope() != DiscScope::CurrentDisc)
     return;
   state.playCount = BuildDiscOrder();
   // The next entry of the last disc's list may lie beyond this disc's: start at its top.

@@ -11,6 +11,7 @@
 #include "device/MsfTime.h"
 #include "device/Slots.h"
 #include "device/TransportState.h"
+#include "engine/PlayModes.h"
 
 namespace tarvik {
 
@@ -22,32 +23,6 @@ enum VolumeState : int {
   VolumeNormal = 0,
   VolumeMuted = 1,
   VolumeUnavailable = 2,
-};
-
-// The play modes, with the values the engine has always given them. Each one also lights a
-// lamp on its button; PlayerWindow's play-mode writers (engine/PlayModes.cpp) set the two
-// together.
-enum class RepeatMode : int {
-  Off = 0,
-  Idle = 1,     // on, while stopped or paused
-  Playing = 2,  // on and playing: the list starts again at its end
-};
-
-enum class ProgramMode : int {
-  Off = 0,
-  Idle = 1,  // a program is loaded in the play list
-  Playing = 2,
-};
-
-enum class ShuffleMode : int {
-  Off = 0,
-  Selected = 1,  // the next PLAY builds a shuffled list
-  Playing = 2,   // the shuffled list is in use and PLAY keeps it
-};
-
-enum class DiscScope : int {
-  CurrentDisc = 0,
-  AllDiscs = 2,  // the list covers every ready slot
 };
 
 // Digit entry on the track buttons (EngineFields::trackEntryState).
@@ -105,10 +80,7 @@ struct PlayerState {
   std::array<PlayEntry, kPlayListCapacity> playList{};
   int32_t playCount = 0;
   int32_t playIndex = 0;
-  DiscScope discScope = DiscScope::CurrentDisc;
-  ShuffleMode shuffleMode = ShuffleMode::Off;
-  ProgramMode programMode = ProgramMode::Off;
-  RepeatMode repeatMode = RepeatMode::Off;
+  PlayModes modes;
   uint32_t startupDiscRequest = 0;
 
   // Run options and texts.

@@ -11,7 +11,7 @@ namespace {
 bool BetweenEntries(const PlayerState& state, TransportState transport) {
   if (transport == TransportState::Stopped || transport == TransportState::Paused) return true;
   // A program may be between two discs, whose device is not ready yet.
-  return state.programMode != ProgramMode::Off && transport == TransportState::NotReady;
+  return state.modes.Program() != ProgramMode::Off && transport == TransportState::NotReady;
 }
 
 void StepBack(PlayerState& state) {
@@ -55,7 +55,7 @@ void PlayerWindow::RunSequencer() {
     PassDataEntries(*this, state, IsStepBack(engine.skipRequest) ? -1 : 1);
     if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None &&
         !engine.resumeRequest) {
-      if (state.repeatMode == RepeatMode::Playing) {
+      if (state.modes.RepeatsAtEnd()) {
         state.playIndex = 0;
         state.autoPlay = true;  // again from entry 0, after the usual delay
       } else {

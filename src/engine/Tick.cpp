@@ -128,7 +128,7 @@ void UncoverForDiscBack(PlayerWindow& window) {
   window.changer().ReadMode();
   // A program confirmed while the LCD was covered (its drive lost the disc while the editor
   // was open, and OK went on to a disc the program plays) is kept; any other mode starts over.
-  if (state.programMode == ProgramMode::Off) window.ModeReset();
+  if (state.modes.Program() == ProgramMode::Off) window.ModeReset();
   window.RefreshIndicators();
   window.engine.trackEntryState = TrackEntryState::None;
   window.changer().ReloadDisc(window.changer().CurrentDisc());
@@ -174,7 +174,7 @@ void PlayerWindow::OnTimer(unsigned) {
   BlinkPlayButton(*this);
   ReportSettingsFileProblems();  // a volume that could not be kept, from a click or the desktop
 
-  if (state.playIndex == -1 && state.programMode == ProgramMode::Idle) {
+  if (state.playIndex == -1 && state.modes.Program() == ProgramMode::Idle) {
     // A program was just loaded: show its first entry.
     state.playIndex = 0;
     SelectEntry(0, 1);
@@ -198,7 +198,7 @@ void PlayerWindow::OnTimer(unsigned) {
 
   changer_.ReadMode();
   if (changer_.Transport() == TransportState::NotReady) {
-    if (!engine.lcdCovered && state.programMode == ProgramMode::Off) {
+    if (!engine.lcdCovered && state.modes.Program() == ProgramMode::Off) {
       CoverForDiscGone(*this);
       return;
     }

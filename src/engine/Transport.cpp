@@ -34,7 +34,7 @@ void PlayerWindow::PlayPause() {
   }
 
   // Play starts here: the list repeats while the REPEAT lamp is lit, also from a typed number.
-  if (state.repeatMode == RepeatMode::Idle) SetRepeatMode(RepeatMode::Playing);
+  if (state.modes.Repeat() == RepeatMode::Idle) state.modes.SetRepeat(RepeatMode::Playing);
   if (engine.trackEntryState != TrackEntryState::None) {
     if (state.startupDiscRequest != 0) {
       // The slot named on the command line plays from its first track.
@@ -57,15 +57,16 @@ void PlayerWindow::PlayPause() {
   }
 
   engine.trackEntryState = TrackEntryState::None;
-  if (state.programMode != ProgramMode::Off) {
-    SetProgramMode(ProgramMode::Playing);
+  if (state.modes.Program() != ProgramMode::Off) {
+    state.modes.SetProgram(ProgramMode::Playing);
     // PLAY before the tick has taken up a program just chosen: it plays from its first entry.
     if (state.playIndex < 0) state.playIndex = 0;
-  } else if (state.shuffleMode == ShuffleMode::Selected) {
-    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
-    SetShuffleMode(ShuffleMode::Playing);
-  } else if (state.shuffleMode != ShuffleMode::Playing) {
-    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  } else if (state.modes.Shuffle() == ShuffleMode::Selected) {
+    state.playCount =
+        state.modes.Scope() == DiscScope::AllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
+    state.modes.SetShuffle(ShuffleMode::Playing);
+  } else if (state.modes.Shuffle() != ShuffleMode::Playing) {
+    state.playCount = state.modes.Scope() == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
   }
   // playIndex stays: play goes on from the entry it names (0 after a stop). A list that came
   // out shorter than that (a disc that could not be read) starts again from its top.
@@ -82,14 +83,14 @@ void PlayerWindow::StopPlay() {
   engine.enteredTrack = 0;
   engine.indexAdvanced = false;
   PauseRunningModes();
-  if (state.repeatMode == RepeatMode::Playing) SetRepeatMode(RepeatMode::Idle);
+  if (state.modes.Repeat() == RepeatMode::Playing) state.modes.SetRepeat(RepeatMode::Idle);
 
   // A typed number the disc lacks is no place to hold; the list's first entry follows below.
   if (changer_.EndPlay() && changer_.HasTrack(state.currentTrack)) SeekToPosition();
 
   // A selected shuffle or a loaded program keeps its list; every other stop starts afresh.
-  if (state.programMode != ProgramMode::Idle && state.shuffleMode != ShuffleMode::Selected)
-    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  if (state.modes.Program() != ProgramMode::Idle && state.modes.Shuffle() != ShuffleMode::Selected)
+    state.playCount = state.modes.Scope() == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
   if (state.playCount == 0) return;  // nothing to return to
 
   // While a typed number starts, the current slot stays.

@@ -22,8 +22,8 @@ void PressParts(PlayerWindow& player, const PanelElement& element, Point p) {
 }
 
 void PressElements(PlayerWindow& player, Point p, bool needingDisc) {
-  for (const PanelElement* element : kPressOrder)
-    if (element->needsDisc == needingDisc) PressParts(player, *element, p);
+  for (ElementId id : kPressOrder)
+    if (Element(id).needsDisc == needingDisc) PressParts(player, Element(id), p);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ bool DiscGroupReady(PlayerWindow& player) {
   Changer& changer = player.changer();
   if (!changer.IsOpen(changer.CurrentDisc())) return false;
   changer.ReadMode();
-  return changer.Transport() != TransportState::NotReady || state.programMode != ProgramMode::Off;
+  return changer.Transport() != TransportState::NotReady || state.modes.Program() != ProgramMode::Off;
 }
 
 void PressDiscGroup(PlayerWindow& player, Point p) { PressElements(player, p, true); }

@@ -265,9 +265,8 @@ void ProgramDialog::Confirm(Dialog& dialog) {
     state.playList[static_cast<size_t>(row)].track = numbers.track;
   }
   dialog.SetCursor(StandardCursor::Wait);
-  // The mode first: a disc opened without it would replace the play list by its tracks. Its
-  // lamp is lit by the caller, which sets the mode again through the window.
-  state.programMode = ProgramMode::Idle;
+  // The mode first: a disc opened without it would replace the play list by its tracks.
+  state.modes.SetProgram(ProgramMode::Idle);
   // A drive without its disc has nothing to stop, and stopping it would only report it.
   if (changer_.Transport() != TransportState::NotReady && changer_.SlotHoldsDisc(changer_.CurrentDisc()))
     changer_.Stop();

@@ -150,16 +150,16 @@ TEST_F(DeviceTest, PauseWhilePlayingHoldsTheDiscAndIdlesRunningModes) {
   LoadChanger({Disc({100})});
   ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   State().autoPlay = true;
-  State().programMode = ProgramMode::Playing;
-  State().shuffleMode = ShuffleMode::Playing;
+  State().modes.SetProgram(ProgramMode::Playing);
+  State().modes.SetShuffle(ShuffleMode::Playing);
   Forget();
 
   player.Pause();
 
   EXPECT_EQ(Sent(MCI_PAUSE).size(), 1u);
   EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
-  EXPECT_EQ(State().programMode, ProgramMode::Idle);
-  EXPECT_EQ(State().shuffleMode, ShuffleMode::Selected);
+  EXPECT_EQ(State().modes.Program(), ProgramMode::Idle);
+  EXPECT_EQ(State().modes.Shuffle(), ShuffleMode::Selected);
   EXPECT_FALSE(State().autoPlay);
   EXPECT_EQ(player.changer().ReadMode(), static_cast<int>(MCI_MODE_PAUSE));
   EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
@@ -223,7 +223,7 @@ TEST_F(DeviceTest, SeekGoesToTheTrackPositionAndLeavesTheDeviceStopped) {
 
 TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
   LoadChanger({Disc({100})});
-  State().programMode = ProgramMode::Idle;
+  State().modes.SetProgram(ProgramMode::Idle);
   mcit::FailCommand(0, MCI_SET, MCIERR_HARDWARE);
 
   player.EjectOrLoad();
@@ -231,15 +231,14 @@ TEST_F(DeviceTest, AFailedDoorCommandBeepsOnceAndLeavesTheDiscNotReady) {
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_THAT(MessagesShown(), IsEmpty());
   EXPECT_EQ(player.changer().Transport(), TransportState::NotReady);
-  EXPECT_EQ(State().programMode, ProgramMode::Idle);  // nothing else changes
+  EXPECT_EQ(State().modes.Program(), ProgramMode::Idle);  // nothing else changes
 }
 
 TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   LoadChanger({Disc({100, 200, 300})});
   State().autoPlay = true;
-  State().programMode = ProgramMode::Idle;
-  State().discScope = DiscScope::AllDiscs;
-  player.buttons.programOn = true;
+  State().modes.SetProgram(ProgramMode::Idle);
+  State().modes.SetScope(DiscScope::AllDiscs);
   player.engine.trackEntryState = TrackEntryState::TwoDigits;
   player.buttons.playEnabled = true;
 
@@ -249,9 +248,8 @@ TEST_F(DeviceTest, EjectOpensTheDoorAndLoadClosesItAndReadsTheDisc) {
   ASSERT_FALSE(sets.empty());
   EXPECT_EQ(sets[0].flags, MCI_SET_DOOR_OPEN);
   EXPECT_FALSE(State().autoPlay);
-  EXPECT_EQ(State().programMode, ProgramMode::Off);
-  EXPECT_EQ(State().discScope, DiscScope::CurrentDisc);
-  EXPECT_FALSE(player.buttons.programOn);
+  EXPECT_EQ(State().modes.Program(), ProgramMode::Off);
+  EXPECT_EQ(State().modes.Scope(), DiscScope::CurrentDisc);
   EXPECT_EQ(player.engine.trackEntryState, TrackEntryState::None);
   EXPECT_FALSE(player.buttons.playEnabled);
   EXPECT_EQ(player.changer().Transport(), TransportState::NotReady);

@@ -37,7 +37,7 @@ TEST_F(DeviceTest, OpenDiscReadsTheDiscAndBuildsItsOrder) {
 
 TEST_F(DeviceTest, OpenDiscKeepsALoadedProgram) {
   DefineSlots({Disc({100, 200, 300, 400})});
-  State().programMode = ProgramMode::Idle;
+  State().modes.SetProgram(ProgramMode::Idle);
   State().playCount = 9;
   EXPECT_EQ(player.changer().OpenDisc(), DeviceResult::Ok);
   EXPECT_EQ(State().playCount, 9);

@@ -51,7 +51,7 @@ class PlayerScenario : public ::testing::Test {
       state.playList[i].track = static_cast<int8_t>(tracks[i]);
     }
     state.playCount = static_cast<int32_t>(tracks.size());
-    state.programMode = ProgramMode::Idle;
+    state.modes.SetProgram(ProgramMode::Idle);
     state.playIndex = -1;
   }
   bool Plays(unsigned track) const {

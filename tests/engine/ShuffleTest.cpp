@@ -36,10 +36,9 @@ class ShuffleTest : public PlayerScenario {
 
 TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
   StartWithDisc(std::vector<double>(20, 30.0));
-  state.shuffleMode = ShuffleMode::Selected;
-  player.buttons.shuffleOn = true;
+  state.modes.SetShuffle(ShuffleMode::Selected);
   host.AltKey('p');
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Playing);
   std::vector<int> first = Tracks();
   std::vector<int> sorted = first;
   std::sort(sorted.begin(), sorted.end());
@@ -49,7 +48,7 @@ TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
   EXPECT_NE(first, inOrder);
 
   host.AltKey('s');
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Selected);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Selected);
   EXPECT_EQ(Tracks(), first);  // stop keeps the shuffled list
   host.AltKey('p');
   EXPECT_EQ(Tracks(), first);  // shuffled again, in the same second
@@ -62,13 +61,13 @@ TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
 
 TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
   StartWithDisc(std::vector<double>(10, 30.0));
-  state.shuffleMode = ShuffleMode::Selected;
+  state.modes.SetShuffle(ShuffleMode::Selected);
   host.AltKey('p');
   host.Tick();
   std::vector<int> list = Tracks();
   unsigned playing = state.currentTrack;
   host.AltKey('p');
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Selected);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Selected);
   wallSeconds = 2000;
   host.AltKey('p');
   host.Tick();
@@ -81,8 +80,8 @@ TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
 TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
   Start({{'D', mcit::TocFromLengths({30, 30, 30, 30})}, {'E', mcit::TocFromLengths({30, 30, 30, 30})}});
   host.Tick();
-  state.shuffleMode = ShuffleMode::Selected;
-  state.discScope = DiscScope::AllDiscs;
+  state.modes.SetShuffle(ShuffleMode::Selected);
+  state.modes.SetScope(DiscScope::AllDiscs);
   host.AltKey('p');
   host.Tick();
   ASSERT_EQ(player.changer().Transport(), TransportState::Playing);
@@ -112,7 +111,7 @@ TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
   Start({{'D', mcit::TocFromLengths({30, 30, 30})},
          {'E', std::nullopt},
          {'F', mcit::TocFromLengths({30, 30})}});
-  state.discScope = DiscScope::AllDiscs;
+  state.modes.SetScope(DiscScope::AllDiscs);
   state.playCount = player.BuildShuffledAllDiscs();
   ASSERT_EQ(state.playCount, 5);
   std::vector<std::pair<int, int>> entries;

@@ -92,8 +92,7 @@ TEST_F(TransportTest, WithThePauseBetweenTracksTheNextEntryStartsOnTheFourthTick
 
 TEST_F(TransportTest, RepeatStartsTheListAgainAtEntryZero) {
   StartWithDisc({2, 2});
-  player.buttons.repeatOn = true;
-  state.repeatMode = RepeatMode::Playing;
+  state.modes.SetRepeat(RepeatMode::Playing);
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return Plays(2); }));
@@ -109,12 +108,12 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 3u);
   host.AltKey('p');
-  EXPECT_EQ(state.programMode, ProgramMode::Playing);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Playing);
   host.Tick();
   EXPECT_TRUE(Plays(3));
   ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
   ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }));
-  EXPECT_EQ(state.programMode, ProgramMode::Idle);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Idle);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);  // the program stays loaded
   EXPECT_EQ(state.playList[0].track, 3);
@@ -263,19 +262,18 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
 
 TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBackStopped) {
   StartWithDisc({60, 60, 60});
-  player.buttons.repeatOn = true;  // repeat was chosen and is playing
-  state.repeatMode = RepeatMode::Playing;
-  player.buttons.shuffleOn = true;
+  state.modes.SetRepeat(RepeatMode::Playing);  // repeat was chosen and is playing
   host.AltKey('p');
   host.Tick(5);
   ASSERT_TRUE(Plays(1));
+  state.modes.SetShuffle(ShuffleMode::Playing);
 
   mcit::SetDoorOpen('D', true);
   host.Tick();
   EXPECT_TRUE(player.engine.lcdCovered);
   EXPECT_EQ(At(player.layout.lcd), 380);
   EXPECT_EQ(window->Caption(), "TARVIK [D1 Not Ready...]");
-  EXPECT_FALSE(player.buttons.shuffleOn);
+  EXPECT_EQ(At(player.layout.shuffleButton), 158);
   host.Tick(3);
   EXPECT_EQ(At(player.layout.lcd), 380);
 
@@ -288,8 +286,7 @@ TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBa
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.currentTrack, 1u);
   // Repeat survives the disc change, and its lamp says so.
-  EXPECT_TRUE(player.buttons.repeatOn);
-  EXPECT_EQ(state.repeatMode, RepeatMode::Idle);
+  EXPECT_EQ(state.modes.Repeat(), RepeatMode::Idle);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Tick();
   EXPECT_EQ(window->Caption(), "TARVIK [D1 T01 00:00]");

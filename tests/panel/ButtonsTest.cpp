@@ -130,7 +130,7 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(player.buttons.repeatHeld, 0);
   host.Release(kRepeat);
-  EXPECT_FALSE(player.buttons.repeatOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 158);
 
   host.Click(kStop);
   host.Click(TrackButton(1));
@@ -138,23 +138,46 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   host.ClearBeeps();
   host.Click(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
-  EXPECT_FALSE(player.buttons.repeatOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 158);
 }
 
 TEST_F(ButtonsTest, RepeatLightsAtOnceAndTogglesAtTheRelease) {
   StartWithDisc({60});
   host.Tick();
   host.Press(kRepeat);
-  EXPECT_EQ(state.repeatMode, RepeatMode::Playing);
+  EXPECT_TRUE(state.modes.RepeatsAtEnd());
   EXPECT_EQ(At(player.layout.repeatLabel), 198);  // the preview
+  EXPECT_EQ(At(player.layout.repeatButton), 159);
   host.Release(kRepeat);
-  EXPECT_TRUE(player.buttons.repeatOn);
+  EXPECT_EQ(state.modes.Repeat(), RepeatMode::Playing);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Click(kRepeat);
-  EXPECT_FALSE(player.buttons.repeatOn);
-  EXPECT_EQ(state.repeatMode, RepeatMode::Off);
+  EXPECT_EQ(At(player.layout.repeatButton), 158);
+  EXPECT_EQ(state.modes.Repeat(), RepeatMode::Off);
   EXPECT_EQ(At(player.layout.repeatLabel), 199);
 }
+
+// REPEAT held down repeats already: a list that ends meanwhile starts again, and the release
+// then switches repeat on (or, when it was on, off for the next end).
+class RepeatHeldTest : public ButtonsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RepeatHeldTest, AListThatEndsWhileRepeatIsHeldStartsAgain) {
+  const bool wasOn = GetParam();
+  StartWithDisc({2, 2});
+  host.Tick();
+  if (wasOn) host.Click(kRepeat);
+  host.Click(kPlay);
+  ASSERT_TRUE(TickUntil([&] { return Plays(2); }));
+  host.Press(kRepeat);
+  EXPECT_TRUE(TickUntil([&] { return Plays(1); }));
+  EXPECT_EQ(At(player.layout.repeatButton), 159);  // down, whatever the mode
+  host.Release(kRepeat);
+  EXPECT_EQ(state.modes.Repeat(), wasOn ? RepeatMode::Off : RepeatMode::Playing);
+  EXPECT_EQ(At(player.layout.repeatButton), wasOn ? 158 : 161);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonsTest, RepeatHeldTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "RepeatWasOn" : "RepeatWasOff"; });
 
 TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
   StartWithDisc({60, 60, 60});
@@ -163,8 +186,7 @@ TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
   host.Press(kProgram);
   EXPECT_EQ(At(player.layout.programLabel), 220);  // the preview
   host.Release(kProgram);
-  EXPECT_FALSE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Off);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Off);
   EXPECT_EQ(state.playCount, 3);
   EXPECT_EQ(At(player.layout.programLabel), 219);
   EXPECT_EQ(At(player.layout.programButton), 158);
@@ -177,8 +199,8 @@ TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
   host.Tick();
   host.Click(kShuffle);
   host.Click(kAllDisc);
-  ASSERT_TRUE(player.buttons.shuffleOn);
-  ASSERT_TRUE(player.buttons.allDiscOn);
+  ASSERT_EQ(At(player.layout.shuffleButton), 161);
+  ASSERT_EQ(At(player.layout.allDiscButton), 161);
   host.QueueDialogScript([&](platform::ui::HeadlessDialog& d) {
     // The lamp shows the mode to come while the program is chosen.
     EXPECT_EQ(At(player.layout.programButton), 161);
@@ -187,14 +209,12 @@ TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
     d.Click(platform::ui::IDOK);
   });
   host.Click(kProgram);
-  EXPECT_TRUE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Idle);
-  EXPECT_FALSE(player.buttons.shuffleOn);
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
-  EXPECT_FALSE(player.buttons.allDiscOn);
-  EXPECT_EQ(state.discScope, DiscScope::CurrentDisc);
+  EXPECT_EQ(At(player.layout.programButton), 161);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Idle);
   EXPECT_EQ(At(player.layout.shuffleButton), 158);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Off);
   EXPECT_EQ(At(player.layout.allDiscButton), 158);
+  EXPECT_EQ(state.modes.Scope(), DiscScope::CurrentDisc);
 }
 
 // The program is switched off again before the tick took up its first entry (a quick second
@@ -207,10 +227,10 @@ TEST_F(ButtonsTest, ProgramSwitchedOffBeforeTheNextTickPlaysTheDiscFromItsTop) {
     d.Click(platform::ui::IDOK);
   });
   host.Click(kProgram);
-  ASSERT_TRUE(player.buttons.programOn);
+  ASSERT_EQ(At(player.layout.programButton), 161);
   host.Click(kProgram);
-  EXPECT_FALSE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Off);
+  EXPECT_EQ(At(player.layout.programButton), 158);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Off);
   EXPECT_EQ(state.playIndex, 0);
   host.Click(kPlay);
   host.Tick();
@@ -224,22 +244,22 @@ TEST_F(ButtonsTest, ShuffleWhilePlayingStopsAndPlaysInTheNewOrder) {
   host.Tick();
   ASSERT_TRUE(Plays(1));
   host.Click(kShuffle);
-  EXPECT_TRUE(player.buttons.shuffleOn);
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);  // the imitated PLAY took the shuffled list into use
+  EXPECT_EQ(At(player.layout.shuffleButton), 161);
+  EXPECT_EQ(state.modes.Shuffle(),
+            ShuffleMode::Playing);  // the imitated PLAY took the shuffled list into use
   EXPECT_TRUE(state.autoPlay);
   host.Click(kShuffle);
-  EXPECT_FALSE(player.buttons.shuffleOn);
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
+  EXPECT_EQ(At(player.layout.shuffleButton), 158);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Off);
 }
 
 TEST_F(ButtonsTest, AllDiscWhileStoppedOnlyChoosesTheScope) {
   Start({{'D', mcit::TocFromLengths({60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
   host.Click(kAllDisc);
-  EXPECT_TRUE(player.buttons.allDiscOn);
-  EXPECT_EQ(state.discScope, DiscScope::AllDiscs);
-  EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(At(player.layout.allDiscButton), 161);
+  EXPECT_EQ(state.modes.Scope(), DiscScope::AllDiscs);
+  EXPECT_FALSE(state.autoPlay);
 }
 
 TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {

@@ -72,14 +72,10 @@ Outcome RunPlayer(const std::function<void(HeadlessHost&)>& act) {
                      s.volume,
                      s.balance,
                      s.volumeState,
-                     static_cast<int>(s.repeatMode),
-                     static_cast<int>(s.shuffleMode),
-                     static_cast<int>(s.discScope),
-                     static_cast<int>(s.programMode),
-                     b.repeatOn,
-                     b.shuffleOn,
-                     b.allDiscOn,
-                     b.programOn,
+                     static_cast<int>(s.modes.Repeat()),
+                     static_cast<int>(s.modes.Shuffle()),
+                     static_cast<int>(s.modes.Scope()),
+                     static_cast<int>(s.modes.Program()),
                      b.totalTimeMode,
                      static_cast<int>(player.engine.trackEntryState)};
     host.Destroy();

@@ -158,7 +158,7 @@ TEST_F(ProgramDialogTest, AProgramMixesDiscsAndOkHandsItToTheEngine) {
   EXPECT_EQ(s.playCount, 3);
   EXPECT_EQ((std::vector<tarvik::PlayEntry>{s.playList[0], s.playList[1], s.playList[2]}),
             (std::vector<tarvik::PlayEntry>{{0, 5}, {1, 1}, {1, 19}}));
-  EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
+  EXPECT_EQ(s.modes.Program(), tarvik::ProgramMode::Idle);
   EXPECT_EQ(s.playIndex, -1);
   EXPECT_EQ(changer.CurrentDisc(), 1);  // choosing a disc made it current for the whole player
 }
@@ -340,18 +340,18 @@ TEST_F(ProgramDialogTest, AnEmptySlotsDiscButtonLeavesThePlayerOnItsDiscAndOkKee
   ASSERT_EQ(s.playCount, 1);
   EXPECT_EQ(s.playList[0].disc, 0);
   EXPECT_EQ(s.playList[0].track, 3);
-  EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
+  EXPECT_EQ(s.modes.Program(), tarvik::ProgramMode::Idle);
 }
 
 TEST_F(ProgramDialogTest, OkWithAnEmptyProgramBeepsAndCancelLeavesThePlayListAlone) {
   State().playCount = 7;
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.PressEscape(); }), IDCANCEL);
   EXPECT_EQ(State().playCount, 7);
-  EXPECT_EQ(State().programMode, tarvik::ProgramMode::Off);
+  EXPECT_EQ(State().modes.Program(), tarvik::ProgramMode::Off);
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.Click(IDOK); }), IDOK);
   EXPECT_EQ(State().playCount, 0);  // the caller gives the old count back
-  EXPECT_EQ(State().programMode, tarvik::ProgramMode::Off);
+  EXPECT_EQ(State().modes.Program(), tarvik::ProgramMode::Off);
   EXPECT_EQ(host.Beeps(), 2);
 }
 

@@ -37,8 +37,8 @@ TEST_F(ProgramOnPlayerTest, OkAfterTheCurrentDiscWentAwayMakesTheFirstPlayableEn
   EXPECT_EQ(player.changer().CurrentDisc(), 1);
   // The panel shows the disc again with the program kept, and PLAY plays it.
   ASSERT_TRUE(TickUntil([&] { return !player.engine.lcdCovered; }, 20));
-  EXPECT_TRUE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Idle);
+  EXPECT_EQ(At(player.layout.programButton), 161);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Idle);
   host.Click(kPlay);
   EXPECT_TRUE(TickUntil([&] { return player.changer().CurrentDisc() == 1 && Plays(2); }, 200));
   ASSERT_EQ(state.playCount, 1);

@@ -64,7 +64,8 @@ struct Lamps {
   bool operator==(const Lamps&) const = default;
 };
 
-Lamps LampsOf(const ButtonFields& b) { return {b.repeatOn, b.programOn, b.shuffleOn, b.allDiscOn}; }
+constexpr uint16_t kLedLit = 161;  // a play-mode button's LED, lit and dark
+constexpr uint16_t kLedDark = 158;
 
 std::ostream& operator<<(std::ostream& out, const Lamps& l) {
   return out << "REPEAT " << l.repeat << ", PROGRAM " << l.program << ", SHUFFLE " << l.shuffle
@@ -163,7 +164,7 @@ class SoakTest : public ::testing::Test {
   // cancelled. What the click did to the lamps is checked against what the button means.
   void ClickModeButton(ModeButton button) {
     PlayerWindow& p = *player_;
-    const Lamps before = LampsOf(p.buttons);
+    const Lamps before = LampsShown();
     struct Target {
       tarvik::Point point;
       bool ButtonFields::*held;
@@ -212,21 +213,52 @@ class SoakTest : public ::testing::Test {
           break;
       }
     }
-    ASSERT_EQ(LampsOf(p.buttons), expected) << "lamps before the click: " << before;
+    ASSERT_EQ(LampsShown(), expected) << "lamps before the click: " << before;
   }
 
-  // Each lamp is lit exactly while its mode is on, and a program plays in its own order only.
+  // The lamps as the panel shows them: the LED last drawn on each mode button.
+  Lamps LampsShown() const {
+    const tarvik::PanelLayout& l = player_->layout;
+    auto lit = [&](tarvik::Point p) { return window_->BitmapAt(p.x, p.y) == kLedLit; };
+    return {lit(l.repeatButton), lit(l.programButton), lit(l.shuffleButton), lit(l.allDiscButton)};
+  }
+
+  // Each lamp the panel shows is lit exactly while its mode is on (a button held down shows its
+  // down face instead), and a program plays in its own order only.
   void CheckModes() {
-    const PlayerState& s = tarvik::State();
-    const Lamps lamps = LampsOf(player_->buttons);
-    ASSERT_EQ(lamps.repeat, s.repeatMode != tarvik::RepeatMode::Off)
-        << "repeatMode " << static_cast<int>(s.repeatMode);
-    ASSERT_EQ(lamps.program, s.programMode != tarvik::ProgramMode::Off)
-        << "programMode " << static_cast<int>(s.programMode);
-    ASSERT_EQ(lamps.shuffle, s.shuffleMode != tarvik::ShuffleMode::Off)
-        << "shuffleMode " << static_cast<int>(s.shuffleMode);
-    ASSERT_EQ(lamps.allDisc, s.discScope == tarvik::DiscScope::AllDiscs)
-        << "discScope " << static_cast<int>(s.discScope);
+    const PlayerWindow& p = *player_;
+    const tarvik::PlayModes& modes = tarvik::State().modes;
+    struct Shown {
+      tarvik::PlayMode mode;
+      tarvik::Point button;
+      bool held;
+      tarvik::Point label;
+      uint16_t litLabel;
+      uint16_t blankLabel;
+    };
+    const Shown shown[] = {{tarvik::PlayMode::Repeat, p.layout.repeatButton, p.buttons.repeatHeld,
+                            p.layout.repeatLabel, 198, 199},
+                           {tarvik::PlayMode::Program, p.layout.programButton, p.buttons.programHeld,
+                            p.layout.programLabel, 220, 219},
+                           {tarvik::PlayMode::Shuffle, p.layout.shuffleButton, p.buttons.shuffleHeld,
+                            p.layout.shuffleLabel, 210, 216},
+                           {tarvik::PlayMode::AllDisc, p.layout.allDiscButton, p.buttons.allDiscHeld,
+                            p.layout.allDiscLabel, 218, 217}};
+    for (const Shown& lamp : shown) {
+      if (lamp.held) continue;  // its label shows the preview
+      const bool on = modes.IsOn(lamp.mode);
+      const uint16_t led = window_->BitmapAt(lamp.button.x, lamp.button.y);
+      ASSERT_EQ(led, on ? kLedLit : kLedDark)
+          << "mode " << static_cast<int>(lamp.mode) << ": repeat " << static_cast<int>(modes.Repeat())
+          << ", program " << static_cast<int>(modes.Program()) << ", shuffle "
+          << static_cast<int>(modes.Shuffle()) << ", scope " << static_cast<int>(modes.Scope());
+      // A notice covering the LCD hides the labels.
+      if (!p.engine.lcdCovered) {
+        ASSERT_EQ(window_->BitmapAt(lamp.label.x, lamp.label.y), on ? lamp.litLabel : lamp.blankLabel)
+            << "the label of mode " << static_cast<int>(lamp.mode);
+      }
+    }
+    const Lamps lamps = LampsShown();
     ASSERT_FALSE(lamps.program && (lamps.shuffle || lamps.allDisc)) << lamps;
   }
 
@@ -238,8 +270,8 @@ class SoakTest : public ::testing::Test {
     ASSERT_GE(s.playCount, 0);
     ASSERT_LE(s.playCount, tarvik::kPlayListCapacity);
     // A program just loaded waits at -1 for the tick to select its first entry.
-    ASSERT_GE(s.playIndex, s.programMode == tarvik::ProgramMode::Idle ? -1 : 0)
-        << "programMode " << static_cast<int>(s.programMode) << " transport "
+    ASSERT_GE(s.playIndex, s.modes.Program() == tarvik::ProgramMode::Idle ? -1 : 0)
+        << "programMode " << static_cast<int>(s.modes.Program()) << " transport "
         << static_cast<int>(c.Transport()) << " playCount " << s.playCount;
     ASSERT_LE(s.playIndex, s.playCount) << "the next entry lies inside the list, or just past its end";
     for (int i = 0; i < s.playCount; ++i) {
