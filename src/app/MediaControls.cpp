@@ -42,6 +42,10 @@ void MediaControls::OnTick() {
   searchingLastTick_ = player_.buttons.ffHeld || player_.buttons.rewHeld;
 }
 
+void MediaControls::TrackChanged() {
+  if (bus_) bus_->Publish();
+}
+
 int64_t MediaControls::PositionUs() const {
   const PlayerState& state = State();
   return static_cast<int64_t>(device::WholeSeconds(state.trackTime)) * platform::sys::kMicrosPerSecond;

@@ -23,6 +23,8 @@ class MediaControls final : public platform::desktop::MediaPlayerControls {
   // At each tick: what changed goes to the clients, and a search or seek that moved the
   // position is announced.
   void OnTick();
+  // At once: the disc played on into another track, which the clients hear of as it starts.
+  void TrackChanged();
 
   platform::desktop::PlayerProperties Properties() override;
   void Raise() override;

@@ -59,6 +59,9 @@ struct Settings {
   int totalDspTime = 10000;
   int skipTime = 10;
   int skipWaitTime = 16384;
+  // Each track ends with the drive stopping and the next starts after the sequencer's settling
+  // ticks, instead of the disc playing on from one track into the next.
+  bool pauseBetweenTracks = false;
   bool auxInSelected = false;  // the auxiliary input, else the CD input
   // The input AuxMode keeps: the one last chosen, which stays chosen for the next run while
   // this one falls back to the CD input on a machine that lacks the other.
@@ -76,6 +79,8 @@ struct EngineFields {
   bool indexAdvanced = false;
   int lastStartedTrack = 255;
   int lastStartedDisc = 255;
+  // The last track of the play the device was given: it plays the tracks up to it straight on.
+  unsigned runLastTrack = 0;
   bool lcdCovered = false;
   bool changerPresent = false;
 };
@@ -151,9 +156,12 @@ class PlayerWindow : public platform::ui::WindowEvents, private ChangerView, pri
   int SeekToPosition();
   // The track's length into the length shown (0:00 when it cannot be measured).
   void MeasureTrack(unsigned track);
-  // Plays the track from that time to its end (or for the run mode's few seconds); a track
-  // the disc lacks sets the time shown to 0:00. The changer's answer.
-  int PlayTrackFrom(unsigned track, device::MsfTime from);
+  // Plays the track from that time to its end, or on to the end of `lastTrack` (0: the track
+  // itself), or for the run mode's few seconds; a track the disc lacks sets the time shown to
+  // 0:00. The changer's answer.
+  int PlayTrackFrom(unsigned track, device::MsfTime from, unsigned lastTrack = 0);
+  // Plays on from the very sample where the device paused, to the end of `lastTrack`.
+  int PlayOnFromPause(unsigned lastTrack);
   void Pause();
   void EjectOrLoad();
   // The next or previous disc, and the drive asked where it is once it has settled.
@@ -168,6 +176,19 @@ class PlayerWindow : public platform::ui::WindowEvents, private ChangerView, pri
   void EndProgramPlay();     // program play off, its list no longer waiting for the tick
   void PauseRunningModes();  // Stop and Pause: a running program or shuffle becomes idle
   void RunSequencer();
+  // Where a play of the current track starts: at the track's start, at the position the panel
+  // shows (a search, a resume after a skip), or at the very sample the device paused at.
+  enum class PlayFrom { TrackStart, ShownPosition, WherePaused };
+  // Plays the current track, and on into the next tracks while the list's entries after
+  // `entry` are the next tracks of the same disc (engine/TrackRun.cpp).
+  int PlayRun(int entry, PlayFrom from);
+  unsigned LastTrackOfRun(int entry) const;
+  // The entry the device plays: the one before playIndex once the sequencer has counted it.
+  int PlayingEntry() const;
+  // The list moves on through the run the device plays, up to `track`.
+  void FollowRun(unsigned track);
+  // The paused device still stands in the second the panel shows.
+  bool DeviceHoldsShownPosition();
   void PlayPause();
   void StopPlay();
   void PressPlay();

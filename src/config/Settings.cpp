@@ -32,6 +32,9 @@ constexpr NumberSetting kTotalDspTime{"TotalDspTime", 10000};  // 0 turns the pr
 // A search step of one second up to ten minutes.
 constexpr NumberSetting kSkipTime{"SkipTime", 10, 1, 600};
 constexpr NumberSetting kSkipWaitTime{"SkipWaitTime", 16384};  // kept for the file's sake only
+// 1: the drive stops at the end of each track and the next starts after a short pause; 0 (the
+// default): a disc plays on from one track into the next without a break.
+constexpr NumberSetting kPauseBetweenTracks{"PauseBetweenTracks", 0, 0, 1};
 
 int ReadNumber(const NumberSetting& setting, const std::string& file) {
   return NumberInForce(GetPrivateProfileString(kConfig, setting.key, "", file), setting);
@@ -80,10 +83,12 @@ void PlayerWindow::LoadSettings() {
   settings.totalDspTime = ReadNumber(kTotalDspTime, file);
   settings.skipTime = ReadNumber(kSkipTime, file);
   settings.skipWaitTime = ReadNumber(kSkipWaitTime, file);
+  settings.pauseBetweenTracks = ReadNumber(kPauseBetweenTracks, file) != 0;
   WritePrivateProfileInt(kConfig, kTimer.key, settings.timerInterval, file);
   WritePrivateProfileInt(kConfig, kTotalDspTime.key, settings.totalDspTime, file);
   WritePrivateProfileInt(kConfig, kSkipTime.key, settings.skipTime, file);
   WritePrivateProfileInt(kConfig, kSkipWaitTime.key, settings.skipWaitTime, file);
+  WritePrivateProfileInt(kConfig, kPauseBetweenTracks.key, settings.pauseBetweenTracks ? 1 : 0, file);
 
   std::string auxMode = GetPrivateProfileString(kConfig, kAuxMode, "", file);
   settings.auxInSelected = settings.auxInKept = auxMode == kAuxIn;

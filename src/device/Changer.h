@@ -128,12 +128,19 @@ class Changer {
   std::optional<device::MsfTime> TrackLength(unsigned track);
   // Where the current device is now; nothing (and not ready) when it cannot tell.
   std::optional<DrivePosition> ReadPosition();
+  // The track and the second the current device stands in; nothing when it cannot tell, which
+  // leaves the transport state as it is.
+  std::optional<TrackTime> ReadPlace();
 
   // --- Transport ---
-  // Plays from the place to the end of its track, or stops `stopAfter` seconds into it.
-  // 0 playing, -2 the track is not on the disc, -1 the device refused or the track has no
-  // length.
-  int PlayTrack(TrackTime from, std::optional<int> stopAfter = std::nullopt);
+  // Plays from the first frame of the place's second to the very end of its track, or on
+  // through the tracks after it to the end of `lastTrack` (0: the place's track) without a
+  // break; `stopAfter` seconds into the last track when that is earlier. 0 playing, -2 a
+  // track is not on the disc, -1 the device refused or the track has no length.
+  int PlayTrack(TrackTime from, std::optional<int> stopAfter = std::nullopt, unsigned lastTrack = 0);
+  // Plays on from the very sample where the device paused to the end of `lastTrack` (or
+  // `stopAfter` seconds into it), as PlayTrack answers.
+  int PlayOn(unsigned lastTrack, std::optional<int> stopAfter = std::nullopt);
   int Seek(TrackTime to);
   // Stops the device; a failure is reported as a disc to check.
   int Stop();
@@ -153,6 +160,10 @@ class Changer {
   platform::mci::MCIERROR ReadElapsedDiscTime();
   void ShowFirstSoundTrack(int slot, TrackTime start);
   std::nullopt_t FailReading(std::string_view text);
+  // Where a play through `lastTrack` ends: the track's end, or `stopAfter` seconds into it
+  // when that is earlier; nothing for a track of no length.
+  std::optional<device::MsfTime> PlayEnd(unsigned lastTrack, std::optional<int> stopAfter);
+  int StartPlay(uint32_t flags, platform::mci::MCI_PLAY_PARMS& params);
 
   // Reports.
   void ShowDriverFailure(platform::mci::MCIERROR error, std::string_view debugText);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The transport commands of the current device: play a track, seek, stop and pause.
+// The transport commands of the current device: play a track (or a run of tracks straight on),
+// play on from a pause, seek, stop and pause.
 
 #include <string>
 
@@ -14,33 +15,53 @@ using device::MsfTime;
 
 namespace {
 
-// A play starts on frame 1 of its second, as the drive has always been asked to.
-constexpr uint32_t kStartFrame = 1;
-constexpr MsfTime kOneFrame{0, 0, 1};
-
 uint32_t Tmsf(unsigned track, MsfTime time) {
   return MCI_MAKE_TMSF(track, static_cast<uint32_t>(time.minutes), static_cast<uint32_t>(time.seconds),
                        static_cast<uint32_t>(time.frames));
 }
 
+// The earlier of two times inside a track.
+MsfTime Earlier(MsfTime a, MsfTime b) { return device::SubtractMsf(a, b) ? b : a; }
+
 }  // namespace
 
-int Changer::PlayTrack(TrackTime from, std::optional<int> stopAfter) {
-  if (!HasTrack(from.track)) return -2;
-
-  MCI_PLAY_PARMS params;
-  params.dwFrom = Tmsf(from.track, {from.time.minutes, from.time.seconds, static_cast<int>(kStartFrame)});
+std::optional<MsfTime> Changer::PlayEnd(unsigned lastTrack, std::optional<int> stopAfter) {
+  // The device stops where the track after the last begins: the last frame of the track is
+  // heard, and the pause before the next track where the disc has one.
   busy_ = true;
-  std::optional<MsfTime> length = TrackLength(from.track);
+  std::optional<MsfTime> length = TrackLength(lastTrack);
   busy_ = false;
   MsfTime end = length.value_or(MsfTime{});
-  if (stopAfter) end = {0, *stopAfter, end.frames};
-  // The last frame of the range, borrowed from the second before when the end falls on frame 0.
-  std::optional<MsfTime> lastFrame = device::SubtractMsf(end, kOneFrame);
-  if (!lastFrame) return -1;  // a track of no length cannot be played
-  params.dwTo = Tmsf(from.track, *lastFrame);
+  // An intro ends at the earlier of its length and the track's end.
+  if (stopAfter) end = Earlier(end, {0, *stopAfter, 0});
+  if (end == MsfTime{}) return std::nullopt;  // a track of no length cannot be played
+  return end;
+}
 
-  if (device::Send(currentDevice_, MCI_PLAY, MCI_FROM | MCI_TO, &params)) return -1;
+int Changer::PlayTrack(TrackTime from, std::optional<int> stopAfter, unsigned lastTrack) {
+  if (lastTrack == 0) lastTrack = from.track;
+  if (!HasTrack(from.track) || !HasTrack(lastTrack)) return -2;
+  std::optional<MsfTime> end = PlayEnd(lastTrack, stopAfter);
+  if (!end) return -1;
+  MCI_PLAY_PARMS params;
+  // From the first frame of the second: a track is heard from its very start.
+  params.dwFrom = Tmsf(from.track, device::WithoutFrames(from.time));
+  params.dwTo = Tmsf(lastTrack, *end);
+  return StartPlay(MCI_FROM | MCI_TO, params);
+}
+
+int Changer::PlayOn(unsigned lastTrack, std::optional<int> stopAfter) {
+  if (!HasTrack(lastTrack)) return -2;
+  std::optional<MsfTime> end = PlayEnd(lastTrack, stopAfter);
+  if (!end) return -1;
+  // A play with an end only goes on from the very sample where the device paused.
+  MCI_PLAY_PARMS params;
+  params.dwTo = Tmsf(lastTrack, *end);
+  return StartPlay(MCI_TO, params);
+}
+
+int Changer::StartPlay(uint32_t flags, MCI_PLAY_PARMS& params) {
+  if (device::Send(currentDevice_, MCI_PLAY, flags, &params)) return -1;
   transport_ = TransportState::Playing;
   // The sound output is opened with the first device; a file it could not write is told at
   // the first play, once, while the disc plays on silently.

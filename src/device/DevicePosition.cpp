@@ -76,4 +76,12 @@ std::optional<DrivePosition> Changer::ReadPosition() {
   return read;
 }
 
+std::optional<TrackTime> Changer::ReadPlace() {
+  uint32_t position = 0;
+  if (SetTimeFormat(currentDevice_, MCI_FORMAT_TMSF) ||
+      QueryStatus(currentDevice_, 0, MCI_STATUS_POSITION, 0, position))
+    return std::nullopt;
+  return InTrack(position);
+}
+
 }  // namespace tarvik

@@ -65,16 +65,27 @@ void PlayerWindow::MeasureTrack(unsigned track) {
   State().trackLength = changer_.TrackLength(track).value_or(MsfTime{});
 }
 
-int PlayerWindow::PlayTrackFrom(unsigned track, MsfTime from) {
+int PlayerWindow::PlayTrackFrom(unsigned track, MsfTime from, unsigned lastTrack) {
   PlayerState& state = State();
-  int result = changer_.PlayTrack({track, from}, PlaySecondsOfRunMode(RunModeOf(state)));
+  if (lastTrack == 0) lastTrack = track;
+  int result = changer_.PlayTrack({track, from}, PlaySecondsOfRunMode(RunModeOf(state)), lastTrack);
   if (result == -2) state.trackTime = {};
+  if (result == 0) engine.runLastTrack = lastTrack;
+  return result;
+}
+
+int PlayerWindow::PlayOnFromPause(unsigned lastTrack) {
+  int result = changer_.PlayOn(lastTrack, PlaySecondsOfRunMode(RunModeOf(State())));
+  if (result == 0) engine.runLastTrack = lastTrack;
   return result;
 }
 
 void PlayerWindow::Pause() {
   State().autoPlay = false;
-  if (changer_.Pause()) PauseRunningModes();
+  if (!changer_.Pause()) return;
+  PauseRunningModes();
+  // The panel shows where the music stopped, in the track heard then.
+  if (RefreshPosition() == 0) FollowRun(State().currentTrack);
 }
 
 void PlayerWindow::EjectOrLoad() {

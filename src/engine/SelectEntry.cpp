@@ -60,8 +60,9 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
     }
     state.currentTrack = track;
     state.trackTime = remembered;
-    // A position found by a search while stopped stays; otherwise go to the track's start.
-    if (device::WholeSeconds(remembered) == 0) {
+    // A position found by a search while stopped stays; otherwise go to the track's start
+    // (the position of the track before, read at the last tick, is no place in this one).
+    if (!engine.playFromPosition) {
       engine::MoveDiscTimeToTrackStart(*this, track);
       engine::MoveTrackTimeToTrackStart(*this, track, track);
     }

@@ -38,6 +38,9 @@ void PlayerWindow::RunSequencer() {
   if (engine.skipRequest == SkipRequest::None) {
     if (!BetweenEntries(state, changer_.Transport())) return;
     if (!state.autoPlay) return;
+    // The device played its run to the end: every track of it counts as played, also those
+    // it went through since the last reading of its position.
+    if (changer_.Transport() == TransportState::Stopped) FollowRun(engine.runLastTrack);
     if (engine.startDelay < engine::kSettleTicks) {
       changer_.SetBusy(true);
       engine.startDelay += 1;
@@ -81,29 +84,31 @@ void PlayerWindow::RunSequencer() {
   if (RunModeOf(state) == RunMode::Intro) {
     state.trackTime = {};
   }
+  // A resumed entry was counted when it first started. Only a resume is held back: an entry
+  // that repeats the one before it (a program may list a track twice) still moves the list on.
+  const bool resumedSameEntry = engine.resumeRequest &&
+                                static_cast<int>(state.currentTrack) == engine.lastStartedTrack &&
+                                changer_.CurrentDisc() == engine.lastStartedDisc && state.playIndex > 0;
+  const int entry = resumedSameEntry ? state.playIndex - 1 : state.playIndex;
   // A refused start is not reported: the next entry follows after the usual delay.
   if (engine.playFromPosition) {
     engine.playFromPosition = false;
-    PlayTrackFrom(state.currentTrack, state.trackTime);
+    PlayRun(entry, PlayFrom::ShownPosition);
+  } else if (engine.resumeRequest) {
+    // Nothing moved the position while paused: the music goes on from the very sample where
+    // it stopped. A skip or a search while paused plays from where it left the panel.
+    PlayRun(entry, DeviceHoldsShownPosition() ? PlayFrom::WherePaused : PlayFrom::ShownPosition);
   } else {
-    PlayTrackFrom(state.currentTrack, {});
+    PlayRun(entry, PlayFrom::TrackStart);
   }
 
   if (state.skippedBack) {
     state.playIndex += 1;
     engine.indexAdvanced = true;
     state.skippedBack = false;
-  } else {
-    // A resumed entry was counted when it first started. Only a resume is held back: an
-    // entry that repeats the one before it (a program may list a track twice) still
-    // moves the list on.
-    bool resumedSameEntry = engine.resumeRequest &&
-                            static_cast<int>(state.currentTrack) == engine.lastStartedTrack &&
-                            changer_.CurrentDisc() == engine.lastStartedDisc && state.playIndex > 0;
-    if (!resumedSameEntry) {
-      state.playIndex += 1;
-      engine.indexAdvanced = true;
-    }
+  } else if (!resumedSameEntry) {
+    state.playIndex += 1;
+    engine.indexAdvanced = true;
   }
   engine.resumeRequest = false;
   engine.lastStartedTrack = static_cast<int>(state.currentTrack);

@@ -29,22 +29,44 @@ void MoveDiscTime(PlayerState& state, int seconds) {
       device::FromSeconds(std::clamp(device::WholeSeconds(state.discTime) + seconds, 0, kLargestSeconds));
 }
 
-// Where a search leaves the position, play goes on from there; while the disc is still, the
-// next PLAY starts there.
+// Where a search leaves the position, play goes on from there (and on through the run of
+// tracks that follow); while the disc is still, the next PLAY starts there.
 void PlayOnFromTrackTime(PlayerWindow& window) {
   PlayerState& state = State();
   if (window.changer().Transport() != TransportState::Paused && state.autoPlay)
-    window.PlayTrackFrom(state.currentTrack, state.trackTime);
+    window.PlayRun(window.PlayingEntry(), PlayerWindow::PlayFrom::ShownPosition);
+  // Still after that (the disc was still, or its play refused): the next PLAY starts there.
+  const TransportState transport = window.changer().Transport();
+  if (transport == TransportState::Stopped || transport == TransportState::Paused)
+    window.engine.playFromPosition = true;
+}
+
+// The track of the entry TRACK UP goes to, as the sequencer finds it.
+unsigned NextEntryTrack(const PlayerWindow& window) {
+  const PlayerState& state = State();
+  if (state.playCount <= 0) return state.currentTrack;
+  int next = window.engine.indexAdvanced ? state.playIndex : state.playIndex + 1;
+  if (next < 0 || next >= state.playCount) next = 0;
+  return state.playList[static_cast<size_t>(next)].track;
 }
 
 // A list of short entries is crossed at most once per step, so no step can hang.
 int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 1); }
 
+// A skip acts on the track heard: the disc may have played on into the next one since the
+// last tick read the position.
+void FollowTrackHeard(PlayerWindow& window) {
+  if (window.changer().Transport() == TransportState::Playing && window.RefreshPosition() == 0)
+    window.FollowRun(State().currentTrack);
+}
+
 }  // namespace
 
 void PlayerWindow::SkipNext() {
   PlayerState& state = State();
+  FollowTrackHeard(*this);
   engine.skipRequest = SkipRequest::Next;
+  engine.playFromPosition = false;
   if (changer_.Transport() != TransportState::Paused) changer_.Stop();
   state.trackTime = {};
   engine.startDelay = engine::kStartAtNextTick;
@@ -52,6 +74,8 @@ void PlayerWindow::SkipNext() {
 
 void PlayerWindow::SkipPrevious() {
   PlayerState& state = State();
+  FollowTrackHeard(*this);
+  engine.playFromPosition = false;
   // At the very start of a track the step goes to the previous entry, not to this one's start.
   engine.skipRequest = TrackSeconds(state) == 0 ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
   changer_.Stop();
@@ -69,18 +93,13 @@ void PlayerWindow::SearchForwardStep() {
   MoveDiscTime(state, step);
   int position = TrackSeconds(state) + step;
   if (position > TrackLengthSeconds(state)) {
-    // Past the end: the sequencer moves on to the next entry at this tick; the step goes
-    // on into it.
+    // Past the end: the sequencer moves on to the next entry at this tick and plays it from
+    // its start; the panel shows that entry's track already.
     SkipNext();
-    engine::MoveDiscTimeToTrackStart(*this, state.currentTrack);
-    MeasureTrack(state.currentTrack);
-    MoveDiscTime(state, step);
-    position = step;
-    if (position > TrackLengthSeconds(state)) {
-      // A track shorter than the step: the next entry starts from its beginning.
-      engine::MoveDiscTimeToTrackStart(*this, state.currentTrack);
-      position = 0;
-    }
+    const unsigned next = NextEntryTrack(*this);
+    state.currentTrack = next;
+    engine::MoveDiscTimeToTrackStart(*this, next);
+    return;
   }
   SetTrackTime(state, position);
   PlayOnFromTrackTime(*this);
@@ -124,8 +143,6 @@ void PlayerWindow::SearchTo(int seconds) {
   MoveDiscTime(state, seconds - TrackSeconds(state));
   SetTrackTime(state, seconds);
   PlayOnFromTrackTime(*this);
-  if (changer_.Transport() == TransportState::Stopped || changer_.Transport() == TransportState::Paused)
-    engine.playFromPosition = true;
 }
 
 }  // namespace tarvik

@@ -19,20 +19,8 @@ constexpr uint32_t kStartupSlotMask = 0xFF;  // the slot in startupDiscRequest's
 void RepeatHeldButtons(PlayerWindow& window) {
   PlayerState& state = State();
   ButtonFields& buttons = window.buttons;
-  auto searchedWhileStill = [&] {
-    // The next PLAY starts where the search left the position.
-    if (window.changer().Transport() == TransportState::Stopped ||
-        window.changer().Transport() == TransportState::Paused)
-      window.engine.playFromPosition = true;
-  };
-  if (buttons.rewHeld) {
-    window.SearchBackStep();
-    searchedWhileStill();
-  }
-  if (buttons.ffHeld) {
-    window.SearchForwardStep();
-    searchedWhileStill();
-  }
+  if (buttons.rewHeld) window.SearchBackStep();
+  if (buttons.ffHeld) window.SearchForwardStep();
   if (buttons.volumeEnabled && state.volumeState == VolumeNormal) {
     if (buttons.volUpHeld) window.VolumeStep(+1);
     if (buttons.volDownHeld) window.VolumeStep(-1);
@@ -150,15 +138,20 @@ void UncoverForDiscBack(PlayerWindow& window) {
   if (window.window()) window.window()->Invalidate();
 }
 
-void NormalTick(PlayerWindow& window) {
+// Returns true when the disc played on into another entry of the list.
+bool NormalTick(PlayerWindow& window) {
   PlayerState& state = State();
+  const int entryBefore = state.playIndex;
   if (window.engine.trackEntryState == TrackEntryState::None) window.EnableControls(1);
-  window.UpdateCaption();
   bool moving = window.changer().Transport() != TransportState::Stopped &&
                 window.changer().Transport() != TransportState::Paused &&
                 window.changer().Transport() != TransportState::NotReady;
-  if (moving && !window.changer().Busy()) window.RefreshPosition();
+  // A run of tracks plays on: the list, the LCD and the caption follow the track heard.
+  if (moving && !window.changer().Busy() && window.RefreshPosition() == 0)
+    window.FollowRun(state.currentTrack);
+  const bool playedOn = state.playIndex != entryBefore;
   window.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
+  window.UpdateCaption();
   if (state.startupDiscRequest != 0) {
     // "/play" named a drive: play its slot as if its first track had been typed.
     window.engine.trackEntryState = TrackEntryState::OneDigit;
@@ -166,6 +159,7 @@ void NormalTick(PlayerWindow& window) {
     window.PressPlay();
   }
   window.RunSequencer();
+  return playedOn;
 }
 
 }  // namespace
@@ -218,7 +212,7 @@ void PlayerWindow::OnTimer(unsigned) {
     UncoverForDiscBack(*this);
     return;
   }
-  NormalTick(*this);
+  if (NormalTick(*this) && mediaControls_) mediaControls_->TrackChanged();
 }
 
 }  // namespace tarvik

@@ -29,7 +29,6 @@ void PlayerWindow::PlayPause() {
     // The sequencer resumes the entry the device holds, from where it paused.
     engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = true;
-    engine.playFromPosition = true;
     engine.resumeRequest = true;
     return;
   }

@@ -30,6 +30,7 @@ TEST(SettingsTest, AFirstRunWritesEveryKeyWithItsDefaultInOrder) {
             "TotalDspTime=10000\n"
             "SkipTime=10\n"
             "SkipWaitTime=16384\n"
+            "PauseBetweenTracks=0\n"
             "AuxMode=CDIN\n"
             "\n"
             "[Message]\n"
@@ -112,6 +113,24 @@ TEST(SettingsTest, NumbersAreHeldToWhatThePlayerCanUse) {
     EXPECT_EQ(window.settings.*c.field, c.inForce) << c.line;
     std::string key(c.line, std::string_view(c.line).find('=') + 1);
     EXPECT_NE(ProfileText().find(key + std::to_string(c.inForce) + "\n"), std::string::npos) << c.line;
+  }
+}
+
+// The pause between tracks is on or off; any other number is held at the nearer of the two.
+TEST(SettingsTest, ThePauseBetweenTracksIsOnOrOff) {
+  const struct {
+    const char* stored;
+    bool on;
+    const char* written;
+  } cases[] = {{"", false, "0"}, {"0", false, "0"},  {"1", true, "1"},
+               {"7", true, "1"}, {"-3", false, "0"}, {"yes", false, "0"}};
+  for (const auto& c : cases) {
+    WriteFile(Home() / "TARVIK.INI", std::string("[Config]\nPauseBetweenTracks=") + c.stored + "\n");
+    tarvik::Changer windowChanger;
+    PlayerWindow window{windowChanger};
+    EXPECT_EQ(window.settings.pauseBetweenTracks, c.on) << c.stored;
+    EXPECT_NE(ProfileText().find(std::string("PauseBetweenTracks=") + c.written + "\n"), std::string::npos)
+        << c.stored;
   }
 }
 

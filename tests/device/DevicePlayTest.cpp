@@ -24,7 +24,8 @@ struct PlayEndCase {
 
 class PlayTrackEndTest : public DeviceTest, public ::testing::WithParamInterface<PlayEndCase> {};
 
-TEST_P(PlayTrackEndTest, StopsOnTheLastFrameOfTheRange) {
+// The device stops where the range ends: at the end of the track, after its last frame.
+TEST_P(PlayTrackEndTest, PlaysTheWholeTrackFromItsFirstFrame) {
   const PlayEndCase& c = GetParam();
   LoadChanger({DiscOfFrames({c.trackFrames, Frames(1, 40, 0)})});
   SetModeLetter(c.modeLetter);
@@ -34,7 +35,7 @@ TEST_P(PlayTrackEndTest, StopsOnTheLastFrameOfTheRange) {
   std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].flags, MCI_FROM | MCI_TO);
-  EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(1, 0, 0, 1));
+  EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(1, 0, 0, 0));
   EXPECT_EQ(plays[0].to, c.endTmsf);
   EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
   EXPECT_FALSE(player.changer().Busy());
@@ -42,24 +43,56 @@ TEST_P(PlayTrackEndTest, StopsOnTheLastFrameOfTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     EndOfTrack, PlayTrackEndTest,
-    ::testing::Values(
-        // A track ending on frame 0 borrows its last frame from the second before.
-        PlayEndCase{"FrameZeroBorrowsASecond", Frames(3, 20, 0), ' ', MCI_MAKE_TMSF(1, 3, 19, 74)},
-        // ... and from the minute before when the seconds are 0 too.
-        PlayEndCase{"SecondZeroBorrowsAMinute", Frames(3, 0, 0), ' ', MCI_MAKE_TMSF(1, 2, 59, 74)},
-        PlayEndCase{"LastFrame", Frames(3, 20, 10), ' ', MCI_MAKE_TMSF(1, 3, 20, 9)},
-        // Intro play stops 10 seconds in, super play 3 seconds in.
-        PlayEndCase{"IntroPlay", Frames(3, 20, 0), 'i', MCI_MAKE_TMSF(1, 0, 9, 74)},
-        PlayEndCase{"SuperPlay", Frames(3, 20, 10), 's', MCI_MAKE_TMSF(1, 0, 3, 9)}),
+    ::testing::Values(PlayEndCase{"EndOnFrameZero", Frames(3, 20, 0), ' ', MCI_MAKE_TMSF(1, 3, 20, 0)},
+                      PlayEndCase{"EndInsideASecond", Frames(3, 20, 10), ' ', MCI_MAKE_TMSF(1, 3, 20, 10)},
+                      PlayEndCase{"OneFrameTrack", 1, ' ', MCI_MAKE_TMSF(1, 0, 0, 1)},
+                      // Intro play stops 10 seconds in, super play 3 seconds in ...
+                      PlayEndCase{"IntroPlay", Frames(3, 20, 0), 'i', MCI_MAKE_TMSF(1, 0, 10, 0)},
+                      PlayEndCase{"SuperPlay", Frames(3, 20, 10), 's', MCI_MAKE_TMSF(1, 0, 3, 0)},
+                      // ... or at the end of a track shorter than that.
+                      PlayEndCase{"IntroOfAShortTrack", Frames(0, 4, 30), 'i', MCI_MAKE_TMSF(1, 0, 4, 30)},
+                      PlayEndCase{"IntroOfATenSecondTrack", Frames(0, 10, 0), 'i',
+                                  MCI_MAKE_TMSF(1, 0, 10, 0)},
+                      PlayEndCase{"SuperOfAShortTrack", Frames(0, 2, 74), 's', MCI_MAKE_TMSF(1, 0, 2, 74)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DeviceTest, PlayTrackStartsInsideTheTrackOnFrameOne) {
+TEST_F(DeviceTest, PlayTrackStartsInsideTheTrackOnTheFirstFrameOfTheSecond) {
   LoadChanger({Disc({100, 200, 300})});
   ASSERT_EQ(player.PlayTrackFrom(2, {1, 5, 0}), 0);
   std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
   ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(2, 1, 5, 1));
-  EXPECT_EQ(plays[0].to, MCI_MAKE_TMSF(2, 3, 19, 74));
+  EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(2, 1, 5, 0));
+  EXPECT_EQ(plays[0].to, MCI_MAKE_TMSF(2, 3, 20, 0));
+}
+
+// A run of tracks is one play, to the end of its last track.
+TEST_F(DeviceTest, PlayTrackToTheEndOfALaterTrack) {
+  LoadChanger({DiscOfFrames({Frames(1, 40, 0), Frames(3, 20, 5), Frames(2, 0, 70), Frames(1, 0, 0)})});
+  ASSERT_EQ(player.PlayTrackFrom(2, {0, 30, 0}, 3), 0);
+  std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].from, MCI_MAKE_TMSF(2, 0, 30, 0));
+  EXPECT_EQ(plays[0].to, MCI_MAKE_TMSF(3, 2, 0, 70));
+  EXPECT_EQ(player.engine.runLastTrack, 3u);
+}
+
+// A play on from a pause has no start: the device goes on from where it paused.
+TEST_F(DeviceTest, PlayOnSendsOnlyTheEnd) {
+  LoadChanger({Disc({100, 200})});
+  ASSERT_EQ(player.PlayOnFromPause(2), 0);
+  std::vector<mcit::TrafficEntry> plays = Sent(MCI_PLAY);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].flags, MCI_TO);
+  EXPECT_EQ(plays[0].to, MCI_MAKE_TMSF(2, 3, 20, 0));
+  EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
+}
+
+// A run whose last track the disc lacks is not sent.
+TEST_F(DeviceTest, PlayToATrackTheDiscLacksSendsNothing) {
+  LoadChanger({Disc({100, 200})});
+  EXPECT_EQ(player.PlayTrackFrom(1, {}, 3), -2);
+  EXPECT_EQ(player.PlayOnFromPause(3), -2);
+  EXPECT_THAT(mcit::Traffic(), IsEmpty());
 }
 
 TEST_F(DeviceTest, PlayTrackBeyondTheLastTrackSendsNothing) {

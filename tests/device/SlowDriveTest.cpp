@@ -93,8 +93,8 @@ TEST_F(SlowDriveTest, PlayIsAnsweredAtOnceAndTheAudioWaitsForTheDriveWithNothing
   EXPECT_GE(state.trackTime.seconds, 4u);
   std::vector<int16_t> heard = ReadWav(output);
   ASSERT_GE(heard.size(), 4 * 44100 * 2u);
-  // From the very first sample of the play on, which starts on frame 1 of the track.
-  EXPECT_TRUE(std::equal(heard.begin(), heard.end(), audio.begin() + kFrame * 2));
+  // From the very first sample of the play on, which starts on the track's first frame.
+  EXPECT_TRUE(std::equal(heard.begin(), heard.end(), audio.begin()));
   EXPECT_FALSE(control->HoldOutlasted());
 }
 

@@ -157,16 +157,21 @@ class Heard:
 SAMPLES_PER_CD_FRAME = RATE // 75
 
 
-def make_noise_image(directory, name, track_frames, seed):
+def make_noise_image(directory, name, track_frames, seed, gap_frames=None):
     """Writes name.cue and name.bin, tracks of white noise at full scale, each the given number
     of CD frames long, so that a lost, repeated or altered sample shows; returns the CUE's path
-    and the audio of each track."""
+    and the audio of each track. gap_frames gives a track's INDEX 00 that many frames before its
+    INDEX 01: the gap lies in the file at the end of the track before."""
     rng = random.Random(seed)
+    gaps = gap_frames or [0] * len(track_frames)
     tracks = [rng.randbytes(frames * SAMPLES_PER_CD_FRAME * 4) for frames in track_frames]
     lines = [f'FILE "{name}.bin" BINARY']
     at = 0
-    for number, audio in enumerate(tracks, start=1):
-        lines += [f"  TRACK {number:02d} AUDIO", f"    INDEX 01 {_msf(at)}"]
+    for number, (audio, gap) in enumerate(zip(tracks, gaps), start=1):
+        lines.append(f"  TRACK {number:02d} AUDIO")
+        if gap:
+            lines.append(f"    INDEX 00 {_msf(at - gap * SAMPLES_PER_CD_FRAME)}")
+        lines.append(f"    INDEX 01 {_msf(at)}")
         at += len(audio) // 4
     with open(os.path.join(directory, f"{name}.bin"), "wb") as f:
         f.write(b"".join(tracks))

@@ -140,6 +140,22 @@ class MediaControlsTest(PanelTest):
         self.assertEqual(seeked[0].split()[-1], str(12 * MICROSECONDS))
         self.close_player()
 
+    def test_the_disc_playing_on_into_the_next_track_is_a_new_track_at_its_start_not_a_seek(self):
+        self.start_on_bus(tracks=(3, TRACK_S))
+        monitor = subprocess.Popen(
+            ["dbus-monitor", "--session", f"type='signal',interface='{PLAYER_INTERFACE}',member='Seeked'"],
+            env=self.bus.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(monitor.wait)
+        self.addCleanup(monitor.terminate)
+        self.ctl("play")
+        self.wait_until_metadata("xesam:trackNumber", "2")
+        self.assertLess(float(self.ctl("position")), 1.0, "the new track is told as it starts")
+        self.assertEqual(self.ctl("status"), "Playing")
+        monitor.terminate()
+        seeked = [line for line in monitor.communicate()[0].splitlines() if "int64" in line]
+        self.assertEqual(seeked, [], "a track that follows the one before is no seek")
+        self.close_player()
+
     def test_volume_reads_and_sets_the_cd_volume(self):
         self.start_on_bus()
         self.assertAlmostEqual(float(self.ctl("volume")), 1.0, places=2)  # full when never set

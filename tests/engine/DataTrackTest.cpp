@@ -55,8 +55,19 @@ TEST_F(DataTrackTest, PlayOnAMixedModeDiscStartsWithTheMusicAndShowsItsRealNumbe
   // Disc time counts the data track: 0:02 of lead-in, 1:00 of data, then 0:05.
   EXPECT_EQ(state.discTime.minutes, 1u);
   EXPECT_EQ(state.discTime.seconds, 7u);
-  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }, 20000));
-  EXPECT_EQ(PlayedTracks(), (std::vector<unsigned>{2, 3, 4}));
+  // The music tracks play straight on, as one play, and the panel follows them.
+  std::vector<unsigned> shown{2};
+  ASSERT_TRUE(TickUntil(
+      [&] {
+        if (player.changer().Transport() == TransportState::Playing && state.currentTrack != shown.back())
+          shown.push_back(state.currentTrack);
+        return !state.autoPlay;
+      },
+      20000));
+  EXPECT_EQ(shown, (std::vector<unsigned>{2, 3, 4}));
+  ASSERT_EQ(PlayCommands().size(), 1u);
+  EXPECT_EQ(PlayCommands()[0].from, From(2, 0, 0));
+  EXPECT_EQ(PlayCommands()[0].to, From(4, 1, 0));
 }
 
 TEST_F(DataTrackTest, TrackUpAndDownStepOverTheDataTrack) {

@@ -66,7 +66,7 @@ class PlayerScenario : public ::testing::Test {
     return plays;
   }
   static uint32_t From(uint32_t track, uint32_t min, uint32_t sec) {
-    return platform::mci::MCI_MAKE_TMSF(track, min, sec, 1);
+    return platform::mci::MCI_MAKE_TMSF(track, min, sec, 0);
   }
   uint16_t At(Point p) const { return window->BitmapAt(p.x, p.y); }
 

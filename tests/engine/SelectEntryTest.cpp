@@ -46,9 +46,19 @@ TEST_F(SelectEntryTest, AQuietSelectionDrawsNothing) {
 TEST_F(SelectEntryTest, APositionFoundBySearchingStays) {
   StartWithDisc(kDisc);
   state.trackTime = {1, 20, 0};
+  player.engine.playFromPosition = true;  // as a search while stopped leaves it
   player.SelectEntry(0, 0);
   EXPECT_EQ(state.trackTime.minutes, 1u);
   EXPECT_EQ(state.trackTime.seconds, 20u);
+}
+
+// The position of the track before, as the last tick read it, is no place in this one.
+TEST_F(SelectEntryTest, AnyOtherPositionGoesToTheStartOfTheTrack) {
+  StartWithDisc(kDisc);
+  state.trackTime = {0, 4, 0};
+  player.SelectEntry(1, 0);
+  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackTime.minutes, state.trackTime.seconds),
+            std::make_tuple(2u, 0u, 0u));
 }
 
 TEST_F(SelectEntryTest, AnEntryOnAnotherSlotSwitchesDiscs) {

@@ -69,10 +69,29 @@ TEST_F(SkipSearchTest, FastForwardPastTheEndMovesToTheNextEntry) {
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return Position() >= 235; }));
+  mcit::ClearTraffic();
   player.buttons.ffHeld = true;
   host.Tick();
   player.buttons.ffHeld = false;
   EXPECT_TRUE(Plays(2));
+  // The next track from its start, and the panel shows it so from this tick on.
+  ASSERT_EQ(PlayCommands().size(), 1u);
+  EXPECT_EQ(PlayCommands()[0].from, From(2, 0, 0));
+  EXPECT_EQ(Position(), 0u);
+}
+
+// The disc plays on into track 2; TRACK UP then goes to track 3, also before a tick has read
+// that track 2 is heard.
+TEST_F(SkipSearchTest, TrackUpInARunGoesToTheTrackAfterTheOneHeard) {
+  player.settings.timerInterval = 1000;
+  StartWithDisc({5.5, 5, 5});
+  host.AltKey('p');
+  host.Tick(6);  // the start, then 5 s
+  host.AdvanceMs(800);
+  ASSERT_EQ(state.currentTrack, 1u);
+  host.AltKey('>');
+  host.Tick();
+  EXPECT_TRUE(Plays(3));
 }
 
 TEST_F(SkipSearchTest, RewindThroughTheStartContinuesBeforeTheEndOfThePreviousEntry) {

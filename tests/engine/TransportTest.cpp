@@ -6,7 +6,19 @@
 namespace tarvik::testing {
 namespace {
 
-using TransportTest = PlayerScenario;
+class TransportTest : public PlayerScenario {
+ protected:
+  // The entry playing ends, the device stops, and the next starts on the fourth tick after.
+  void ExpectTheNextStartOnTheFourthTick(unsigned next) {
+    ASSERT_TRUE(TickUntil([&] {
+      return player.changer().Transport() == TransportState::Stopped;
+    }));  // the first tick to see the end
+    host.Tick(2);
+    EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
+    host.Tick();
+    EXPECT_TRUE(Plays(next));
+  }
+};
 
 TEST_F(TransportTest, PlayWhileStoppedStartsAtTheVeryNextTick) {
   StartWithDisc({30, 30, 30});
@@ -21,17 +33,61 @@ TEST_F(TransportTest, PlayWhileStoppedStartsAtTheVeryNextTick) {
   EXPECT_EQ(state.playIndex, 1);
 }
 
-TEST_F(TransportTest, AfterATrackEndsTheNextEntryStartsOnTheFourthTick) {
-  StartWithDisc({2, 2, 2});
+// The disc plays on from one track into the next as one play: the panel shows the next track
+// at the first tick that finds the device in it, and the device never stops between them.
+TEST_F(TransportTest, TheNextTrackOfTheDiscFollowsWithoutABreak) {
+  StartWithDisc({2.5, 2, 2});
+  mcit::ClearTraffic();
   host.AltKey('p');
   host.Tick();
-  ASSERT_TRUE(TickUntil([&] {
-    return player.changer().Transport() == TransportState::Stopped;
-  }));  // the first tick to see the end
-  host.Tick(2);
-  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
+  ASSERT_EQ(PlayCommands().size(), 1u);
+  EXPECT_EQ(PlayCommands()[0].to, From(3, 0, 2));
+  int ticks = 0;
+  while (state.currentTrack == 1 && ticks < 100) {
+    host.Tick();
+    ++ticks;
+    EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
+  }
+  EXPECT_EQ(ticks, 13) << "the first tick past 2.5 s shows track 2";
+  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackTime.seconds, state.playIndex),
+            std::make_tuple(2u, 0u, 2));
+  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }));
+  EXPECT_EQ(PlayCommands().size(), 1u);
+}
+
+// A track shorter than a tick is passed between two readings: the list follows all the same,
+// also when the disc ends with one, and the disc plays out as one play.
+TEST_F(TransportTest, ATrackOfOneFramePlaysOnWithinATick) {
+  StartWithDisc({1, 1.0 / 75, 1, 1.0 / 75});
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  ASSERT_TRUE(TickUntil([&] { return state.currentTrack == 3; }));
+  EXPECT_EQ(state.playIndex, 3);
+  EXPECT_EQ(player.engine.lastStartedTrack, 3);
+  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }));
+  EXPECT_EQ(PlayCommands().size(), 1u);
+}
+
+// A program that is not the disc's order stops between its entries as a changer that seeks.
+TEST_F(TransportTest, AnEntryThatIsNotTheNextTrackStartsOnTheFourthTick) {
+  StartWithDisc({2, 2, 2});
+  LoadProgram({3, 1});
   host.Tick();
-  EXPECT_TRUE(Plays(2));
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_TRUE(Plays(3));
+  ExpectTheNextStartOnTheFourthTick(1);
+}
+
+TEST_F(TransportTest, WithThePauseBetweenTracksTheNextEntryStartsOnTheFourthTick) {
+  player.settings.pauseBetweenTracks = true;
+  StartWithDisc({2, 2, 2});
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  host.Tick();
+  ASSERT_EQ(PlayCommands().size(), 1u);
+  EXPECT_EQ(PlayCommands()[0].to, From(1, 0, 2));
+  ExpectTheNextStartOnTheFourthTick(2);
 }
 
 TEST_F(TransportTest, RepeatStartsTheListAgainAtEntryZero) {
@@ -141,8 +197,52 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   host.Tick();
   EXPECT_TRUE(Plays(1));
   EXPECT_EQ(state.playIndex, 1);
+  // Without a start: the device goes on from the very sample where it paused.
   ASSERT_EQ(PlayCommands().size(), 1u);
-  EXPECT_EQ(PlayCommands()[0].from, From(1, 0, pausedAt));
+  EXPECT_EQ(PlayCommands()[0].flags, platform::mci::MCI_TO);
+  EXPECT_EQ(state.trackTime.seconds, pausedAt);
+}
+
+// The panel shows where the music stopped, so a pause shows the second heard, not the last tick's.
+TEST_F(TransportTest, PauseShowsTheSecondWhereTheMusicStopped) {
+  player.settings.timerInterval = 300;
+  StartWithDisc({60, 60});
+  host.AltKey('p');
+  host.Tick(14);  // the start, then 13 ticks: 3.9 s, read as 0:03
+  ASSERT_EQ(state.trackTime.seconds, 3u);
+  host.AdvanceMs(150);
+  host.AltKey('p');
+  EXPECT_EQ(state.trackTime.seconds, 4u);
+}
+
+// Pausing just as the disc plays on into the next track, before a tick has read it, and
+// resuming goes on in that track from where the music stopped.
+TEST_F(TransportTest, APauseJustAfterTheNextTrackBeganResumesInIt) {
+  player.settings.timerInterval = 1000;
+  StartWithDisc({9.4, 20});
+  host.AltKey('p');
+  host.Tick(10);  // the start, then 9 s
+  ASSERT_EQ(std::make_tuple(state.currentTrack, state.trackTime.seconds), std::make_tuple(1u, 9u));
+  host.AdvanceMs(700);
+  host.AltKey('p');
+  EXPECT_EQ(std::make_tuple(state.currentTrack, state.trackTime.seconds), std::make_tuple(2u, 0u));
+  EXPECT_EQ(state.playIndex, 2);
+  host.Tick(3);
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  host.Tick();
+  EXPECT_TRUE(Plays(2));
+  EXPECT_EQ(PlayCommands().at(0).flags, platform::mci::MCI_TO);
+  host.AdvanceMs(1000);
+  // 0.3 s of track 2 before the pause, and 1 s after the resume: frame 22 of its second second.
+  platform::mci::MCI_STATUS_PARMS position;
+  position.dwItem = platform::mci::MCI_STATUS_POSITION;
+  ASSERT_EQ(
+      platform::mci::mciSendCommand(static_cast<platform::mci::MCIDEVICEID>(player.changer().CurrentDevice()),
+                                    platform::mci::MCI_STATUS, platform::mci::MCI_STATUS_ITEM, &position),
+      0u);
+  EXPECT_EQ(position.dwReturn, platform::mci::MCI_MAKE_TMSF(2, 0, 1, 22));
+  EXPECT_EQ(state.playIndex, 2);
 }
 
 TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
@@ -203,6 +303,20 @@ TEST_F(TransportTest, IntroPlayPlaysTheFirstTenSecondsOfEachTrack) {
   EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
 }
 
+// An intro ends at the earlier of its ten seconds and the end of the track: a short track
+// does not play on into the next, which is then heard once, from its start.
+TEST_F(TransportTest, IntroOfATrackShorterThanTheIntroEndsWithTheTrack) {
+  state.modeLetter = {'i', '\0'};
+  StartWithDisc({4, 14});
+  mcit::ClearTraffic();
+  host.AltKey('p');
+  ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }, 200));
+  std::vector<std::pair<uint32_t, uint32_t>> plays;
+  for (const auto& play : PlayCommands()) plays.emplace_back(play.from, play.to);
+  EXPECT_EQ(plays, (std::vector<std::pair<uint32_t, uint32_t>>{{From(1, 0, 0), From(1, 0, 4)},
+                                                               {From(2, 0, 0), From(2, 0, 10)}}));
+}
+
 TEST_F(TransportTest, NoDeviceAtAllSaysSoAndEnds) {
   Start({});
   ASSERT_EQ(host.Messages().size(), 1u);
@@ -226,7 +340,7 @@ TEST_F(TransportTest, EmptySlotsShowTheNoDiscNoticeUntilADiscArrives) {
 TEST_F(TransportTest, TheCaptionFollowsThePlayingTrack) {
   StartWithDisc({60});
   host.AltKey('p');
-  host.AdvanceMs(5600);  // the caption shows the position of the tick before
+  host.AdvanceMs(5600);  // the caption shows the position the last tick read
   EXPECT_EQ(window->Caption(), "TARVIK [D1 T01 00:05]");
 }
 

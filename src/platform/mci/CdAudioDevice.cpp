@@ -302,14 +302,14 @@ MCIERROR CdAudioDevice::ToFrame(uint32_t packed, uint32_t& frame) const {
     if (!Toc().HasTrack(track)) return MCIERR_OUTOFRANGE;
     frames = MsfToFrames(packed >> 8);
     // The length of a track longer than the packed form holds was given capped; a position
-    // at the cap (its last frame, or the cap itself) is that track's real end.
+    // at the cap is that track's real end, the one before it the track's last frame.
     if (frames && *frames >= kLargestMsfFrames - 1 && Toc().TrackLength(track) > kLargestMsfFrames)
-      *frames = Toc().TrackLength(track) - 1;
+      *frames = Toc().TrackLength(track) - (kLargestMsfFrames - *frames);
     if (frames) *frames += Toc().TrackStart(track);
   } else {
     frames = MsfToFrames(packed);
     if (frames && *frames >= kLargestMsfFrames - 1 && Toc().leadOut > kLargestMsfFrames)
-      *frames = Toc().leadOut - 1;
+      *frames = Toc().leadOut - (kLargestMsfFrames - *frames);
   }
   if (!frames || *frames > Toc().leadOut) return MCIERR_OUTOFRANGE;
   // The lead-in before the first track holds no audio: a play from there starts the disc.

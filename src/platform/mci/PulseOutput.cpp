@@ -31,6 +31,10 @@ constexpr auto kAnswerWait = std::chrono::seconds(2);
 // How long the start waits to learn whether a server is there at all, and how often it looks.
 constexpr auto kFirstAnswerWait = std::chrono::milliseconds(50);
 constexpr auto kFirstAnswerPoll = std::chrono::milliseconds(1);
+// How long a pause or a stop waits for the server to say how much it played before it
+// stopped: a server answers in a few milliseconds; one that does not answer in this time is
+// taken to be hung, and its stream is let go.
+constexpr auto kFlushAnswerWait = std::chrono::milliseconds(250);
 // A server that is gone, or refused the stream, is asked again at most this often, and only
 // while something plays.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
@@ -157,6 +161,7 @@ void PulseOutput::OpenStream() {
   if (!stream_) return;
   streamLink_ = Link::Connecting;
   flowing_ = false;
+  streamSamples_ = 0;
   {
     std::lock_guard lock(handing_);
     inFlight_.Clear();  // what the stream before had taken is gone with it
@@ -269,11 +274,58 @@ size_t PulseOutput::Queued() const {
 }
 
 size_t PulseOutput::Discard() {
+  size_t unplayed = 0;
+  {
+    std::lock_guard lock(handing_);
+    unplayed = queue_.Discard();  // first, so that nothing more of it reaches the server
+  }
+  unplayed += TakeBackFromServer();
   std::lock_guard lock(handing_);
-  // What the server has taken is heard to its end: it ends the play that is taken back, and
-  // the next play's position starts where that play's does.
   inFlight_.Clear();
-  return queue_.Discard();
+  return unplayed;
+}
+
+size_t PulseOutput::TakeBackFromServer() {
+  {
+    LoopLock lock(loop_);
+    if (!stream_ || streamLink_ != Link::Up || !flowing_) return 0;
+    // The flush drops what the server holds and has not given its sound device; what the
+    // device has is heard to its end (a fraction of the server's queue), and the timing that
+    // follows says how much of the stream that was. The stream flows on with silence, so that
+    // it meets no underrun.
+    flushAnswered_ = false;
+    playedBeforeFlush_.reset();
+    pa_operation* operations[] = {pa_stream_flush(stream_, nullptr, nullptr),
+                                  pa_stream_update_timing_info(stream_, Flushed, this)};
+    for (pa_operation* operation : operations)
+      if (operation) pa_operation_unref(operation);
+  }
+  const Clock::time_point until = Clock::now() + kFlushAnswerWait;
+  for (;;) {
+    {
+      LoopLock lock(loop_);
+      if (flushAnswered_ || streamLink_ != Link::Up || Clock::now() >= until) {
+        if (!playedBeforeFlush_) {
+          // No answer: what the server took counts as heard, and a stream that may hold more
+          // is let go; the next play opens another.
+          if (!flushAnswered_) CloseStream();
+          return 0;
+        }
+        streamSamples_ = *playedBeforeFlush_;  // the flush put the stream's end there
+        std::lock_guard hand(handing_);
+        return inFlight_.UnplayedAfter(*playedBeforeFlush_);
+      }
+    }
+    std::this_thread::sleep_for(kFirstAnswerPoll);
+  }
+}
+
+void PulseOutput::Flushed(pa_stream* stream, int success, void* self) {
+  auto* output = static_cast<PulseOutput*>(self);
+  output->flushAnswered_ = true;
+  const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
+  if (timing && !timing->read_index_corrupt && timing->read_index >= 0)
+    output->playedBeforeFlush_ = static_cast<uint64_t>(timing->read_index) / kBytesPerSample;
 }
 
 void PulseOutput::Requested(pa_stream* stream, size_t bytes, void* self) {
@@ -301,7 +353,8 @@ void PulseOutput::Feed(pa_stream* stream, size_t bytes, bool padWithSilence) {
   {
     std::lock_guard lock(handing_);
     size_t taken = queue_.Take(out, count);
-    inFlight_.Handed(Now() + static_cast<double>(latency) / PA_USEC_PER_SEC, taken);
+    inFlight_.Handed(Now() + static_cast<double>(latency) / PA_USEC_PER_SEC, taken, streamSamples_);
+    streamSamples_ += count;
     std::memset(out + taken * kChannels, 0, (count - taken) * kBytesPerSample);
     flowing_ = flowing_ || taken > 0;
   }

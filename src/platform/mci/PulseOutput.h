@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/mci/SampleQueue.h"
 #include "platform/mci/SamplesInFlight.h"
@@ -52,6 +53,9 @@ class PulseOutput final : public SoundOutput {
   void CloseStream();
   void CloseContext();
   size_t Silence(size_t dueByClock);
+  // Stops the server's playing at once and has it forget what it has not played: the music
+  // of that goes back to the device, which goes on from the last sample heard.
+  size_t TakeBackFromServer();
   size_t Wait();
   // Sends the stream up to `bytes` from the queue, and silence for what it lacks if asked.
   void Feed(pa_stream* stream, size_t bytes, bool padWithSilence);
@@ -59,6 +63,7 @@ class PulseOutput final : public SoundOutput {
   static void ContextChanged(pa_context* context, void* self);
   static void StreamChanged(pa_stream* stream, void* self);
   static void Requested(pa_stream* stream, size_t bytes, void* self);
+  static void Flushed(pa_stream* stream, int success, void* self);
 
   pa_threaded_mainloop* loop_;
   std::function<void()> wake_;
@@ -73,7 +78,11 @@ class PulseOutput final : public SoundOutput {
   // instead of holding the position at every new attempt.
   bool waitedOut_ = false;
   bool silent_ = true;
-  bool flowing_ = false;  // music has reached the stream: from now on it never runs dry
+  bool flowing_ = false;        // music has reached the stream: from now on it never runs dry
+  uint64_t streamSamples_ = 0;  // written to the stream: where the next sample lies in it
+  // After a flush: how many samples of the stream the server played, once it has said so.
+  std::optional<uint64_t> playedBeforeFlush_;
+  bool flushAnswered_ = false;
   SampleQueue queue_;
   // Held while the library's thread takes from the queue and notes what it took, so that the
   // samples on their way are always counted once, in the queue or in flight.

@@ -9,8 +9,8 @@
 
 namespace platform::mci {
 
-void SamplesInFlight::Handed(double heardAt, size_t samples) {
-  buffers_[next_] = {heardAt, samples};
+void SamplesInFlight::Handed(double heardAt, size_t samples, uint64_t streamAt) {
+  buffers_[next_] = {heardAt, samples, streamAt};
   next_ = (next_ + 1) % kBuffers;
 }
 
@@ -22,6 +22,15 @@ size_t SamplesInFlight::Unheard(double now) const {
     unheard += buffer.samples - std::min(buffer.samples, heard);
   }
   return unheard;
+}
+
+size_t SamplesInFlight::UnplayedAfter(uint64_t played) const {
+  size_t unplayed = 0;
+  for (const Buffer& buffer : buffers_) {
+    const uint64_t end = buffer.streamAt + buffer.samples;
+    if (end > played) unplayed += static_cast<size_t>(end - std::max(buffer.streamAt, played));
+  }
+  return unplayed;
 }
 
 }  // namespace platform::mci

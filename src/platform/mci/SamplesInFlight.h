@@ -7,22 +7,27 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::mci {
 
 class SamplesInFlight {
  public:
   // A buffer handed to the card: `samples` of music at its start (silence after them), its
-  // first sample heard at `heardAt`.
-  void Handed(double heardAt, size_t samples);
+  // first sample heard at `heardAt`, and `streamAt` samples into the stream.
+  void Handed(double heardAt, size_t samples, uint64_t streamAt = 0);
   // The music of those buffers not heard yet at `now`.
   size_t Unheard(double now) const;
+  // The music of those buffers the card will not play, once it has stopped after playing the
+  // stream's first `played` samples.
+  size_t UnplayedAfter(uint64_t played) const;
   void Clear() { buffers_ = {}; }
 
  private:
   struct Buffer {
     double heardAt = 0;
     size_t samples = 0;
+    uint64_t streamAt = 0;
   };
   // More than a card ever holds: the ones before were heard long ago.
   static constexpr size_t kBuffers = 16;

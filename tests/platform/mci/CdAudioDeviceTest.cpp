@@ -184,8 +184,8 @@ TEST_F(VeryLongImageTest, TimesPastTheLargestPackedOneAreCappedNotWrapped) {
   EXPECT_EQ(Status(id_, MCI_STATUS_POSITION, MCI_TRACK, 2).second, cap);
   ASSERT_EQ(SetFormat(id_, MCI_FORMAT_TMSF), 0u);
 
-  // The player plays a track to the last frame of its length: here, of the capped one.
-  ASSERT_EQ(Play(id_, MCI_MAKE_TMSF(1, 0, 0, 0), MCI_MAKE_TMSF(1, 255, 59, 73)), 0u);
+  // The player plays a track to the end of its length: here, the capped one.
+  ASSERT_EQ(Play(id_, MCI_MAKE_TMSF(1, 0, 0, 0), cap << 8 | 1), 0u);
   AdvanceSeconds(280 * 60);
   EXPECT_EQ(Mode(id_), MCI_MODE_PLAY) << "the play ended at the cap, not at the track's end";
   EXPECT_EQ(Position(id_), MCI_MAKE_TMSF(1, 255, 59, 74));

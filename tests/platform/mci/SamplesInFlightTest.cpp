@@ -26,5 +26,20 @@ TEST(SamplesInFlightTest, CountsDownAsEachBufferIsHeard) {
   EXPECT_EQ(inFlight.Unheard(9.0), 0u);
 }
 
+// The stream stopped after playing its first samples: the music beyond them is not played,
+// the silence a buffer ends with counting for nothing.
+TEST(SamplesInFlightTest, CountsTheMusicBeyondWhereTheStreamStopped) {
+  SamplesInFlight inFlight;
+  inFlight.Handed(10.0, 4000, 1000);  // music to 5000, then silence to 6512
+  inFlight.Handed(10.2, 5512, 6512);  // music up to 12024
+  struct Case {
+    uint64_t played;
+    size_t unplayed;
+  };
+  for (const Case& c : {Case{0, 9512}, Case{1000, 9512}, Case{4000, 6512}, Case{6000, 5512}, Case{6512, 5512},
+                        Case{9000, 3024}, Case{12024, 0}, Case{20000, 0}})
+    EXPECT_EQ(inFlight.UnplayedAfter(c.played), c.unplayed) << "after " << c.played;
+}
+
 }  // namespace
 }  // namespace tarvik::testing
