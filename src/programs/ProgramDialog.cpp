@@ -10,6 +10,7 @@
 #include "platform/ui/Host.h"
 #include "resources/dialogs/DialogTemplates.h"
 #include "titles/DiscTitles.h"
+#include "titles/TitleStore.h"
 
 namespace tarvik {
 namespace {
@@ -25,6 +26,17 @@ constexpr int kNameEntryLimit = static_cast<int>(kProgramNameChars) + 1;
 constexpr int kDiscButtonCount = kSlotCount;
 
 std::string LoadedRow(uint8_t disc, uint8_t track) { return Format("%2.2d %2.2d Unknown ", disc, track); }
+
+std::string CurrentDiscKey() {
+  const PlayerState& state = State();
+  return DiscKey(state.trackCount, static_cast<unsigned>(state.discLengthMin),
+                 static_cast<unsigned>(state.discLengthSec));
+}
+
+bool HasTitle(const DiscTitleText& titles, unsigned track) {
+  auto found = titles.tracks.find(static_cast<int>(track));
+  return found != titles.tracks.end() && !found->second.title.empty();
+}
 
 // Every row starts with its disc number and track number as its first two words.
 struct RowNumbers {
@@ -85,6 +97,8 @@ bool ProgramDialog::OnInitDialog(Dialog& dialog) {
   FillProgramLists(dialog, false);
   int slot = State().currentDisc;
   if (slot >= 0 && slot < kDiscButtonCount) dialog.SetChecked(DiscButton(slot), true);
+  open_ = &dialog;
+  watch_.emplace([this] { FollowTitles(); });
   return true;
 }
 
@@ -114,17 +128,20 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
   state.engineBusy = true;  // the tick leaves the position alone while the tracks are measured
   dialog.ResetRows(ids::kTrackList);
   const unsigned trackCount = LowByte(state.trackCount);
-  const DiscTitleText& titles = TitlesOfCurrentDisc().titles;
+  trackRows_.clear();
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
   for (unsigned track = state.firstTrack; track < state.firstTrack + trackCount; ++track) {
     state.currentTrack = track;
     player.MeasureTrack(track);
-    dialog.AddRow(ids::kTrackList,
-                  TitledTrackRow(DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec),
-                                 titles, static_cast<int>(track)));
+    trackRows_.push_back(DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
   }
   state.currentTrack = rememberedTrack;
   state.engineBusy = false;
+  listedSlot_ = state.currentDisc;
+  listedKey_ = CurrentDiscKey();
+  firstTrack_ = state.firstTrack;
+  titles_ = TitlesOfCurrentDisc().titles;
+  ShowTrackRows(dialog);
 
   dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(trackCount)));
@@ -132,6 +149,47 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
   ListStoredNames(dialog);
   dialog.SetText(ids::kLimits,
                  Format("Max:%d track \nMax:%d program", kProgramEntryCapacity, kProgramSlotCount));
+}
+
+void ProgramDialog::ShowTrackRows(Dialog& dialog) {
+  for (size_t i = 0; i < trackRows_.size(); ++i) {
+    std::string row = TitledTrackRow(trackRows_[i], titles_, static_cast<int>(firstTrack_ + i));
+    if (static_cast<int>(i) >= dialog.RowCount(ids::kTrackList))
+      dialog.AddRow(ids::kTrackList, row);
+    else if (dialog.RowText(ids::kTrackList, static_cast<int>(i)) != row)
+      dialog.SetRowText(ids::kTrackList, static_cast<int>(i), row);
+  }
+}
+
+void ProgramDialog::FollowTitles() {
+  const PlayerState& state = State();
+  if (!open_ || state.currentDisc != listedSlot_ || CurrentDiscKey() != listedKey_) return;
+  titles_ = TitlesOfCurrentDisc().titles;
+  ShowTrackRows(*open_);
+  for (int row = 0; row < open_->RowCount(ids::kProgramList); ++row) {
+    const std::string text = open_->RowText(ids::kProgramList, row);
+    const RowNumbers entry = ReadRow(text);
+    const std::optional<size_t> listed = ListedRow(entry.disc, entry.track);
+    if (!listed) continue;
+    const bool copied = text.starts_with(trackRows_[*listed]);
+    // Another row of the number (of a disc that was in the slot before) is left as it is.
+    if (!copied && text != LoadedRow(entry.disc, entry.track)) continue;
+    std::string now = EntryRow(entry.disc, entry.track, copied);
+    if (now != text) open_->SetRowText(ids::kProgramList, row, now);
+  }
+}
+
+std::optional<size_t> ProgramDialog::ListedRow(uint8_t disc, uint8_t track) const {
+  if (disc != listedSlot_ + 1 || track < firstTrack_ || track - firstTrack_ >= trackRows_.size())
+    return std::nullopt;
+  return track - firstTrack_;
+}
+
+std::string ProgramDialog::EntryRow(uint8_t disc, uint8_t track, bool copied) const {
+  const std::optional<size_t> listed = ListedRow(disc, track);
+  if (listed && (copied || HasTitle(titles_, track)))
+    return TitledTrackRow(trackRows_[*listed], titles_, static_cast<int>(track));
+  return LoadedRow(disc, track);
 }
 
 void ProgramDialog::ListStoredNames(Dialog& dialog) {
@@ -213,7 +271,7 @@ void ProgramDialog::Load(Dialog& dialog) {
   dialog.ResetRows(ids::kProgramList);
   for (int i = 0; i < count; ++i)
     dialog.AddRow(ids::kProgramList,
-                  LoadedRow(record.disc[static_cast<size_t>(i)], record.track[static_cast<size_t>(i)]));
+                  EntryRow(record.disc[static_cast<size_t>(i)], record.track[static_cast<size_t>(i)], false));
   for (int field : {ids::kDiscNumber, ids::kDiscLength, ids::kTrackCount}) dialog.SetText(field, "unknown");
 }
 
