@@ -44,8 +44,9 @@ RunningPlayer::~RunningPlayer() {
 
 void RunningPlayer::StartPlaying() {
   player.PressPlay();
-  for (int i = 0; i < kTicksToStart && State().transportState != TransportState::Playing; ++i) host.Tick();
-  if (State().transportState != TransportState::Playing)
+  for (int i = 0; i < kTicksToStart && player.changer().Transport() != TransportState::Playing; ++i)
+    host.Tick();
+  if (player.changer().Transport() != TransportState::Playing)
     throw std::runtime_error("the simulated disc does not play");
 }
 

@@ -42,7 +42,8 @@ class RunningPlayer {
     explicit FreshStart(std::string_view output);
   } fresh;
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   platform::ui::HeadlessWindow* window = nullptr;
 
  private:

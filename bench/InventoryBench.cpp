@@ -57,15 +57,16 @@ void SixImageDrives() {
 void BM_TakeInventoryFirst(benchmark::State& bench) {
   SixImageDrives();
   ResetPlayerState();
-  PlayerWindow player;  // no window: only the device work is measured
+  tarvik::Changer changer;
+  PlayerWindow player{changer};  // no window: only the device work is measured
   for (auto _ : bench) {
     bench.PauseTiming();
     platform::mci::ForgetAllDevices();
     bench.ResumeTiming();
-    player.TakeInventory();
+    player.changer().TakeInventory();
   }
-  if (State().discsPresent != kDrives) bench.SkipWithError("the images were not all found");
-  bench.counters["discs"] = State().discsPresent;
+  if (player.changer().DiscsPresent() != kDrives) bench.SkipWithError("the images were not all found");
+  bench.counters["discs"] = player.changer().DiscsPresent();
   platform::mci::ForgetAllDevices();
 }
 BENCHMARK(BM_TakeInventoryFirst)->Unit(benchmark::kMicrosecond);
@@ -75,9 +76,10 @@ BENCHMARK(BM_TakeInventoryFirst)->Unit(benchmark::kMicrosecond);
 void BM_TakeInventoryAgain(benchmark::State& bench) {
   SixImageDrives();
   ResetPlayerState();
-  PlayerWindow player;
-  for (auto _ : bench) player.TakeInventory();
-  if (State().discsPresent != kDrives) bench.SkipWithError("the images were not all found");
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
+  for (auto _ : bench) player.changer().TakeInventory();
+  if (player.changer().DiscsPresent() != kDrives) bench.SkipWithError("the images were not all found");
   platform::mci::ForgetAllDevices();
 }
 BENCHMARK(BM_TakeInventoryAgain)->Unit(benchmark::kMicrosecond);

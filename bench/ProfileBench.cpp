@@ -157,7 +157,10 @@ double PeakBytesPerFileByte() {
   pid_t child = ::fork();
   if (child == 0) {
     long before = StatusKilobytes("VmRSS:");
-    { PlayerWindow window; }
+    {
+      tarvik::Changer windowChanger;
+      PlayerWindow window{windowChanger};
+    }
     long grown = StatusKilobytes("VmHWM:") - before;
     [[maybe_unused]] ssize_t written = ::write(pipeFds[1], &grown, sizeof grown);
     ::_exit(0);
@@ -183,7 +186,8 @@ void BM_ProfileStartOnTenMegabytes(benchmark::State& bench) {
     bench.PauseTiming();
     WriteHugeProfile();
     bench.ResumeTiming();
-    PlayerWindow window;
+    tarvik::Changer windowChanger;
+    PlayerWindow window{windowChanger};
   }
 }
 BENCHMARK(BM_ProfileStartOnTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -44,19 +44,18 @@ void MediaControls::OnTick() {
 
 int64_t MediaControls::PositionUs() const {
   const PlayerState& state = State();
-  return (static_cast<int64_t>(state.trackMin) * device::kSecondsPerMinute + state.trackSec) *
-         platform::sys::kMicrosPerSecond;
+  return static_cast<int64_t>(device::WholeSeconds(state.trackTime)) * platform::sys::kMicrosPerSecond;
 }
 
 platform::desktop::PlayerProperties MediaControls::Properties() {
   const PlayerState& state = State();
   const ButtonFields& b = player_.buttons;
   platform::desktop::PlayerProperties p;
-  p.status = state.transportState == TransportState::Playing  ? PlaybackStatus::Playing
-             : state.transportState == TransportState::Paused ? PlaybackStatus::Paused
-                                                              : PlaybackStatus::Stopped;
-  p.loop = b.repeatOn ? LoopStatus::Playlist : LoopStatus::None;
-  p.shuffle = b.shuffleOn;
+  p.status = player_.changer().Transport() == TransportState::Playing  ? PlaybackStatus::Playing
+             : player_.changer().Transport() == TransportState::Paused ? PlaybackStatus::Paused
+                                                                       : PlaybackStatus::Stopped;
+  p.loop = state.modes.IsOn(PlayMode::Repeat) ? LoopStatus::Playlist : LoopStatus::None;
+  p.shuffle = state.modes.IsOn(PlayMode::Shuffle);
   p.volume = state.volumeState == VolumeUnavailable ? 0.0 : state.volume / kFullVolume;
   p.metadata = nowPlaying_.Current(player_);
   p.positionUs = p.metadata.trackId.empty() ? 0 : PositionUs();
@@ -68,8 +67,8 @@ platform::desktop::PlayerProperties MediaControls::Properties() {
   return p;
 }
 
-void MediaControls::Click(int element) {
-  platform::ui::Rect rect = panel::PartArea(player_.layout, panel::ElementWithCode(element));
+void MediaControls::Click(panel::ElementId element) {
+  platform::ui::Rect rect = panel::PartArea(player_.layout, panel::Element(element));
   Point middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   player_.OnLeftButtonDown(0, middle);
   player_.OnLeftButtonUp(0, middle);
@@ -79,21 +78,21 @@ void MediaControls::Raise() {
   if (player_.window()) player_.window()->BringToFront();
 }
 
-void MediaControls::Quit() { Click(panel::hover::kPower); }
+void MediaControls::Quit() { Click(panel::ElementId::Power); }
 
 // PLAY/PAUSE is one button: Play leaves a playing disc alone, Pause a disc that is not playing.
 void MediaControls::Play() {
-  if (State().transportState != TransportState::Playing) Click(panel::hover::kPlay);
+  if (player_.changer().Transport() != TransportState::Playing) Click(panel::ElementId::Play);
 }
 
 void MediaControls::Pause() {
-  if (State().transportState == TransportState::Playing) Click(panel::hover::kPlay);
+  if (player_.changer().Transport() == TransportState::Playing) Click(panel::ElementId::Play);
 }
 
-void MediaControls::PlayPause() { Click(panel::hover::kPlay); }
-void MediaControls::Stop() { Click(panel::hover::kStop); }
-void MediaControls::Next() { Click(panel::hover::kTrackUp); }
-void MediaControls::Previous() { Click(panel::hover::kTrackDown); }
+void MediaControls::PlayPause() { Click(panel::ElementId::Play); }
+void MediaControls::Stop() { Click(panel::ElementId::Stop); }
+void MediaControls::Next() { Click(panel::ElementId::TrackUp); }
+void MediaControls::Previous() { Click(panel::ElementId::TrackDown); }
 
 void MediaControls::MoveTo(int64_t positionUs) {
   player_.SearchTo(static_cast<int>(positionUs / platform::sys::kMicrosPerSecond));
@@ -133,11 +132,11 @@ void MediaControls::SetVolume(double volume) {
 
 void MediaControls::SetLoopStatus(LoopStatus loop) {
   if (loop == LoopStatus::Track) throw Refusal{"The player repeats the whole list, not one track."};
-  if (player_.buttons.repeatOn != (loop == LoopStatus::Playlist)) Click(panel::hover::kRepeat);
+  if (State().modes.IsOn(PlayMode::Repeat) != (loop == LoopStatus::Playlist)) Click(panel::ElementId::Repeat);
 }
 
 void MediaControls::SetShuffle(bool shuffle) {
-  if (player_.buttons.shuffleOn != shuffle) Click(panel::hover::kShuffle);
+  if (State().modes.IsOn(PlayMode::Shuffle) != shuffle) Click(panel::ElementId::Shuffle);
 }
 
 }  // namespace tarvik

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/NowPlaying.h"
+#include "panel/ElementId.h"
 #include "platform/desktop/MediaPlayerBus.h"
 
 namespace tarvik {
@@ -40,7 +41,7 @@ class MediaControls final : public platform::desktop::MediaPlayerControls {
 
  private:
   // A press and a release in the middle of the button, as the mouse gives them.
-  void Click(int element);  // the element with this hover code, at its middle
+  void Click(panel::ElementId element);  // at its middle
   void MoveTo(int64_t positionUs);
   int64_t PositionUs() const;
 

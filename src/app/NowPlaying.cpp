@@ -14,10 +14,10 @@ namespace tarvik {
 namespace {
 bool DiscReady(const PlayerWindow& player) {
   const PlayerState& state = State();
-  return state.discsPresent > 0 && !player.engine.lcdCovered &&
-         state.transportState != TransportState::NotReady &&
-         state.transportState != TransportState::Checking && state.currentTrack >= 1 &&
-         state.currentDisc >= 0 && state.currentDisc < kSlotCount;
+  return player.changer().DiscsPresent() > 0 && !player.engine.lcdCovered &&
+         player.changer().Transport() != TransportState::NotReady &&
+         player.changer().Transport() != TransportState::Checking && state.currentTrack >= 1 &&
+         player.changer().CurrentDisc() >= 0 && player.changer().CurrentDisc() < kSlotCount;
 }
 
 }  // namespace
@@ -26,11 +26,11 @@ std::string TrackId(int slot, unsigned track) {
   return "/org/tarvik/disc" + std::to_string(slot + 1) + "/track" + std::to_string(track);
 }
 
-void NowPlaying::FollowDisc(PlayerWindow&) {
-  const PlayerState& state = State();
-  std::string key = std::to_string(state.currentDisc) + " " +
-                    DiscKey(state.trackCount, static_cast<unsigned>(state.discLengthMin),
-                            static_cast<unsigned>(state.discLengthSec));
+void NowPlaying::FollowDisc(PlayerWindow& player) {
+  const Changer& changer = player.changer();
+  std::string key = std::to_string(changer.CurrentDisc()) + " " +
+                    DiscKey(changer.TrackCount(), static_cast<unsigned>(changer.DiscLength().minutes),
+                            static_cast<unsigned>(changer.DiscLength().seconds));
   if (key == discKey_) return;
   discKey_ = key;
   lengths_.clear();
@@ -42,13 +42,8 @@ int NowPlaying::TrackLengthSeconds(PlayerWindow& player) {
   PlayerState& state = State();
   auto known = lengths_.find(state.currentTrack);
   if (known != lengths_.end()) return known->second;
-  // Measuring writes the engine's "last measured" length, which a search relies on.
-  int savedMin = state.trackLenMin, savedSec = state.trackLenSec, savedFrames = state.trackLenFrames;
-  player.MeasureTrack(state.currentTrack);
-  int seconds = state.trackLenMin * device::kSecondsPerMinute + state.trackLenSec;
-  state.trackLenMin = savedMin;
-  state.trackLenSec = savedSec;
-  state.trackLenFrames = savedFrames;
+  const device::MsfTime length = player.changer().TrackLength(state.currentTrack).value_or(device::MsfTime{});
+  const int seconds = length.minutes * device::kSecondsPerMinute + length.seconds;
   lengths_[state.currentTrack] = seconds;
   return seconds;
 }
@@ -61,10 +56,10 @@ platform::desktop::TrackMetadata NowPlaying::Current(PlayerWindow& player) {
   }
   const PlayerState& state = State();
   const int length = TrackLengthSeconds(player);
-  track.trackId = TrackId(state.currentDisc, state.currentTrack);
+  track.trackId = TrackId(player.changer().CurrentDisc(), state.currentTrack);
   track.lengthUs = length * platform::sys::kMicrosPerSecond;
   track.trackNumber = static_cast<int>(state.currentTrack);
-  const CurrentDiscTitles& disc = TitlesOfCurrentDisc();
+  const CurrentDiscTitles& disc = TitlesOfCurrentDisc(player.changer());
   auto own = disc.titles.tracks.find(static_cast<int>(state.currentTrack));
   const bool known = own != disc.titles.tracks.end();
   track.title =

@@ -41,8 +41,8 @@ void PlayerWindow::OnPaint() {
     DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
     engine.lcdCovered = true;
   }
-  for (const panel::PanelElement* element : panel::kPaintOrder)
-    DrawBitmapAt(element->place(layout), *element->RestingFace());
+  for (panel::ElementId id : panel::kPaintOrder)
+    DrawBitmapAt(panel::Element(id).place(layout), *panel::Element(id).RestingFace());
   RefreshIndicators();
 }
 

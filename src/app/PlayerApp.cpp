@@ -60,7 +60,7 @@ void PlayerApp::ReadCommandLine(std::string_view commandLine) {
   platform::sys::CopyToBuffer(state.captionText, NextWord(commandLine, pos));
 
   if (option == kPlayOption) {
-    PlayerWindow::CountCdDrives(state.driveCount, state.firstDriveIndex);
+    changer_.CountDrives();
     // The drive named by its own letter, gaps in the letters and all. A root that names no
     // drive of the changer asks for nothing: the player starts as without the option.
     if (std::optional<int> slot = device::SlotOfDriveRoot(state.captionText.data()))
@@ -108,7 +108,7 @@ bool PlayerApp::InitInstance(std::string_view commandLine) {
 
   platform::ui::CurrentHost().SetApplicationTitle(std::string(kApplicationTitle));
   {
-    PlayerWindow window;
+    PlayerWindow window(changer_);
     ReportSettingsFileProblems();  // the window's settings have just been read and written back
     ReportDrivesLeftOut();
     if (!imageArgument_.empty()) window.OpenImageAndPlay(imageArgument_);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "device/Changer.h"
 #include "platform/system/InstanceGuard.h"
 
 namespace tarvik {
@@ -22,7 +23,8 @@ class PlayerApp {
   int ExitInstance();
 
   // Step 4 of the start: the option word and the drive of "/play" into the player state.
-  static void ReadCommandLine(std::string_view commandLine);
+  void ReadCommandLine(std::string_view commandLine);
+  const Changer& changer() const { return changer_; }
   // One of the option words the player takes, written exactly so.
   static bool IsOption(std::string_view word);
   // The CD image named on the command line (an absolute path): it goes into the current drive
@@ -30,6 +32,7 @@ class PlayerApp {
   void SetImageArgument(std::string path) { imageArgument_ = std::move(path); }
 
  private:
+  Changer changer_;  // the window and the dialogs are handed it
   platform::sys::NamedMutex instanceMutex;
   std::string imageArgument_;
 };

@@ -10,7 +10,6 @@
 #include "config/MessageTexts.h"
 #include "config/SettingsFileProblems.h"
 #include "panel/VolumeButtons.h"
-#include "platform/mci/Mci.h"
 #include "platform/ui/Host.h"
 #include "titles/DiscTitles.h"
 
@@ -18,7 +17,8 @@ namespace tarvik {
 
 using platform::ui::CurrentHost;
 
-PlayerWindow::PlayerWindow() {
+PlayerWindow::PlayerWindow(Changer& changer) : changer_(changer) {
+  changer_.Attach(this);
   shell.icon = resources::kAppIconId;
   engine.resumeRequest = false;
   engine.indexAdvanced = false;
@@ -29,7 +29,10 @@ PlayerWindow::PlayerWindow() {
   LoadSettings();
 }
 
-PlayerWindow::~PlayerWindow() = default;
+PlayerWindow::~PlayerWindow() {
+  StopWatchingModes();
+  changer_.Attach(nullptr);
+}
 
 int PlayerWindow::DoModal() {
   platform::ui::WindowOptions options;
@@ -40,7 +43,15 @@ int PlayerWindow::DoModal() {
   return CurrentHost().RunModal(*this, options);
 }
 
-void PlayerWindow::OnCreate(platform::ui::Window& window) { window_ = &window; }
+void PlayerWindow::OnCreate(platform::ui::Window& window) {
+  window_ = &window;
+  State().modes.Watch(this);
+}
+
+void PlayerWindow::StopWatchingModes() {
+  PlayModes& modes = State().modes;
+  if (modes.Watcher() == this) modes.Watch(nullptr);
+}
 
 bool PlayerWindow::OnInitDialog() {
   buttons = ButtonFields{};  // every held flag, lamp, hover and drag state cleared
@@ -149,15 +160,11 @@ void PlayerWindow::OnChar(unsigned) {
 }
 
 void PlayerWindow::OnDestroy() {
+  StopWatchingModes();     // nothing is drawn any more
   mediaControls_.reset();  // the player leaves the bus before its devices close
   StopLookups();
   if (window_) window_->KillTimer(kTickTimerId);
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    State().currentDevice = State().deviceId[slot];
-    platform::mci::MCI_GENERIC_PARMS params;
-    platform::mci::mciSendCommand(static_cast<platform::mci::MCIDEVICEID>(State().currentDevice),
-                                  platform::mci::MCI_CLOSE, 0, &params);
-  }
+  changer_.CloseAll();
   window_ = nullptr;
 }
 
@@ -177,5 +184,15 @@ int PlayerWindow::ShowMessage(std::string_view text, bool okCancel) {
 }
 
 void PlayerWindow::Beep() { CurrentHost().Beep(); }
+
+void PlayerWindow::Tell(std::string_view text) { ShowMessage(text); }
+
+void PlayerWindow::TellCheckDisc() { ShowMessage(MessageText(MsgCheckDisc)); }
+
+void PlayerWindow::ShowWaitCursor() {
+  if (shell.iconState != IconState::MinimizedByPlayer) SetWaitCursor();
+}
+
+bool PlayerWindow::NamesFailedCommands() const { return RunModeOf(State()) == RunMode::Debug; }
 
 }  // namespace tarvik

@@ -2,9 +2,8 @@
 #pragma once
 // The player's one window: a front panel of 325 x 146 pixels painted from bitmaps, whose
 // operations are spread over the subsystem folders (the tick in engine/, the LCD, buttons
-// and volume in panel/, the device operations in device/, painting and the shell in app/).
-// Short-lived objects of this class that never get a window reach the device operations for
-// the program and title dialogs; drawing then does nothing.
+// and volume in panel/, painting and the shell in app/). The changer it is handed (owned by
+// the app) reaches the drives; the window is its view.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +14,7 @@
 #include <vector>
 
 #include "app/PanelLayout.h"
-#include "device/DeviceResult.h"
+#include "device/Changer.h"
 #include "engine/PlayerState.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
@@ -81,7 +80,8 @@ struct EngineFields {
   bool changerPresent = false;
 };
 
-// Held, enable and lamp flags of the panel's buttons, and the pointer's state.
+// Held and enable flags of the panel's buttons, and the pointer's state. The lamps of the play
+// modes are drawn from the modes themselves (PlayerState::modes).
 struct ButtonFields {
   bool volUpHeld = false, volDownHeld = false;
   bool balanceLeftHeld = false, balanceCentreHeld = false, balanceRightHeld = false;
@@ -97,7 +97,6 @@ struct ButtonFields {
   bool nextEnabled = false, prevEnabled = false, playEnabled = false, stopEnabled = false;
   bool powerEnabled = false, cdInEnabled = false, auxInEnabled = false, ejectEnabled = false;
 
-  bool repeatOn = false, programOn = false, shuffleOn = false, allDiscOn = false;
   bool totalTimeMode = false;  // TOTAL TIME, else SINGLE TIME
 
   bool dragging = false;
@@ -112,9 +111,9 @@ struct ButtonFields {
 
 class MediaControls;
 
-class PlayerWindow : public platform::ui::WindowEvents {
+class PlayerWindow : public platform::ui::WindowEvents, private ChangerView, private PlayModesWatcher {
  public:
-  PlayerWindow();
+  explicit PlayerWindow(Changer& changer);
   ~PlayerWindow() override;
   PlayerWindow(const PlayerWindow&) = delete;
   PlayerWindow& operator=(const PlayerWindow&) = delete;
@@ -122,6 +121,7 @@ class PlayerWindow : public platform::ui::WindowEvents {
   // Runs the window modally (creates it, runs it until ExitPlayer, destroys it).
   int DoModal();
   platform::ui::Window* window() const { return window_; }
+  Changer& changer() const { return changer_; }
 
   // --- Shell (app/) ---
   void FitWindowToPanel(int unused = 0);
@@ -137,44 +137,27 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void SetArrowCursor();
   // A message box with the application title, the exclamation icon and OK (or OK and Cancel).
   int ShowMessage(std::string_view text, bool okCancel = false);
-  void Beep();
+  void Beep() override;
   std::string_view MessageText(int n) const;
 
   // --- Configuration (config/) ---
   void LoadSettings();
   void SaveAuxMode();
 
-  // --- Device (device/) ---
-  int ReadMode();
-  int ReadMediaPresent(int slot);
-  // Whether the slot's device is open and tells of a disc in it.
-  bool SlotHoldsDisc(int slot);
-  int ReadTrackCount(int slot);
-  int ReadStartPosition(int slot);
-  // A data track holds no sound: the play orders pass over it. A device that cannot tell
-  // has a sound track.
-  bool IsDataTrack(int slot, unsigned track);
-  int ReadDiscLength();
-  int ReadTrackStartMsf(unsigned track, int byTrack);
-  int ReadTrackStartTmsf(unsigned track, int byTrack);
+  // --- The changer's readings, as the engine shows them (engine/) ---
+  // The drive's position into the position shown; -1 (not ready) when it cannot tell.
   int RefreshPosition();
-  int PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack, unsigned endMin,
-                unsigned endSec, int flags);
+  // The device to the position shown.
   int SeekToPosition();
-  int StopDevice();
+  // The track's length into the length shown (0:00 when it cannot be measured).
+  void MeasureTrack(unsigned track);
+  // Plays the track from that time to its end (or for the run mode's few seconds); a track
+  // the disc lacks sets the time shown to 0:00. The changer's answer.
+  int PlayTrackFrom(unsigned track, device::MsfTime from);
   void Pause();
   void EjectOrLoad();
-  int CloseSlot(int slot);
-  static void CountCdDrives(int& count, int& firstIndex);
-  void TakeInventory();
-  // Takes into the inventory a disc that a drive reports after it (a drive still spinning up).
-  void AdmitLateDiscs();
-  DeviceResult OpenDisc();
-  int MeasureTrack(unsigned track);
-  DeviceResult SelectDisc(int slot);
-  DeviceResult ReloadDisc(int slot);
+  // The next or previous disc, and the drive asked where it is once it has settled.
   DeviceResult ChangeDisc(int direction);
-  bool DoorIsOpen();
   // The image goes into the current drive: door opened, [Drives] line written, and the door
   // closed when closeDoor says so. 0 when it went in.
   int PutImageInDrive(const std::string& path, bool closeDoor);
@@ -182,14 +165,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   // --- Engine (engine/) ---
   bool EnableControls(bool on);
   void ModeReset();
-  // The only writers of the four play modes: each sets the mode and its lamp flag together,
-  // the lamp lit while the mode is on (engine/PlayModes.cpp).
-  void SetRepeatMode(RepeatMode mode);
-  void SetProgramMode(ProgramMode mode);
-  void SetShuffleMode(ShuffleMode mode);
-  void SetDiscScope(DiscScope scope);
+  void EndProgramPlay();     // program play off, its list no longer waiting for the tick
   void PauseRunningModes();  // Stop and Pause: a running program or shuffle becomes idle
-  void PreviewRepeat();      // REPEAT held down: the list repeats already, the lamp waits
   void RunSequencer();
   void PlayPause();
   void StopPlay();
@@ -201,7 +178,8 @@ class PlayerWindow : public platform::ui::WindowEvents {
   void PressDiscUp();
   void PressDiscDown();
   void PressEject();
-  int BuildDiscOrder();
+  int BuildDiscOrder();  // of the current disc
+  int BuildDiscOrder(int slot);
   int BuildAllDiscsOrder();
   int ShuffleList(int n);
   int BuildShuffledDisc();
@@ -265,6 +243,21 @@ class PlayerWindow : public platform::ui::WindowEvents {
   PanelLayout layout;
 
  private:
+  // A play mode's lamp went on or off: it is drawn again (panel/ModeLamps.cpp). The window
+  // watches the modes from its creation to its destruction.
+  void PlayModeChanged(PlayMode mode) override;
+  void StopWatchingModes();
+
+  // What the changer tells its view.
+  void Tell(std::string_view text) override;
+  void TellCheckDisc() override;
+  void ShowWaitCursor() override;
+  bool NamesFailedCommands() const override;
+  void DiscStartRead(unsigned track, device::MsfTime time, device::MsfTime trackLength) override;
+  void DiscTracksCounted() override;
+  void DiscElapsedRead(device::MsfTime elapsed) override;
+
+  Changer& changer_;
   platform::ui::Window* window_ = nullptr;
   // The desktop's media controls, while the session bus is there.
   std::unique_ptr<MediaControls> mediaControls_;

@@ -3,16 +3,9 @@
 
 #include "device/DeviceCommands.h"
 
-#include "engine/PlayerState.h"
-
 namespace tarvik::device {
 
 using namespace platform::mci;
-
-int SlotDevice(int slot) {
-  if (slot < 0 || slot >= kSlotCount) return 0;
-  return State().deviceId[slot];
-}
 
 MCIERROR Send(int device, uint32_t command, uint32_t flags, void* params) {
   return mciSendCommand(static_cast<MCIDEVICEID>(device), command, flags, params);

@@ -12,10 +12,6 @@ namespace tarvik::device {
 
 using platform::mci::MCIERROR;
 
-// The device id stored for a slot; 0 (which no device has) for a slot outside the changer,
-// so a command to it fails like one to a device that is not open.
-int SlotDevice(int slot);
-
 // Any command with its flags and parameter block.
 MCIERROR Send(int device, uint32_t command, uint32_t flags, void* params);
 // MCI_STOP, MCI_PAUSE, MCI_CLOSE: no flags, no values.

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The transport commands of the current device: play a range, seek, stop and pause.
+// The transport commands of the current device: play a track, seek, stop and pause.
 
 #include <string>
 
-#include "app/PlayerWindow.h"
+#include "device/Changer.h"
 #include "device/DeviceCommands.h"
-#include "device/DeviceErrors.h"
-#include "device/MsfTime.h"
-#include "engine/DiscTracks.h"
 #include "platform/mci/SoundOutput.h"
 
 namespace tarvik {
@@ -19,86 +16,87 @@ namespace {
 
 // A play starts on frame 1 of its second, as the drive has always been asked to.
 constexpr uint32_t kStartFrame = 1;
-// Intro play ("/intro") and super play ("/super") stop this many seconds into each track.
-constexpr int kIntroSeconds = 10;
-constexpr int kSuperSeconds = 3;
 constexpr MsfTime kOneFrame{0, 0, 1};
+
+uint32_t Tmsf(unsigned track, MsfTime time) {
+  return MCI_MAKE_TMSF(track, static_cast<uint32_t>(time.minutes), static_cast<uint32_t>(time.seconds),
+                       static_cast<uint32_t>(time.frames));
+}
 
 }  // namespace
 
-int PlayerWindow::PlayRange(unsigned startTrack, unsigned startMin, unsigned startSec, unsigned endTrack,
-                            unsigned endMin, unsigned endSec, int flags) {
-  PlayerState& state = State();
-  if (!IsTrackOnDisc(state, startTrack)) {
-    state.trackMin = 0;
-    state.trackSec = 0;
-    return -2;
-  }
+int Changer::PlayTrack(TrackTime from, std::optional<int> stopAfter) {
+  if (!HasTrack(from.track)) return -2;
 
   MCI_PLAY_PARMS params;
-  uint32_t commandFlags = MCI_TO;
-  if (flags & kPlayFromStart) {
-    commandFlags |= MCI_FROM;
-    params.dwFrom = MCI_MAKE_TMSF(startTrack, startMin, startSec, kStartFrame);
-  }
+  params.dwFrom = Tmsf(from.track, {from.time.minutes, from.time.seconds, static_cast<int>(kStartFrame)});
+  busy_ = true;
+  std::optional<MsfTime> length = TrackLength(from.track);
+  busy_ = false;
+  MsfTime end = length.value_or(MsfTime{});
+  if (stopAfter) end = {0, *stopAfter, end.frames};
+  // The last frame of the range, borrowed from the second before when the end falls on frame 0.
+  std::optional<MsfTime> lastFrame = device::SubtractMsf(end, kOneFrame);
+  if (!lastFrame) return -1;  // a track of no length cannot be played
+  params.dwTo = Tmsf(from.track, *lastFrame);
 
-  if ((flags & kPlayToTrackEnd) == kPlayToTrackEnd) {
-    endTrack = startTrack != 0 ? startTrack : state.currentTrack;
-    state.engineBusy = true;
-    MeasureTrack(endTrack);
-    state.engineBusy = false;
-    MsfTime end{state.trackLenMin, state.trackLenSec, state.trackLenFrames};
-    if (RunModeOf(state) == RunMode::Super) end = {0, kSuperSeconds, end.frames};
-    if (RunModeOf(state) == RunMode::Intro) end = {0, kIntroSeconds, end.frames};
-    // The last frame of the range, borrowed from the second before when the end falls on frame 0.
-    std::optional<MsfTime> lastFrame = device::SubtractMsf(end, kOneFrame);
-    if (!lastFrame) return -1;  // a track of no length cannot be played
-    params.dwTo =
-        MCI_MAKE_TMSF(endTrack, static_cast<uint32_t>(lastFrame->minutes),
-                      static_cast<uint32_t>(lastFrame->seconds), static_cast<uint32_t>(lastFrame->frames));
-  } else {
-    params.dwTo = MCI_MAKE_TMSF(endTrack, endMin, endSec, 0);
-  }
-
-  if (device::Send(state.currentDevice, MCI_PLAY, commandFlags, &params)) return -1;
-  state.transportState = TransportState::Playing;
+  if (device::Send(currentDevice_, MCI_PLAY, MCI_FROM | MCI_TO, &params)) return -1;
+  transport_ = TransportState::Playing;
   // The sound output is opened with the first device; a file it could not write is told at
   // the first play, once, while the disc plays on silently.
-  if (std::string problem = TakeOutputProblem(); !problem.empty())
-    ShowMessage("The sound cannot be written into " + problem + ". The disc plays on silently.");
+  if (std::string problem = platform::mci::TakeOutputProblem(); !problem.empty() && view_)
+    view_->Tell("The sound cannot be written into " + problem + ". The disc plays on silently.");
   return 0;
 }
 
-int PlayerWindow::SeekToPosition() {
-  PlayerState& state = State();
+int Changer::Seek(TrackTime to) {
   MCI_SEEK_PARMS params;
-  params.dwTo = MCI_MAKE_TMSF(state.currentTrack, state.trackMin, state.trackSec, 0);
-  if (device::Send(state.currentDevice, MCI_SEEK, MCI_TO, &params)) {
-    device::ShowDebugOrUserText(*this, "SEEK error !");
+  params.dwTo = Tmsf(to.track, {to.time.minutes, to.time.seconds, 0});
+  if (device::Send(currentDevice_, MCI_SEEK, MCI_TO, &params)) {
+    ShowDebugOrUserText("SEEK error !");
     return -1;
   }
-  if (state.transportState != TransportState::Paused) state.transportState = TransportState::Stopped;
+  if (transport_ != TransportState::Paused) transport_ = TransportState::Stopped;
   return 0;
 }
 
-int PlayerWindow::StopDevice() {
-  if (device::SendPlain(State().currentDevice, MCI_STOP)) {
-    device::ShowDebugOrUserText(*this, "STOP error !");
+int Changer::Stop() {
+  if (device::SendPlain(currentDevice_, MCI_STOP)) {
+    ShowDebugOrUserText("STOP error !");
     return -1;
   }
   return 0;
 }
 
-void PlayerWindow::Pause() {
-  PlayerState& state = State();
-  state.autoPlay = false;
-  if (state.transportState != TransportState::Playing) return;
-  if (device::SendPlain(state.currentDevice, MCI_PAUSE)) {
-    device::ShowDebugOrUserText(*this, "PAUSE error !");
-    return;
+bool Changer::EndPlay() {
+  if (device::SendPlain(currentDevice_, MCI_STOP)) {
+    ShowDebugText("STOP error !");
+    return false;
   }
-  state.transportState = TransportState::Paused;
-  PauseRunningModes();
+  transport_ = TransportState::Stopped;
+  return true;
+}
+
+bool Changer::Pause() {
+  if (transport_ != TransportState::Playing) return false;
+  if (device::SendPlain(currentDevice_, MCI_PAUSE)) {
+    ShowDebugOrUserText("PAUSE error !");
+    return false;
+  }
+  transport_ = TransportState::Paused;
+  return true;
+}
+
+bool Changer::MoveDoor() {
+  const int mode = ReadMode();
+  transport_ = TransportState::NotReady;
+  MCI_SET_PARMS params;
+  uint32_t door = mode == static_cast<int>(MCI_MODE_OPEN) ? MCI_SET_DOOR_CLOSED : MCI_SET_DOOR_OPEN;
+  if (device::Send(currentDevice_, MCI_SET, door, &params)) {
+    if (view_) view_->Beep();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tarvik

@@ -3,13 +3,13 @@
 // elapsed disc time, the track and the time inside it, and that track's length). The
 // device is left in TMSF; an absolute reading switches to MSF for the one query.
 
-#include "app/PlayerWindow.h"
+#include "device/Changer.h"
 #include "device/DeviceCommands.h"
-#include "device/DeviceErrors.h"
 
 namespace tarvik {
 
 using namespace platform::mci;
+using device::MsfTime;
 using device::QueryStatus;
 using device::SetTimeFormat;
 
@@ -21,58 +21,59 @@ constexpr char kReadMsfFailed[] = "Error ! Read Position MSF";
 constexpr char kReadTmsfFailed[] = "Error ! Read Position TMSF";
 constexpr char kReadTrackLengthFailed[] = "Error ! Read Current Track Length";
 
-// A position reading that failed half-way leaves the device unusable for now.
-int FailReading(PlayerWindow& window, std::string_view text) {
-  device::ShowDebugText(window, text);
-  State().transportState = TransportState::NotReady;
-  return -1;
+MsfTime MinutesAndSeconds(uint32_t msf) {
+  return {static_cast<int>(MCI_MSF_MINUTE(msf)), static_cast<int>(MCI_MSF_SECOND(msf)), 0};
 }
 
-uint32_t TrackFlags(int byTrack) { return byTrack == kByTrack ? MCI_TRACK : 0; }
+TrackTime InTrack(uint32_t tmsf) {
+  return {MCI_TMSF_TRACK(tmsf),
+          {static_cast<int>(MCI_TMSF_MINUTE(tmsf)), static_cast<int>(MCI_TMSF_SECOND(tmsf)), 0}};
+}
 
 }  // namespace
 
-int PlayerWindow::ReadTrackStartMsf(unsigned track, int byTrack) {
-  int device = State().currentDevice;
-  if (SetTimeFormat(device, MCI_FORMAT_MSF)) return FailReading(*this, kSetMsfFailed);
-  uint32_t start = 0;
-  if (QueryStatus(device, TrackFlags(byTrack), MCI_STATUS_POSITION, track, start))
-    return FailReading(*this, kReadMsfFailed);
-  if (SetTimeFormat(device, MCI_FORMAT_TMSF)) return FailReading(*this, kSetTmsfFailed);
-  return static_cast<int>(start);
+// A position reading that failed half-way leaves the device unusable for now.
+std::nullopt_t Changer::FailReading(std::string_view text) {
+  ShowDebugText(text);
+  transport_ = TransportState::NotReady;
+  return std::nullopt;
 }
 
-int PlayerWindow::ReadTrackStartTmsf(unsigned track, int byTrack) {
-  int device = State().currentDevice;
-  if (SetTimeFormat(device, MCI_FORMAT_TMSF)) return FailReading(*this, kSetTmsfFailed);
+std::optional<MsfTime> Changer::TrackStart(unsigned track) {
   uint32_t start = 0;
-  if (QueryStatus(device, TrackFlags(byTrack), MCI_STATUS_POSITION, track, start))
-    return FailReading(*this, kReadMsfFailed);
-  return static_cast<int>(start);
+  if (SetTimeFormat(currentDevice_, MCI_FORMAT_MSF)) return FailReading(kSetMsfFailed);
+  if (QueryStatus(currentDevice_, MCI_TRACK, MCI_STATUS_POSITION, track, start))
+    return FailReading(kReadMsfFailed);
+  if (SetTimeFormat(currentDevice_, MCI_FORMAT_TMSF)) return FailReading(kSetTmsfFailed);
+  return device::UnpackMsf(start);
 }
 
-int PlayerWindow::RefreshPosition() {
-  PlayerState& state = State();
-  int device = state.currentDevice;
+std::optional<TrackTime> Changer::TrackStartInTrackTime(unsigned track) {
+  uint32_t start = 0;
+  if (SetTimeFormat(currentDevice_, MCI_FORMAT_TMSF)) return FailReading(kSetTmsfFailed);
+  if (QueryStatus(currentDevice_, MCI_TRACK, MCI_STATUS_POSITION, track, start))
+    return FailReading(kReadMsfFailed);
+  return InTrack(start);
+}
+
+std::optional<DrivePosition> Changer::ReadPosition() {
+  const int device = currentDevice_;
   uint32_t position = 0;
+  DrivePosition read;
 
-  if (SetTimeFormat(device, MCI_FORMAT_MSF)) return FailReading(*this, kSetMsfFailed);
-  if (QueryStatus(device, 0, MCI_STATUS_POSITION, 0, position)) return FailReading(*this, kReadMsfFailed);
-  state.discMin = MCI_MSF_MINUTE(position);
-  state.discSec = MCI_MSF_SECOND(position);
+  if (SetTimeFormat(device, MCI_FORMAT_MSF)) return FailReading(kSetMsfFailed);
+  if (QueryStatus(device, 0, MCI_STATUS_POSITION, 0, position)) return FailReading(kReadMsfFailed);
+  read.disc = MinutesAndSeconds(position);
 
-  if (SetTimeFormat(device, MCI_FORMAT_TMSF)) return FailReading(*this, kSetTmsfFailed);
-  if (QueryStatus(device, 0, MCI_STATUS_POSITION, 0, position)) return FailReading(*this, kReadTmsfFailed);
-  state.currentTrack = MCI_TMSF_TRACK(position);
-  state.trackMin = MCI_TMSF_MINUTE(position);
-  state.trackSec = MCI_TMSF_SECOND(position);
+  if (SetTimeFormat(device, MCI_FORMAT_TMSF)) return FailReading(kSetTmsfFailed);
+  if (QueryStatus(device, 0, MCI_STATUS_POSITION, 0, position)) return FailReading(kReadTmsfFailed);
+  read.inTrack = InTrack(position);
 
   uint32_t length = 0;
-  if (QueryStatus(device, MCI_TRACK, MCI_STATUS_LENGTH, state.currentTrack, length))
-    return FailReading(*this, kReadTrackLengthFailed);
-  state.trackLenMin = static_cast<int>(MCI_MSF_MINUTE(length));
-  state.trackLenSec = static_cast<int>(MCI_MSF_SECOND(length));
-  return 0;
+  if (QueryStatus(device, MCI_TRACK, MCI_STATUS_LENGTH, read.inTrack.track, length))
+    return FailReading(kReadTrackLengthFailed);
+  read.trackLength = MinutesAndSeconds(length);
+  return read;
 }
 
 }  // namespace tarvik

@@ -2,9 +2,8 @@
 // The status readings of a slot's device: its mode, whether a disc is in it, the number of
 // tracks, where the disc starts, how long it is, and which tracks hold data.
 
-#include "app/PlayerWindow.h"
+#include "device/Changer.h"
 #include "device/DeviceCommands.h"
-#include "device/DeviceErrors.h"
 #include "platform/mci/DiscToc.h"
 
 namespace tarvik {
@@ -12,9 +11,6 @@ namespace tarvik {
 using namespace platform::mci;
 using device::QueryStatus;
 using device::SetTimeFormat;
-using device::ShowDebugText;
-using device::ShowDriverFailure;
-using device::SlotDevice;
 
 namespace {
 
@@ -30,42 +26,38 @@ TransportState TransportStateForMode(uint32_t mode, TransportState previous) {
 
 }  // namespace
 
-int PlayerWindow::ReadMode() {
-  PlayerState& state = State();
-  state.currentDevice = SlotDevice(state.currentDisc);
+int Changer::ReadMode() {
+  currentDevice_ = SlotDevice(currentDisc_);
   uint32_t mode = 0;
-  if (MCIERROR error = QueryStatus(state.currentDevice, 0, MCI_STATUS_MODE, 0, mode)) {
-    ShowDriverFailure(*this, error, "Can not read MODE ...");
+  if (MCIERROR error = QueryStatus(currentDevice_, 0, MCI_STATUS_MODE, 0, mode)) {
+    ShowDriverFailure(error, "Can not read MODE ...");
     mode = MCI_MODE_NOT_READY;  // a drive that cannot tell its mode is of no use until it can
   }
-  state.transportState = TransportStateForMode(mode, state.transportState);
+  transport_ = TransportStateForMode(mode, transport_);
   return static_cast<int>(mode);
 }
 
-int PlayerWindow::ReadMediaPresent(int slot) {
+int Changer::ReadMediaPresent(int slot) {
   uint32_t present = 0;
   if (QueryStatus(SlotDevice(slot), 0, MCI_STATUS_MEDIA_PRESENT, 0, present)) {
-    ShowDebugText(*this, "Can not read Media Present...");
+    ShowDebugText("Can not read Media Present...");
     return -1;
   }
   return present ? 0 : -2;
 }
 
-bool PlayerWindow::SlotHoldsDisc(int slot) {
-  return slot >= 0 && slot < kSlotCount && State().deviceOpen[static_cast<size_t>(slot)] &&
-         ReadMediaPresent(slot) == 0;
-}
+bool Changer::SlotHoldsDisc(int slot) { return IsOpen(slot) && ReadMediaPresent(slot) == 0; }
 
-int PlayerWindow::ReadTrackCount(int slot) {
+int Changer::ReadTrackCount(int slot) {
   uint32_t count = 0;
   if (QueryStatus(SlotDevice(slot), 0, MCI_STATUS_NUMBER_OF_TRACKS, 0, count)) {
-    ShowDebugText(*this, "Can not read Number of Disc...");
+    ShowDebugText("Can not read Number of Disc...");
     return -1;
   }
   return static_cast<int>(count);
 }
 
-int PlayerWindow::ReadStartPosition(int slot) {
+int Changer::ReadStartPosition(int slot) {
   uint32_t start = 0;
   // A start whose first byte is no track number was not given in TMSF: the device was left in
   // another time format when setting it back failed, and its tracks would be read as track 0.
@@ -73,32 +65,41 @@ int PlayerWindow::ReadStartPosition(int slot) {
   if (QueryStatus(SlotDevice(slot), MCI_STATUS_START, MCI_STATUS_POSITION, 0, start) ||
       (firstTrack = MCI_TMSF_TRACK(start)) < 1 ||
       firstTrack > static_cast<uint32_t>(platform::mci::kMaxTracks)) {
-    ShowDebugText(*this, "Can not read start Position of current track");
+    ShowDebugText("Can not read start Position of current track");
     return -1;
   }
   return static_cast<int>(start);
 }
 
-bool PlayerWindow::IsDataTrack(int slot, unsigned track) {
+bool Changer::IsDataTrack(int slot, unsigned track) {
   uint32_t type = MCI_CDA_TRACK_AUDIO;
   if (QueryStatus(SlotDevice(slot), MCI_TRACK, MCI_CDA_STATUS_TYPE_TRACK, track, type)) return false;
   return type == MCI_CDA_TRACK_OTHER;
 }
 
-int PlayerWindow::ReadDiscLength() {
-  PlayerState& state = State();
-  state.currentDevice = SlotDevice(state.currentDisc);
-  if (SetTimeFormat(state.currentDevice, MCI_FORMAT_TMSF)) {
-    ShowDebugText(*this, "Error ! Set TMSF");
-    state.transportState = TransportState::NotReady;
+int Changer::ReadDiscLength() {
+  currentDevice_ = SlotDevice(currentDisc_);
+  if (SetTimeFormat(currentDevice_, MCI_FORMAT_TMSF)) {
+    ShowDebugText("Error ! Set TMSF");
+    transport_ = TransportState::NotReady;
     return -1;
   }
   uint32_t length = 0;
-  if (MCIERROR error = QueryStatus(state.currentDevice, MCI_STATUS_START, MCI_STATUS_LENGTH, 0, length)) {
-    ShowDriverFailure(*this, error, "Can not read Total MS...");
+  if (MCIERROR error = QueryStatus(currentDevice_, MCI_STATUS_START, MCI_STATUS_LENGTH, 0, length)) {
+    ShowDriverFailure(error, "Can not read Total MS...");
     return -4;
   }
   return static_cast<int>(length);
 }
+
+std::optional<device::MsfTime> Changer::MeasureDisc() {
+  int length = ReadDiscLength();
+  if (length < 0) return std::nullopt;
+  device::MsfTime packed = device::UnpackMsf(static_cast<uint32_t>(length));
+  discLength_ = {packed.minutes, packed.seconds, 0};
+  return discLength_;
+}
+
+bool Changer::DoorIsOpen() { return ReadMode() == static_cast<int>(MCI_MODE_OPEN); }
 
 }  // namespace tarvik

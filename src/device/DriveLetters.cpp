@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/PlayerState.h"
+#include "device/Slots.h"
 #include "platform/system/DriveTable.h"
 
 namespace tarvik::device {

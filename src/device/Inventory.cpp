@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The changer's slots: the CD-ROM drive letters, the inventory that opens every slot's device
-// and finds the discs in them, and closing a slot's device.
+// Counting the CD-ROM drive letters, the inventory that opens every slot's device and finds
+// the discs in them, and closing the slots' devices.
 
 #include <algorithm>
 #include <string>
 
-#include "app/PlayerWindow.h"
+#include "device/Changer.h"
 #include "device/DeviceCommands.h"
 #include "platform/system/DriveTable.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kDriveLetterCount = 26;
 }
 
-void PlayerWindow::CountCdDrives(int& count, int& firstIndex) {
+void Changer::CountCdDrives(int& count, int& firstIndex) {
   count = 0;
   firstIndex = kNoDriveIndex;
   for (int letter = 0; letter < kDriveLetterCount; ++letter) {
@@ -26,61 +26,67 @@ void PlayerWindow::CountCdDrives(int& count, int& firstIndex) {
   }
 }
 
-int PlayerWindow::CloseSlot(int slot) {
-  PlayerState& state = State();
-  if (slot < 0 || slot >= kSlotCount || !state.deviceOpen[slot]) return 0;
-  state.transportState = TransportState::NotReady;
-  state.currentDevice = state.deviceId[slot];
-  if (device::SendPlain(state.currentDevice, platform::mci::MCI_CLOSE)) return -1;
-  state.deviceOpen[slot] = false;
+void Changer::CountDrives() { CountCdDrives(driveCount_, firstDriveIndex_); }
+
+int Changer::CloseSlot(int slot) {
+  if (!IsOpen(slot)) return 0;
+  transport_ = TransportState::NotReady;
+  currentDevice_ = SlotDevice(slot);
+  if (device::SendPlain(currentDevice_, platform::mci::MCI_CLOSE)) return -1;
+  deviceOpen_[static_cast<size_t>(slot)] = false;
   return 0;
 }
 
-void PlayerWindow::TakeInventory() {
-  PlayerState& state = State();
+void Changer::CloseAll() {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    currentDevice_ = SlotDevice(slot);
+    device::SendPlain(currentDevice_, platform::mci::MCI_CLOSE);
+  }
+}
+
+void Changer::TakeInventory() {
   int count = 0;
-  CountCdDrives(count, state.firstDriveIndex);
+  CountCdDrives(count, firstDriveIndex_);
   // The changer has six slots; further CD-ROM letters are not part of it.
-  state.driveCount = std::min(count, kSlotCount);
+  driveCount_ = std::min(count, kSlotCount);
 
   for (int slot = 0; slot < kSlotCount; ++slot) {
     CloseSlot(slot);
-    state.deviceOpen[slot] = false;
-    state.awaitingDisc[slot] = false;
+    deviceOpen_[static_cast<size_t>(slot)] = false;
+    awaitingDisc_[static_cast<size_t>(slot)] = false;
   }
-  state.discsPresent = 0;
-  state.engineBusy = false;
-  int firstPlayable = state.driveCount;
-  int firstOpened = state.driveCount;
+  discsPresent_ = 0;
+  busy_ = false;
+  int firstPlayable = driveCount_;
+  int firstOpened = driveCount_;
 
-  for (int slot = 0; slot < state.driveCount; ++slot) {
-    state.transportState = TransportState::Checking;
-    state.currentDisc = slot;
+  for (int slot = 0; slot < driveCount_; ++slot) {
+    transport_ = TransportState::Checking;
+    currentDisc_ = slot;
     DeviceResult result = OpenDisc();
-    state.awaitingDisc[slot] = result != DeviceResult::Unusable && result != DeviceResult::Ok;
+    awaitingDisc_[static_cast<size_t>(slot)] = result != DeviceResult::Unusable && result != DeviceResult::Ok;
     if (result != DeviceResult::Unusable) {
-      state.deviceOpen[slot] = true;
+      deviceOpen_[static_cast<size_t>(slot)] = true;
       firstOpened = std::min(firstOpened, slot);
     }
     if (result == DeviceResult::Ok) {
       firstPlayable = std::min(firstPlayable, slot);
-      ++state.discsPresent;
+      ++discsPresent_;
     }
   }
-  state.openDeviceCount =
-      static_cast<int>(std::count(state.deviceOpen.begin(), state.deviceOpen.end(), true));
+  openDeviceCount_ = static_cast<int>(std::count(deviceOpen_.begin(), deviceOpen_.end(), true));
 
-  if (firstPlayable < state.driveCount) {
-    state.currentDisc = firstPlayable;
+  if (firstPlayable < driveCount_) {
+    currentDisc_ = firstPlayable;
     ReadMode();
   } else {
     // No disc to play: the lowest slot that opened is current (none when nothing opened), and
     // the checking pass is over.
-    state.currentDisc = firstOpened;
-    state.currentDevice = device::SlotDevice(firstOpened);
-    state.transportState = TransportState::NotReady;
+    currentDisc_ = firstOpened;
+    currentDevice_ = SlotDevice(firstOpened);
+    transport_ = TransportState::NotReady;
   }
-  state.engineBusy = false;
+  busy_ = false;
 }
 
 // A drive reads its disc in its own time (a real drive spins up for seconds), so one may report
@@ -88,15 +94,23 @@ void PlayerWindow::TakeInventory() {
 // been there: it is counted, and its device is set to the track format that the all-disc list
 // and the disc dialogs read it in. The current slot is read whole by its own road (a disc back
 // under the covered LCD); a disc that leaves a slot stays counted, as in the inventory.
-void PlayerWindow::AdmitLateDiscs() {
-  PlayerState& state = State();
-  for (int slot = 0; slot < state.driveCount && slot < kSlotCount; ++slot) {
-    if (!state.awaitingDisc[slot] || !state.deviceOpen[slot] || ReadMediaPresent(slot) != 0) continue;
-    if (slot != state.currentDisc) {
-      if (device::SetTimeFormat(device::SlotDevice(slot), platform::mci::MCI_FORMAT_TMSF)) continue;
-      ++state.discsPresent;
+void Changer::AdmitLateDiscs() {
+  for (int slot = 0; slot < driveCount_ && slot < kSlotCount; ++slot) {
+    const auto index = static_cast<size_t>(slot);
+    if (!awaitingDisc_[index] || !deviceOpen_[index] || ReadMediaPresent(slot) != 0) continue;
+    if (slot != currentDisc_) {
+      if (device::SetTimeFormat(SlotDevice(slot), platform::mci::MCI_FORMAT_TMSF)) continue;
+      ++discsPresent_;
     }
-    state.awaitingDisc[slot] = false;
+    awaitingDisc_[index] = false;
+  }
+}
+
+void Changer::RecountDiscs() {
+  discsPresent_ = 0;
+  for (int slot = driveCount_ - 1; slot >= 0; --slot) {
+    if (slot >= kSlotCount) continue;
+    if (IsOpen(slot) && ReadMediaPresent(slot) == 0) ++discsPresent_;
   }
 }
 

@@ -29,6 +29,13 @@ constexpr MsfTime UnpackMsf(uint32_t packed) {
           static_cast<int>(platform::mci::MCI_MSF_FRAME(packed))};
 }
 
+// The whole seconds of a time (its frames left out), and a time of whole seconds.
+constexpr int WholeSeconds(MsfTime time) { return time.minutes * kSecondsPerMinute + time.seconds; }
+constexpr MsfTime FromSeconds(int seconds) {
+  return {seconds / kSecondsPerMinute, seconds % kSecondsPerMinute, 0};
+}
+constexpr MsfTime WithoutFrames(MsfTime time) { return {time.minutes, time.seconds, 0}; }
+
 // Field by field with carries.
 constexpr MsfTime AddMsf(MsfTime a, MsfTime b) {
   MsfTime sum{a.minutes + b.minutes, a.seconds + b.seconds, a.frames + b.frames};

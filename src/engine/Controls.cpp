@@ -26,10 +26,11 @@ bool PlayerWindow::EnableControls(bool on) {
 // new disc, an eject or a typed track ends them. Repeat is the listener's own choice and
 // applies to whatever list plays next: it stays on, with its lamp lit.
 void PlayerWindow::ModeReset() {
-  SetProgramMode(ProgramMode::Off);
-  SetShuffleMode(ShuffleMode::Off);
-  SetDiscScope(DiscScope::CurrentDisc);
-  State().playIndex = 0;
+  PlayerState& state = State();
+  EndProgramPlay();
+  state.modes.SetShuffle(ShuffleMode::Off);
+  state.modes.SetScope(DiscScope::CurrentDisc);
+  state.playIndex = 0;
   RefreshIndicators();
 }
 

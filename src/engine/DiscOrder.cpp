@@ -11,16 +11,17 @@ namespace {
 
 // Appends the slot's tracks after the first `used` entries; returns the new number of entries.
 int AppendDiscTracks(PlayerWindow& window, int slot, int used) {
-  int count = window.ReadTrackCount(slot);
+  int count = window.changer().ReadTrackCount(slot);
   if (count <= 0) return used;
-  int discStart = window.ReadStartPosition(slot);
+  int discStart = window.changer().ReadStartPosition(slot);
   if (discStart < 0) return used;
   const int firstTrack = static_cast<int>(platform::mci::MCI_TMSF_TRACK(static_cast<uint32_t>(discStart)));
   PlayerState& state = State();
   for (int k = 0; k < count && used < kPlayListCapacity; ++k) {
-    if (window.IsDataTrack(slot, static_cast<unsigned>(firstTrack + k))) continue;  // never played as sound
-    state.playDiscs[used] = static_cast<int8_t>(slot);
-    state.playTracks[used] = static_cast<int8_t>(firstTrack + k);
+    if (window.changer().IsDataTrack(slot, static_cast<unsigned>(firstTrack + k)))
+      continue;  // never played as sound
+    state.playList[used].disc = slot;
+    state.playList[used].track = firstTrack + k;
     ++used;
   }
   return used;
@@ -28,13 +29,14 @@ int AppendDiscTracks(PlayerWindow& window, int slot, int used) {
 
 }  // namespace
 
-int PlayerWindow::BuildDiscOrder() { return AppendDiscTracks(*this, State().currentDisc, 0); }
+int PlayerWindow::BuildDiscOrder() { return BuildDiscOrder(changer_.CurrentDisc()); }
+
+int PlayerWindow::BuildDiscOrder(int slot) { return AppendDiscTracks(*this, slot, 0); }
 
 int PlayerWindow::BuildAllDiscsOrder() {
-  PlayerState& state = State();
   int used = 0;
-  for (int slot = 0; slot < state.driveCount && slot < kSlotCount && used < kPlayListCapacity; ++slot) {
-    if (!state.deviceOpen[slot] || ReadMediaPresent(slot) != 0) continue;
+  for (int slot = 0; slot < changer_.DriveCount() && slot < kSlotCount && used < kPlayListCapacity; ++slot) {
+    if (!changer_.IsOpen(slot) || changer_.ReadMediaPresent(slot) != 0) continue;
     used = AppendDiscTracks(*this, slot, used);
   }
   return used;

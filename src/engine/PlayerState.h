@@ -1,62 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one process-wide record through which every part of the player talks: the changer and
-// its devices, the current disc and position, the transport, the play list and its modes,
-// the run options and message texts, and the volume. Everything runs on the user-interface
+// The one process-wide record of the player: the position shown, the sequencing, the play
+// list and its modes, the run options and message texts, and the volume. The changer keeps
+// its own state (device/Changer.h). Everything runs on the user-interface
 // thread, so nothing here is locked.
 
 #include <array>
 #include <cstdint>
 
-#include "platform/mci/Mci.h"
+#include "device/MsfTime.h"
+#include "device/Slots.h"
+#include "device/TransportState.h"
+#include "engine/PlayModes.h"
 
 namespace tarvik {
 
-inline constexpr int kSlotCount =
-    platform::mci::kCdAudioSlots;              // changer slots, one CD-ROM drive letter each
 inline constexpr int kPlayListCapacity = 100;  // entries of the play list
 inline constexpr int kMessageCount = 12;       // msg0 .. msg11
 inline constexpr int kTextBufferSize = 64;     // caption and message texts, zero included
-inline constexpr int kNoDriveIndex = 26;       // firstDriveIndex when there is no CD-ROM drive
-
-enum class TransportState : int {
-  NotReady = 0,  // no disc, door open, busy, or a device error
-  Stopped = 2,
-  Playing = 3,
-  Paused = 4,
-  Checking = 5,  // held while the start-up inventory opens each slot
-};
 
 enum VolumeState : int {
   VolumeNormal = 0,
   VolumeMuted = 1,
   VolumeUnavailable = 2,
-};
-
-// The play modes, with the values the engine has always given them. Each one also lights a
-// lamp on its button; PlayerWindow's play-mode writers (engine/PlayModes.cpp) set the two
-// together.
-enum class RepeatMode : int {
-  Off = 0,
-  Idle = 1,     // on, while stopped or paused
-  Playing = 2,  // on and playing: the list starts again at its end
-};
-
-enum class ProgramMode : int {
-  Off = 0,
-  Idle = 1,  // a program is loaded in the play list
-  Playing = 2,
-};
-
-enum class ShuffleMode : int {
-  Off = 0,
-  Selected = 1,  // the next PLAY builds a shuffled list
-  Playing = 2,   // the shuffled list is in use and PLAY keeps it
-};
-
-enum class DiscScope : int {
-  CurrentDisc = 0,
-  AllDiscs = 2,  // the list covers every ready slot
 };
 
 // Digit entry on the track buttons (EngineFields::trackEntryState).
@@ -90,53 +56,31 @@ enum class RunMode : char {
 inline constexpr uint16_t kNoAuxDevice = 0xFFFF;
 inline constexpr uint32_t kStartupRequestFlag = 0x80000000u;
 
-struct PlayerState {
-  // Changer and devices.
-  int32_t driveCount = 0;
-  int32_t firstDriveIndex = 0;
-  std::array<int8_t, kSlotCount> deviceId{};
-  std::array<bool, kSlotCount> deviceOpen{};
-  int32_t openDeviceCount = 0;
-  int32_t discsPresent = 0;
-  // Per slot, whether the inventory found its drive open but without a playable disc (empty, or
-  // still reading one): a disc it reports later joins the inventory.
-  std::array<bool, kSlotCount> awaitingDisc{};
-  int32_t currentDisc = 0;
-  int32_t currentDevice = 0;
-  // Per slot, the driver error last told about (0 none): a drive that keeps failing the same
-  // way is told about once, until its state changes.
-  std::array<uint32_t, kSlotCount> toldFailure{};
+// One entry of the play list: a track of the disc in a slot.
+struct PlayEntry {
+  int disc = 0;  // the slot
+  unsigned track = 0;
+  bool operator==(const PlayEntry&) const = default;
+};
 
-  // Current disc and position (plain minutes, seconds and frames).
-  uint32_t firstTrack = 0;  // number of the disc's first track
-  uint32_t trackCount = 0;
-  int32_t discLengthMin = 0;
-  int32_t discLengthSec = 0;
-  uint32_t currentTrack = 0;
-  uint32_t trackMin = 0;
-  uint32_t trackSec = 0;
-  uint32_t discMin = 0;
-  uint32_t discSec = 0;
-  int32_t trackLenMin = 0;
-  int32_t trackLenSec = 0;
-  int32_t trackLenFrames = 0;
+struct PlayerState {
+  // The position shown: the track, the time into it, the time from the start of the disc, and
+  // the track's length as last measured.
+  unsigned currentTrack = 0;
+  device::MsfTime trackTime;
+  device::MsfTime discTime;
+  device::MsfTime trackLength;
 
   // Transport and sequencing.
-  TransportState transportState = TransportState::NotReady;
   bool autoPlay = false;
-  bool engineBusy = false;
   bool skippedBack = false;
   int32_t playBlink = 0;
 
   // Play list and modes.
-  std::array<int8_t, kPlayListCapacity> playDiscs{};
-  std::array<int8_t, kPlayListCapacity> playTracks{};
+  std::array<PlayEntry, kPlayListCapacity> playList{};
   int32_t playCount = 0;
   int32_t playIndex = 0;
-  DiscScope discScope = DiscScope::CurrentDisc;
-  ShuffleMode shuffleMode = ShuffleMode::Off;
-  ProgramMode programMode = ProgramMode::Off;
-  RepeatMode repeatMode = RepeatMode::Off;
+  PlayModes modes;
   uint32_t startupDiscRequest = 0;
 
   // Run options and texts.

@@ -4,7 +4,6 @@
 #include "app/PlayerWindow.h"
 #include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
-#include "platform/mci/Mci.h"
 
 namespace tarvik {
 
@@ -17,52 +16,42 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
   if (engine.resumeRequest || (IsStepBack(engine.skipRequest) && engine.indexAdvanced)) return;
   if (index < 0 || index >= state.playCount) return;
 
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   engine.startDelay = engine::kSelecting;
-  unsigned rememberedMin = state.trackMin;
-  unsigned rememberedSec = state.trackSec;
-  unsigned track = static_cast<uint8_t>(state.playTracks[index]);
-  int slot = state.playDiscs[index];
+  const device::MsfTime remembered = state.trackTime;
+  unsigned track = state.playList[index].track;
+  int slot = state.playList[index].disc;
   state.currentTrack = track;
   if (!quiet) ShowLcd(LcdDashes);
 
-  if (slot != state.currentDisc) {
+  if (slot != changer_.CurrentDisc()) {
     SetWaitCursor();
-    const bool paused = state.transportState == TransportState::Paused;
-    DeviceResult result = SelectDisc(slot);
+    const bool paused = changer_.Transport() == TransportState::Paused;
+    DeviceResult result = changer_.SelectDisc(slot);
     state.currentTrack = track;
     SetArrowCursor();
     if (result == DeviceResult::Unusable || result == DeviceResult::NoDisc)
       return;  // the start will fail quietly
     // A skip while paused that reaches another disc holds that disc paused at the entry, so
     // that PLAY resumes the entry shown instead of starting the list afresh.
-    if (paused && state.transportState == TransportState::Stopped)
-      state.transportState = TransportState::Paused;
+    if (paused && changer_.Transport() == TransportState::Stopped)
+      changer_.SetTransport(TransportState::Paused);
   }
 
   if (engine.skipRequest == SkipRequest::None) {
     if (settings.totalDspTime != 0) {
       MeasureTrack(track);
-      unsigned minutes = static_cast<unsigned>(state.trackLenMin);
-      unsigned seconds = static_cast<unsigned>(state.trackLenSec);
-      bool known = true;
+      std::optional<device::MsfTime> preview = device::WithoutFrames(state.trackLength);
       if (buttons.totalTimeMode) {
         // The LCD shows disc time: preview where the track ends on the disc.
-        int start = ReadTrackStartMsf(track, kByTrack);
-        if (start == kReadFailed) {
-          known = false;
-        } else {
-          minutes += platform::mci::MCI_MSF_MINUTE(static_cast<uint32_t>(start));
-          seconds += platform::mci::MCI_MSF_SECOND(static_cast<uint32_t>(start));
-          if (seconds > 59) {
-            seconds -= 60;
-            minutes += 1;
-          }
-        }
+        std::optional<device::MsfTime> start = changer_.TrackStart(track);
+        preview =
+            start ? std::optional(device::AddMsf(*preview, device::WithoutFrames(*start))) : std::nullopt;
       }
       if (!quiet) {
-        if (known) {
-          ShowLcdValues(LcdSeconds | LcdMinutes | LcdTrack, track, minutes, seconds);
+        if (preview) {
+          ShowLcdValues(LcdSeconds | LcdMinutes | LcdTrack, track, static_cast<unsigned>(preview->minutes),
+                        static_cast<unsigned>(preview->seconds));
         } else {
           ShowLcd(LcdDashes);
         }
@@ -70,10 +59,9 @@ void PlayerWindow::SelectEntry(int index, int quiet) {
       DisplayPause(settings.totalDspTime);
     }
     state.currentTrack = track;
-    state.trackMin = rememberedMin;
-    state.trackSec = rememberedSec;
+    state.trackTime = remembered;
     // A position found by a search while stopped stays; otherwise go to the track's start.
-    if (rememberedMin == 0 && rememberedSec == 0) {
+    if (device::WholeSeconds(remembered) == 0) {
       engine::MoveDiscTimeToTrackStart(*this, track);
       engine::MoveTrackTimeToTrackStart(*this, track, track);
     }

@@ -8,11 +8,10 @@
 namespace tarvik {
 namespace {
 
-bool BetweenEntries(const PlayerState& state) {
-  TransportState transport = state.transportState;
+bool BetweenEntries(const PlayerState& state, TransportState transport) {
   if (transport == TransportState::Stopped || transport == TransportState::Paused) return true;
   // A program may be between two discs, whose device is not ready yet.
-  return state.programMode != ProgramMode::Off && transport == TransportState::NotReady;
+  return state.modes.Program() != ProgramMode::Off && transport == TransportState::NotReady;
 }
 
 void StepBack(PlayerState& state) {
@@ -26,7 +25,7 @@ void PassDataEntries(PlayerWindow& window, PlayerState& state, int step) {
   for (int passed = 0; passed < state.playCount; ++passed) {
     if (state.playIndex < 0 || state.playIndex >= state.playCount) return;
     auto index = static_cast<size_t>(state.playIndex);
-    if (!window.IsDataTrack(state.playDiscs[index], static_cast<uint8_t>(state.playTracks[index]))) return;
+    if (!window.changer().IsDataTrack(state.playList[index].disc, state.playList[index].track)) return;
     state.playIndex += step;
     if (state.playIndex < 0) state.playIndex = state.playCount - 1;
   }
@@ -37,15 +36,15 @@ void PassDataEntries(PlayerWindow& window, PlayerState& state, int step) {
 void PlayerWindow::RunSequencer() {
   PlayerState& state = State();
   if (engine.skipRequest == SkipRequest::None) {
-    if (!BetweenEntries(state)) return;
+    if (!BetweenEntries(state, changer_.Transport())) return;
     if (!state.autoPlay) return;
     if (engine.startDelay < engine::kSettleTicks) {
-      state.engineBusy = true;
+      changer_.SetBusy(true);
       engine.startDelay += 1;
       return;
     }
   }
-  state.engineBusy = false;
+  changer_.SetBusy(false);
   engine.startDelay = 0;
 
   // At most two rounds: one that carries out a skip, one that starts or ends the list.
@@ -53,7 +52,7 @@ void PlayerWindow::RunSequencer() {
     PassDataEntries(*this, state, IsStepBack(engine.skipRequest) ? -1 : 1);
     if (state.playIndex >= state.playCount && engine.skipRequest == SkipRequest::None &&
         !engine.resumeRequest) {
-      if (state.repeatMode == RepeatMode::Playing) {
+      if (state.modes.RepeatsAtEnd()) {
         state.playIndex = 0;
         state.autoPlay = true;  // again from entry 0, after the usual delay
       } else {
@@ -80,15 +79,14 @@ void PlayerWindow::RunSequencer() {
 
   if (!state.autoPlay) return;
   if (RunModeOf(state) == RunMode::Intro) {
-    state.trackMin = 0;
-    state.trackSec = 0;
+    state.trackTime = {};
   }
   // A refused start is not reported: the next entry follows after the usual delay.
   if (engine.playFromPosition) {
     engine.playFromPosition = false;
-    PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
+    PlayTrackFrom(state.currentTrack, state.trackTime);
   } else {
-    PlayRange(state.currentTrack, 0, 0, 0, 0, 0, kPlayWholeTrack);
+    PlayTrackFrom(state.currentTrack, {});
   }
 
   if (state.skippedBack) {
@@ -101,7 +99,7 @@ void PlayerWindow::RunSequencer() {
     // moves the list on.
     bool resumedSameEntry = engine.resumeRequest &&
                             static_cast<int>(state.currentTrack) == engine.lastStartedTrack &&
-                            state.currentDisc == engine.lastStartedDisc && state.playIndex > 0;
+                            changer_.CurrentDisc() == engine.lastStartedDisc && state.playIndex > 0;
     if (!resumedSameEntry) {
       state.playIndex += 1;
       engine.indexAdvanced = true;
@@ -109,8 +107,8 @@ void PlayerWindow::RunSequencer() {
   }
   engine.resumeRequest = false;
   engine.lastStartedTrack = static_cast<int>(state.currentTrack);
-  engine.lastStartedDisc = state.currentDisc;
-  state.engineBusy = false;
+  engine.lastStartedDisc = changer_.CurrentDisc();
+  changer_.SetBusy(false);
 }
 
 }  // namespace tarvik

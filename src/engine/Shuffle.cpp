@@ -23,8 +23,7 @@ int PlayerWindow::ShuffleList(int n) {
   for (int k = 0; k < kSwapsPerEntry * count; ++k) {
     int a = random.Next() % count;
     int b = random.Next() % count;
-    std::swap(state.playTracks[a], state.playTracks[b]);
-    std::swap(state.playDiscs[a], state.playDiscs[b]);
+    std::swap(state.playList[a], state.playList[b]);
   }
   return n;
 }

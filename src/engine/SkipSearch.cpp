@@ -15,35 +15,26 @@ namespace {
 constexpr int kLargestMinutes = 99;  // the LCD's minute field
 constexpr int kLargestSeconds = kLargestMinutes * device::kSecondsPerMinute + device::kSecondsPerMinute - 1;
 
-int TrackSeconds(const PlayerState& state) {
-  return static_cast<int>(state.trackMin) * device::kSecondsPerMinute + static_cast<int>(state.trackSec);
-}
+int TrackSeconds(const PlayerState& state) { return device::WholeSeconds(state.trackTime); }
 
-int TrackLengthSeconds(const PlayerState& state) {
-  return state.trackLenMin * device::kSecondsPerMinute + state.trackLenSec;
-}
+int TrackLengthSeconds(const PlayerState& state) { return device::WholeSeconds(state.trackLength); }
 
 void SetTrackTime(PlayerState& state, int seconds) {
-  seconds = std::clamp(seconds, 0, kLargestSeconds);
-  state.trackMin = static_cast<unsigned>(seconds / device::kSecondsPerMinute);
-  state.trackSec = static_cast<unsigned>(seconds % device::kSecondsPerMinute);
+  state.trackTime = device::FromSeconds(std::clamp(seconds, 0, kLargestSeconds));
 }
 
 // Moves the disc time by whole seconds, carrying into the minutes both ways.
 void MoveDiscTime(PlayerState& state, int seconds) {
-  int elapsed =
-      static_cast<int>(state.discMin) * device::kSecondsPerMinute + static_cast<int>(state.discSec) + seconds;
-  elapsed = std::clamp(elapsed, 0, kLargestSeconds);
-  state.discMin = static_cast<unsigned>(elapsed / device::kSecondsPerMinute);
-  state.discSec = static_cast<unsigned>(elapsed % device::kSecondsPerMinute);
+  state.discTime =
+      device::FromSeconds(std::clamp(device::WholeSeconds(state.discTime) + seconds, 0, kLargestSeconds));
 }
 
 // Where a search leaves the position, play goes on from there; while the disc is still, the
 // next PLAY starts there.
 void PlayOnFromTrackTime(PlayerWindow& window) {
   PlayerState& state = State();
-  if (state.transportState != TransportState::Paused && state.autoPlay)
-    window.PlayRange(state.currentTrack, state.trackMin, state.trackSec, 0, 0, 0, kPlayWholeTrack);
+  if (window.changer().Transport() != TransportState::Paused && state.autoPlay)
+    window.PlayTrackFrom(state.currentTrack, state.trackTime);
 }
 
 // A list of short entries is crossed at most once per step, so no step can hang.
@@ -54,27 +45,24 @@ int EntriesToCross(const PlayerState& state) { return std::max(state.playCount, 
 void PlayerWindow::SkipNext() {
   PlayerState& state = State();
   engine.skipRequest = SkipRequest::Next;
-  if (state.transportState != TransportState::Paused) StopDevice();
-  state.trackMin = 0;
-  state.trackSec = 0;
+  if (changer_.Transport() != TransportState::Paused) changer_.Stop();
+  state.trackTime = {};
   engine.startDelay = engine::kStartAtNextTick;
 }
 
 void PlayerWindow::SkipPrevious() {
   PlayerState& state = State();
   // At the very start of a track the step goes to the previous entry, not to this one's start.
-  engine.skipRequest =
-      (state.trackMin == 0 && state.trackSec == 0) ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
-  StopDevice();
-  state.trackMin = 0;
-  state.trackSec = 0;
+  engine.skipRequest = TrackSeconds(state) == 0 ? SkipRequest::BackFromTrackStart : SkipRequest::Back;
+  changer_.Stop();
+  state.trackTime = {};
   engine.startDelay = engine::kStartAtNextTick;
 }
 
 void PlayerWindow::SearchForwardStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   const int step = settings.skipTime;
 
   MeasureTrack(state.currentTrack);
@@ -101,7 +89,7 @@ void PlayerWindow::SearchForwardStep() {
 void PlayerWindow::SearchBackStep() {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   const int step = settings.skipTime;
 
   int position = TrackSeconds(state) - step;
@@ -130,13 +118,13 @@ void PlayerWindow::SearchBackStep() {
 void PlayerWindow::SearchTo(int seconds) {
   PlayerState& state = State();
   if (engine.startDelay == engine::kSelecting) return;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
   MeasureTrack(state.currentTrack);
   seconds = std::clamp(seconds, 0, std::max(TrackLengthSeconds(state), 0));
   MoveDiscTime(state, seconds - TrackSeconds(state));
   SetTrackTime(state, seconds);
   PlayOnFromTrackTime(*this);
-  if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
+  if (changer_.Transport() == TransportState::Stopped || changer_.Transport() == TransportState::Paused)
     engine.playFromPosition = true;
 }
 

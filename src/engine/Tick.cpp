@@ -21,7 +21,8 @@ void RepeatHeldButtons(PlayerWindow& window) {
   ButtonFields& buttons = window.buttons;
   auto searchedWhileStill = [&] {
     // The next PLAY starts where the search left the position.
-    if (state.transportState == TransportState::Stopped || state.transportState == TransportState::Paused)
+    if (window.changer().Transport() == TransportState::Stopped ||
+        window.changer().Transport() == TransportState::Paused)
       window.engine.playFromPosition = true;
   };
   if (buttons.rewHeld) {
@@ -56,11 +57,7 @@ void BlinkPlayButton(PlayerWindow& window) {
   }
 }
 
-bool CurrentDriveFailed() {
-  PlayerState& state = State();
-  return state.currentDisc >= 0 && state.currentDisc < kSlotCount &&
-         state.toldFailure[static_cast<size_t>(state.currentDisc)] != 0;
-}
+bool CurrentDriveFailed(const Changer& changer) { return changer.FailureTold(changer.CurrentDisc()); }
 
 // "/play" named a drive with no disc in it: there is nothing to play out of sight, so the
 // panel comes up, as at a start without the option.
@@ -68,7 +65,9 @@ void ShowPanelUnlessTheStartupDriveHoldsADisc(PlayerWindow& window) {
   PlayerState& state = State();
   if (state.startupDiscRequest == 0) return;
   int slot = static_cast<int>(state.startupDiscRequest & kStartupSlotMask);
-  if (slot < state.driveCount && state.deviceOpen[slot] && window.ReadMediaPresent(slot) == 0) return;
+  if (slot < window.changer().DriveCount() && window.changer().IsOpen(slot) &&
+      window.changer().ReadMediaPresent(slot) == 0)
+    return;
   state.startupDiscRequest = 0;
   window.RestoreWindow();
 }
@@ -80,10 +79,10 @@ void TakeStartupInventory(PlayerWindow& window) {
   if (window.shell.iconState != IconState::MinimizedByPlayer) window.SetWaitCursor();
   window.RefreshIndicators();
   window.shell.startupPending = false;
-  window.TakeInventory();
-  window.engine.changerPresent = state.driveCount >= 2;
+  window.changer().TakeInventory();
+  window.engine.changerPresent = window.changer().DriveCount() >= 2;
   window.SetArrowCursor();
-  if (state.openDeviceCount == 0) {
+  if (window.changer().OpenDeviceCount() == 0) {
     window.ShowMessage(window.MessageText(MsgNoDiscOrDriver));
     window.ExitPlayer();
     return;
@@ -93,18 +92,18 @@ void TakeStartupInventory(PlayerWindow& window) {
     return;
   }
   ShowPanelUnlessTheStartupDriveHoldsADisc(window);
-  if (state.discsPresent != 0) {
+  if (window.changer().DiscsPresent() != 0) {
     window.engine.lcdCovered = false;
     window.SetWaitCursor();
-    window.SelectDisc(state.currentDisc);
+    window.changer().SelectDisc(window.changer().CurrentDisc());
     window.SetArrowCursor();
     window.LcdWipeIn();
     window.RefreshIndicators();
-    if (state.transportState != TransportState::NotReady) state.playCount = window.BuildDiscOrder();
+    if (window.changer().Transport() != TransportState::NotReady) state.playCount = window.BuildDiscOrder();
     if (!window.IsMinimized()) window.FitWindowToPanel(0);
   } else {
     window.engine.lcdCovered = true;
-    if (CurrentDriveFailed()) {
+    if (CurrentDriveFailed(window.changer())) {
       // The drive was told to have failed: its No Cd face, with its number, not the request
       // for a disc that the drive could not read.
       window.DrawBitmapAt(window.layout.lcd, bitmap::kNoCdFace);
@@ -121,7 +120,7 @@ void CoverForDiscGone(PlayerWindow& window) {
   window.EnableControls(0);
   window.LcdWipeOut(WipeKind::ToNotice);
   window.ModeReset();
-  window.ReloadDisc(State().currentDisc);
+  window.changer().ReloadDisc(window.changer().CurrentDisc());
   window.RefreshIndicators();
   window.DrawBitmapAt(window.layout.lcd, bitmap::kNoCdFace);
   window.ShowLcd(0);
@@ -133,24 +132,20 @@ void CoverForDiscGone(PlayerWindow& window) {
 void UncoverForDiscBack(PlayerWindow& window) {
   PlayerState& state = State();
   window.EnableControls(0);
-  int remembered = state.currentDisc;
-  state.discsPresent = 0;
-  for (int slot = state.driveCount - 1; slot >= 0; --slot) {
-    if (slot >= kSlotCount) continue;
-    if (state.deviceOpen[slot] && window.ReadMediaPresent(slot) == 0) ++state.discsPresent;
-  }
-  window.EnableControls(state.discsPresent > 0 ? 1 : 0);
+  int remembered = window.changer().CurrentDisc();
+  window.changer().RecountDiscs();
+  window.EnableControls(window.changer().DiscsPresent() > 0 ? 1 : 0);
   window.engine.lcdCovered = false;
   window.LcdWipeIn();
-  window.ReadMode();
+  window.changer().ReadMode();
   // A program confirmed while the LCD was covered (its drive lost the disc while the editor
   // was open, and OK went on to a disc the program plays) is kept; any other mode starts over.
-  if (state.programMode == ProgramMode::Off) window.ModeReset();
+  if (state.modes.Program() == ProgramMode::Off) window.ModeReset();
   window.RefreshIndicators();
   window.engine.trackEntryState = TrackEntryState::None;
-  window.ReloadDisc(state.currentDisc);
+  window.changer().ReloadDisc(window.changer().CurrentDisc());
   window.StopPlay();
-  state.currentDisc = remembered;
+  window.changer().PointAt(remembered);
   window.SelectEntry(state.playIndex, 0);
   if (window.window()) window.window()->Invalidate();
 }
@@ -159,10 +154,10 @@ void NormalTick(PlayerWindow& window) {
   PlayerState& state = State();
   if (window.engine.trackEntryState == TrackEntryState::None) window.EnableControls(1);
   window.UpdateCaption();
-  bool moving = state.transportState != TransportState::Stopped &&
-                state.transportState != TransportState::Paused &&
-                state.transportState != TransportState::NotReady;
-  if (moving && !state.engineBusy) window.RefreshPosition();
+  bool moving = window.changer().Transport() != TransportState::Stopped &&
+                window.changer().Transport() != TransportState::Paused &&
+                window.changer().Transport() != TransportState::NotReady;
+  if (moving && !window.changer().Busy()) window.RefreshPosition();
   window.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   if (state.startupDiscRequest != 0) {
     // "/play" named a drive: play its slot as if its first track had been typed.
@@ -179,13 +174,13 @@ void PlayerWindow::OnTimer(unsigned) {
   PlayerState& state = State();
   // The desktop hears of what the last tick and the clicks since then changed.
   if (mediaControls_) mediaControls_->OnTick();
-  TitlesOfCurrentDisc();  // takes a lookup's answer when it has come
+  TitlesOfCurrentDisc(changer_);  // takes a lookup's answer when it has come
   PlayOpenedImageWhenReady();
   RepeatHeldButtons(*this);
   BlinkPlayButton(*this);
   ReportSettingsFileProblems();  // a volume that could not be kept, from a click or the desktop
 
-  if (state.playIndex == -1 && state.programMode == ProgramMode::Idle) {
+  if (state.playIndex == -1 && state.modes.Program() == ProgramMode::Idle) {
     // A program was just loaded: show its first entry.
     state.playIndex = 0;
     SelectEntry(0, 1);
@@ -195,20 +190,21 @@ void PlayerWindow::OnTimer(unsigned) {
     TakeStartupInventory(*this);
     return;
   }
-  if (state.discsPresent == 0) {
+  if (changer_.DiscsPresent() == 0) {
     EnableControls(0);
     shell.startupPending = true;  // the next tick takes the inventory again
     return;
   }
-  AdmitLateDiscs();
-  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount || !state.deviceOpen[state.currentDisc]) {
+  changer_.AdmitLateDiscs();
+  if (changer_.CurrentDisc() < 0 || changer_.CurrentDisc() >= kSlotCount ||
+      !changer_.IsOpen(changer_.CurrentDisc())) {
     UpdateCaption();  // a disc change may have come to an empty drive: the caption says so
     return;
   }
 
-  ReadMode();
-  if (state.transportState == TransportState::NotReady) {
-    if (!engine.lcdCovered && state.programMode == ProgramMode::Off) {
+  changer_.ReadMode();
+  if (changer_.Transport() == TransportState::NotReady) {
+    if (!engine.lcdCovered && state.modes.Program() == ProgramMode::Off) {
       CoverForDiscGone(*this);
       return;
     }

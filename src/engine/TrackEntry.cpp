@@ -6,12 +6,12 @@
 namespace tarvik {
 int PlayerWindow::EnterDigit(int buttonIndex) {
   PlayerState& state = State();
-  if (state.transportState == TransportState::NotReady) return -1;
+  if (changer_.Transport() == TransportState::NotReady) return -1;
   int digit = (buttonIndex + 1) % 10;  // the buttons read 1 to 9, then 0
   EnableControls(0);
   buttons.playEnabled = true;
   buttons.stopEnabled = true;
-  state.engineBusy = true;
+  changer_.SetBusy(true);
 
   switch (engine.trackEntryState) {
     case TrackEntryState::None:
@@ -30,7 +30,7 @@ int PlayerWindow::EnterDigit(int buttonIndex) {
       break;
   }
 
-  ReadMode();
+  changer_.ReadMode();
   ModeReset();  // redraws the lamps
   state.currentTrack = static_cast<unsigned>(engine.enteredTrack);
   ShowLcd(LcdTrack);

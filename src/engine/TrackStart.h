@@ -6,11 +6,11 @@
 
 namespace tarvik::engine {
 
-// discMin, discSec := the absolute start of track plus extraSeconds (0:00 when the start
+// discTime := the absolute start of track plus extraSeconds (0:00 when the start
 // cannot be read).
 void MoveDiscTimeToTrackStart(PlayerWindow& window, unsigned track, unsigned extraSeconds = 0);
 
-// currentTrack, trackMin, trackSec := the start of track in track time; fallbackTrack at
+// currentTrack, trackTime := the start of track in track time; fallbackTrack at
 // 0:00 when it cannot be read.
 void MoveTrackTimeToTrackStart(PlayerWindow& window, unsigned track, unsigned fallbackTrack);
 

@@ -2,10 +2,8 @@
 // The two transport buttons that start and end playback: PLAY/PAUSE and STOP.
 
 #include "app/PlayerWindow.h"
-#include "engine/DiscTracks.h"
 #include "engine/StartDelay.h"
 #include "engine/TrackStart.h"
-#include "platform/mci/Mci.h"
 
 namespace tarvik {
 namespace {
@@ -15,7 +13,7 @@ constexpr unsigned kLowByte = 0xFF;  // the track (or, at start-up, the slot) in
 // The entry that plays the typed track, or the end of the list when no entry does.
 int FindTrack(const PlayerState& state, unsigned track) {
   for (int i = 0; i < state.playCount; ++i)
-    if (static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i])) == track) return i;
+    if (state.playList[i].track == track) return i;
   return state.playCount;
 }
 
@@ -23,11 +21,11 @@ int FindTrack(const PlayerState& state, unsigned track) {
 
 void PlayerWindow::PlayPause() {
   PlayerState& state = State();
-  if (state.transportState == TransportState::Playing) {
+  if (changer_.Transport() == TransportState::Playing) {
     Pause();
     return;
   }
-  if (state.transportState == TransportState::Paused) {
+  if (changer_.Transport() == TransportState::Paused) {
     // The sequencer resumes the entry the device holds, from where it paused.
     engine.startDelay = engine::kStartAtNextTick;
     state.autoPlay = true;
@@ -37,21 +35,19 @@ void PlayerWindow::PlayPause() {
   }
 
   // Play starts here: the list repeats while the REPEAT lamp is lit, also from a typed number.
-  if (state.repeatMode == RepeatMode::Idle) SetRepeatMode(RepeatMode::Playing);
+  if (state.modes.Repeat() == RepeatMode::Idle) state.modes.SetRepeat(RepeatMode::Playing);
   if (engine.trackEntryState != TrackEntryState::None) {
     if (state.startupDiscRequest != 0) {
       // The slot named on the command line plays from its first track.
-      int remembered = state.currentDisc;
       state.startupDiscRequest = 0;
-      state.currentDisc = static_cast<int>(static_cast<unsigned>(engine.enteredTrack) & kLowByte);
-      state.playCount = BuildDiscOrder();
-      engine.enteredTrack = state.playCount > 0 ? static_cast<uint8_t>(state.playTracks[0]) : 0;
-      state.currentDisc = remembered;
+      state.playCount =
+          BuildDiscOrder(static_cast<int>(static_cast<unsigned>(engine.enteredTrack) & kLowByte));
+      engine.enteredTrack = state.playCount > 0 ? state.playList[0].track : 0;
     } else {
       state.playCount = BuildDiscOrder();
       // A data track is refused as a number beyond the disc is: neither is in the list.
       const auto typed = static_cast<unsigned>(engine.enteredTrack);
-      if (!IsTrackOnDisc(state, typed) || IsDataTrack(state.currentDisc, typed)) Beep();
+      if (!changer_.HasTrack(typed) || changer_.IsDataTrack(changer_.CurrentDisc(), typed)) Beep();
     }
     state.playIndex = FindTrack(state, static_cast<unsigned>(engine.enteredTrack) & kLowByte);
     EnableControls(1);
@@ -62,15 +58,16 @@ void PlayerWindow::PlayPause() {
   }
 
   engine.trackEntryState = TrackEntryState::None;
-  if (state.programMode != ProgramMode::Off) {
-    SetProgramMode(ProgramMode::Playing);
+  if (state.modes.Program() != ProgramMode::Off) {
+    state.modes.SetProgram(ProgramMode::Playing);
     // PLAY before the tick has taken up a program just chosen: it plays from its first entry.
     if (state.playIndex < 0) state.playIndex = 0;
-  } else if (state.shuffleMode == ShuffleMode::Selected) {
-    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
-    SetShuffleMode(ShuffleMode::Playing);
-  } else if (state.shuffleMode != ShuffleMode::Playing) {
-    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  } else if (state.modes.Shuffle() == ShuffleMode::Selected) {
+    state.playCount =
+        state.modes.Scope() == DiscScope::AllDiscs ? BuildShuffledAllDiscs() : BuildShuffledDisc();
+    state.modes.SetShuffle(ShuffleMode::Playing);
+  } else if (state.modes.Shuffle() != ShuffleMode::Playing) {
+    state.playCount = state.modes.Scope() == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
   }
   // playIndex stays: play goes on from the entry it names (0 after a stop). A list that came
   // out shorter than that (a disc that could not be read) starts again from its top.
@@ -87,29 +84,22 @@ void PlayerWindow::StopPlay() {
   engine.enteredTrack = 0;
   engine.indexAdvanced = false;
   PauseRunningModes();
-  if (state.repeatMode == RepeatMode::Playing) SetRepeatMode(RepeatMode::Idle);
+  if (state.modes.Repeat() == RepeatMode::Playing) state.modes.SetRepeat(RepeatMode::Idle);
 
-  platform::mci::MCI_GENERIC_PARMS params;
-  platform::mci::MCIERROR error = platform::mci::mciSendCommand(
-      static_cast<platform::mci::MCIDEVICEID>(state.currentDevice), platform::mci::MCI_STOP, 0, &params);
-  if (error != 0) {
-    if (RunModeOf(state) == RunMode::Debug) ShowMessage("STOP error !");
-  } else {
-    state.transportState = TransportState::Stopped;
-    // A typed number the disc lacks is no place to hold; the list's first entry follows below.
-    if (IsTrackOnDisc(state, state.currentTrack)) SeekToPosition();
-  }
+  // A typed number the disc lacks is no place to hold; the list's first entry follows below.
+  if (changer_.EndPlay() && changer_.HasTrack(state.currentTrack)) SeekToPosition();
 
   // A selected shuffle or a loaded program keeps its list; every other stop starts afresh.
-  if (state.programMode != ProgramMode::Idle && state.shuffleMode != ShuffleMode::Selected)
-    state.playCount = state.discScope == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
+  if (state.modes.Program() != ProgramMode::Idle && state.modes.Shuffle() != ShuffleMode::Selected)
+    state.playCount = state.modes.Scope() == DiscScope::AllDiscs ? BuildAllDiscsOrder() : BuildDiscOrder();
   if (state.playCount == 0) return;  // nothing to return to
 
   // While a typed number starts, the current slot stays.
-  if (engine.trackEntryState != TrackEntryState::Starting && state.playDiscs[0] != state.currentDisc) {
-    if (SelectDisc(state.playDiscs[0]) == DeviceResult::Unusable) return;
+  if (engine.trackEntryState != TrackEntryState::Starting &&
+      state.playList[0].disc != changer_.CurrentDisc()) {
+    if (changer_.SelectDisc(state.playList[0].disc) == DeviceResult::Unusable) return;
   }
-  unsigned first = static_cast<uint8_t>(state.playTracks[0]);
+  unsigned first = state.playList[0].track;
   state.currentTrack = first;
   MeasureTrack(first);
   engine::MoveDiscTimeToTrackStart(*this, first);

@@ -22,8 +22,8 @@ void PressParts(PlayerWindow& player, const PanelElement& element, Point p) {
 }
 
 void PressElements(PlayerWindow& player, Point p, bool needingDisc) {
-  for (const PanelElement* element : kPressOrder)
-    if (element->needsDisc == needingDisc) PressParts(player, *element, p);
+  for (ElementId id : kPressOrder)
+    if (Element(id).needsDisc == needingDisc) PressParts(player, Element(id), p);
 }
 
 }  // namespace
@@ -32,10 +32,10 @@ void PressPanelButtons(PlayerWindow& player, Point p) { PressElements(player, p,
 
 bool DiscGroupReady(PlayerWindow& player) {
   PlayerState& state = State();
-  if (state.currentDisc < 0 || state.currentDisc >= kSlotCount) return false;
-  if (!state.deviceOpen[state.currentDisc]) return false;
-  player.ReadMode();
-  return state.transportState != TransportState::NotReady || state.programMode != ProgramMode::Off;
+  Changer& changer = player.changer();
+  if (!changer.IsOpen(changer.CurrentDisc())) return false;
+  changer.ReadMode();
+  return changer.Transport() != TransportState::NotReady || state.modes.Program() != ProgramMode::Off;
 }
 
 void PressDiscGroup(PlayerWindow& player, Point p) { PressElements(player, p, true); }

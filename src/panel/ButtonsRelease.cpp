@@ -32,12 +32,13 @@ void LetGoOfSearchesLeft(PlayerWindow& player, Point p) {
 }
 
 bool ReleaseHeldButtons(PlayerWindow& player) {
-  for (const PanelElement* element : kReleaseOrder) {
-    const PressPart* held = HeldPart(player.buttons, *element);
+  for (ElementId id : kReleaseOrder) {
+    const PanelElement& element = Element(id);
+    const PressPart* held = HeldPart(player.buttons, element);
     if (!held) continue;
-    LetGo(player, *element);
+    LetGo(player, element);
     if (held->release) held->release(player);
-    if (element->endsThePlayer) {
+    if (element.endsThePlayer) {
       // The player ends: every other held button goes up without acting, and the key that
       // held one down lets go of nothing when it comes up (EJECT must not open the door).
       for (const PanelElement& other : kPanelElements)

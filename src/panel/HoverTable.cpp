@@ -7,8 +7,8 @@ namespace tarvik::panel {
 
 int HoverCodeAt(const PanelLayout& layout, Point p) {
   int code = hover::kNone;
-  for (const PanelElement* element : kHoverOrder)
-    if (Absolute(layout, *element, element->HoverArea()).Contains(p)) code = element->hoverCode;
+  for (ElementId id : kHoverOrder)
+    if (Absolute(layout, Element(id), Element(id).HoverArea()).Contains(p)) code = Element(id).hoverCode;
   return code;
 }
 

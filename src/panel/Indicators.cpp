@@ -22,8 +22,7 @@ void PlayerWindow::RefreshIndicators() {
   bool covered = engine.lcdCovered;
 
   // The button LEDs show the modes even while a notice covers the labels.
-  for (const panel::ModeLamp* lamp : panel::kModeLamps)
-    panel::DrawModeLamp(*this, *lamp, buttons.*lamp->on, !covered);
+  for (const panel::ModeLamp* lamp : panel::kModeLamps) panel::DrawModeLamp(*this, *lamp);
 
   if (!covered) {
     bool discTime = buttons.totalTimeMode;

@@ -17,7 +17,7 @@ namespace tarvik {
 namespace {
 
 using namespace platform::ui;
-namespace hover = panel::hover;
+using panel::ElementId;
 
 // The part of an element a key presses: an element's first, a rocker's lower half, or one of
 // BALANCE's three parts.
@@ -30,48 +30,48 @@ constexpr int kBalanceRightPart = 2;
 struct NamedKeyButton {
   unsigned key;
   bool shifted;  // Shift held; the other keys ignore Shift
-  int element;   // its hover code
+  ElementId element;
   int part = kFirstPart;
 };
 
 constexpr NamedKeyButton kNamedKeyButtons[] = {
-    {KEY_LEFT, true, hover::kRew},
-    {KEY_RIGHT, true, hover::kFf},
-    {KEY_LEFT, false, hover::kTrackDown},
-    {KEY_RIGHT, false, hover::kTrackUp},
-    {KEY_UP, false, hover::kVolume},
-    {KEY_DOWN, false, hover::kVolume, kLowerHalf},
-    {KEY_PAGE_UP, false, hover::kDiscChange},
-    {KEY_PAGE_DOWN, false, hover::kDiscChange, kLowerHalf},
-    {KEY_F1, false, hover::kAbout},
+    {KEY_LEFT, true, ElementId::Rew},
+    {KEY_RIGHT, true, ElementId::Ff},
+    {KEY_LEFT, false, ElementId::TrackDown},
+    {KEY_RIGHT, false, ElementId::TrackUp},
+    {KEY_UP, false, ElementId::Volume},
+    {KEY_DOWN, false, ElementId::Volume, kLowerHalf},
+    {KEY_PAGE_UP, false, ElementId::DiscChange},
+    {KEY_PAGE_DOWN, false, ElementId::DiscChange, kLowerHalf},
+    {KEY_F1, false, ElementId::About},
 };
 
 // Keys that type a character are known by it, so that they work on every keyboard layout
 // (the digits of a French keyboard need Shift); letters in either case.
 struct CharacterButton {
   unsigned character;
-  int element;  // its hover code
+  ElementId element;
   int part = kFirstPart;
 };
 
 // BALANCE's keys stand in the order of its parts: [ left, B centre, ] right.
 constexpr CharacterButton kCharacterButtons[] = {
-    {' ', hover::kPlay},
-    {'s', hover::kStop},
-    {'.', hover::kStop},
-    {'m', hover::kMute},
-    {'r', hover::kRepeat},
-    {'p', hover::kProgram},
-    {'h', hover::kShuffle},
-    {'a', hover::kAllDisc},
-    {'t', hover::kTimeFmt},
-    {'e', hover::kEject},
-    {'[', hover::kBalance, kBalanceLeftPart},
-    {'b', hover::kBalance, kBalanceCentrePart},
-    {']', hover::kBalance, kBalanceRightPart},
-    {'c', hover::kCdIn},
-    {'x', hover::kAuxIn},
-    {'n', hover::kIcon},
+    {' ', ElementId::Play},
+    {'s', ElementId::Stop},
+    {'.', ElementId::Stop},
+    {'m', ElementId::Mute},
+    {'r', ElementId::Repeat},
+    {'p', ElementId::Program},
+    {'h', ElementId::Shuffle},
+    {'a', ElementId::AllDisc},
+    {'t', ElementId::TimeFmt},
+    {'e', ElementId::Eject},
+    {'[', ElementId::Balance, kBalanceLeftPart},
+    {'b', ElementId::Balance, kBalanceCentrePart},
+    {']', ElementId::Balance, kBalanceRightPart},
+    {'c', ElementId::CdIn},
+    {'x', ElementId::AuxIn},
+    {'n', ElementId::Icon},
 };
 
 constexpr unsigned kDiscInformationCharacter = 'i';
@@ -88,7 +88,7 @@ std::optional<Rect> ButtonOfKey(const PanelLayout& layout, const KeyMessage& key
   bool shift = (key.modifiers & MOD_SHIFT) != 0;
   for (const NamedKeyButton& button : kNamedKeyButtons)
     if (button.key == key.key && (button.shifted == shift || !button.shifted))
-      return panel::PartArea(layout, panel::ElementWithCode(button.element), button.part);
+      return panel::PartArea(layout, panel::Element(button.element), button.part);
   unsigned character = Lower(key.character);
   if (character >= '0' && character <= '9') {
     // The buttons read 1 to 9 and then 0.
@@ -97,7 +97,7 @@ std::optional<Rect> ButtonOfKey(const PanelLayout& layout, const KeyMessage& key
   }
   for (const CharacterButton& button : kCharacterButtons)
     if (button.character == character)
-      return panel::PartArea(layout, panel::ElementWithCode(button.element), button.part);
+      return panel::PartArea(layout, panel::Element(button.element), button.part);
   return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ void DrawDashes(PlayerWindow& window, Point field) {
 // The disc digit, then the dashes when asked for; true when the caller is done.
 bool DrawDiscDigitOrDashes(PlayerWindow& window, int parts) {
   const PanelLayout& layout = window.layout;
-  int slot = std::clamp(State().currentDisc, 0, kSlotCount - 1);
+  int slot = std::clamp(window.changer().CurrentDisc(), 0, kSlotCount - 1);
   window.DrawBitmapAt(layout.discDigit, static_cast<uint16_t>(bitmap::kFirstDigit + 1 + slot));
   if (parts != LcdDashes) return false;
   DrawDashes(window, layout.minuteDigits);
@@ -41,10 +41,10 @@ void DrawTransportMarks(PlayerWindow& window) {
   const PanelLayout& layout = window.layout;
   uint16_t play = bitmap::kPlayBright;
   uint16_t pause = bitmap::kPauseUnlit;
-  if (state.transportState == TransportState::Playing) {
+  if (window.changer().Transport() == TransportState::Playing) {
     // The triangle blinks once a second while the disc plays.
-    if (state.trackSec % 2 == 1) play = bitmap::kPlayDim;
-  } else if (state.transportState == TransportState::Paused) {
+    if (state.trackTime.seconds % 2 == 1) play = bitmap::kPlayDim;
+  } else if (window.changer().Transport() == TransportState::Paused) {
     pause = bitmap::kPauseLit;
   }
   window.DrawBitmapAt(layout.playIndicator, play);
@@ -58,11 +58,9 @@ void PlayerWindow::ShowLcd(int parts) {
   if (DrawDiscDigitOrDashes(*this, parts)) return;
   const PlayerState& state = State();
   if (parts & LcdTrack) DrawTwoDigits(*this, layout.trackDigits, state.currentTrack);
-  bool discTime = buttons.totalTimeMode;
-  if (parts & LcdMinutes)
-    DrawTwoDigits(*this, layout.minuteDigits, discTime ? state.discMin : state.trackMin);
-  if (parts & LcdSeconds)
-    DrawTwoDigits(*this, layout.secondDigits, discTime ? state.discSec : state.trackSec);
+  const device::MsfTime shown = buttons.totalTimeMode ? state.discTime : state.trackTime;
+  if (parts & LcdMinutes) DrawTwoDigits(*this, layout.minuteDigits, static_cast<unsigned>(shown.minutes));
+  if (parts & LcdSeconds) DrawTwoDigits(*this, layout.secondDigits, static_cast<unsigned>(shown.seconds));
   if (parts == 0) return;
   DrawTransportMarks(*this);
 }

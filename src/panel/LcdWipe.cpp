@@ -11,11 +11,10 @@ namespace tarvik {
 void PlayerWindow::LcdWipeIn() {
   if (IsMinimized()) return;
   if (shell.iconState != IconState::MinimizedByPlayer) SetWaitCursor();
-  const PlayerState& state = State();
   uint16_t notice = bitmap::kNoCdFace;
   if (shell.startupPending) {
     notice = bitmap::kStartupScreen;
-  } else if (state.discsPresent == 0) {
+  } else if (changer_.DiscsPresent() == 0) {
     notice = bitmap::kNoDiscNotice;
   }
   DrawBitmapAt(layout.lcd, notice);
@@ -37,12 +36,11 @@ void PlayerWindow::LcdWipeOut(WipeKind kind) {
       DisplayPause(settings.totalDspTime);
     }
   }
-  const PlayerState& state = State();
   if (kind == WipeKind::ChangingDisc) {
     DrawBitmapAt(layout.lcd, bitmap::kStartupScreen);
-  } else if (state.discsPresent == 0) {
+  } else if (changer_.DiscsPresent() == 0) {
     DrawBitmapAt(layout.lcd, bitmap::kNoDiscNotice);
-  } else if (state.transportState == TransportState::NotReady) {
+  } else if (changer_.Transport() == TransportState::NotReady) {
     DrawBitmapAt(layout.lcd, bitmap::kNoCdFace);
     ShowLcd(0);  // the disc digit on the No Cd face
   } else {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the four play-mode buttons do: while one is down its lamp's label shows lit, as a
-// preview; its release toggles the lamp and switches the mode on or off with it. Their rows
+// preview; its release switches the mode on or off, and the lamp follows the mode. Their rows
 // are in panel/PanelTable.h.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace tarvik::panel {
 
-// What a release does after the lamp is drawn in its new state.
+// What a release does to switch a mode on or off.
 using ModeSwitch = void (*)(PlayerWindow&);
 
 void RepeatOn(PlayerWindow& player);
@@ -35,9 +35,7 @@ void PreviewRepeat(PlayerWindow& player);
 
 template <const ModeLamp& lamp, ModeSwitch switchOn, ModeSwitch switchOff>
 void ToggleMode(PlayerWindow& player) {
-  bool wasOn = player.buttons.*lamp.on;
-  DrawModeLamp(player, lamp, !wasOn);
-  (wasOn ? switchOff : switchOn)(player);
+  (State().modes.IsOn(lamp.mode) ? switchOff : switchOn)(player);
 }
 
 }  // namespace tarvik::panel

@@ -63,11 +63,11 @@ void PlayerWindow::OnLeftButtonDoubleClick(unsigned flags, Point p) {
     OnLeftButtonDown(flags, p);
     return;
   }
-  if (State().transportState == TransportState::NotReady || engine.lcdCovered) {
+  if (changer_.Transport() == TransportState::NotReady || engine.lcdCovered) {
     Beep();
     return;
   }
-  RunDiscTitleDialog();
+  RunDiscTitleDialog(changer_);
 }
 
 void PlayerWindow::OnRightButtonDown(unsigned, Point p) {

@@ -48,7 +48,7 @@ bool IsCdImage(const std::string& path) {
 }
 
 void PlayerWindow::OpenImageFile() {
-  std::optional<std::string> chosen = platform::ui::ChooseFileToOpen(ImageRequest(State().currentDisc));
+  std::optional<std::string> chosen = platform::ui::ChooseFileToOpen(ImageRequest(changer_.CurrentDisc()));
   if (!chosen) return;  // cancelled: nothing changes
   if (!IsCdImage(*chosen)) {
     ShowMessage(kNotAnImage);
@@ -77,8 +77,8 @@ void PlayerWindow::PlayOpenedImageWhenReady() {
     return;
   }
   // The drive reads the new disc over a few ticks; PLAY waits until the disc can play.
-  if (!playOpenedImage_ || DoorIsOpen() || !buttons.playEnabled ||
-      State().transportState != TransportState::Stopped)
+  if (!playOpenedImage_ || changer_.DoorIsOpen() || !buttons.playEnabled ||
+      changer_.Transport() != TransportState::Stopped)
     return;
   playOpenedImage_ = false;
   PressPlay();
@@ -91,7 +91,7 @@ void PlayerWindow::OnDropFiles(Point p, const std::vector<std::string>& items) {
     ShowMessage(kNotAnImage);
     return;
   }
-  bool onOpenDrive = panel::Contains(layout, panel::kLcdArea, p) && DoorIsOpen();
+  bool onOpenDrive = panel::Contains(layout, panel::kLcdArea, p) && changer_.DoorIsOpen();
   PutImageInDrive(items.front(), !onOpenDrive);
 }
 

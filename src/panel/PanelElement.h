@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One element of the front panel, described once: where it stands, the parts of it that take
 // a press, what may refuse a press, its held flags, its faces, what its press and its release
-// do, its hover code and label cursor, and its place in each order the panel walks. The rows
-// themselves are the table in panel/PanelTable.h.
+// do, its hover code and label cursor. The rows themselves, and the orders the panel walks them
+// in, are in panel/PanelTable.h.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/PlayerWindow.h"
+#include "panel/ElementId.h"
 
 namespace tarvik::panel {
 
@@ -77,19 +78,10 @@ struct PressPart {
   ButtonAction release = nullptr;                   // after the element is up and its held flags cleared
 };
 
-// The element's place in each order, counted from 1; 0 where it takes no part. Where press or
-// hover areas overlap, every part pressed goes down, and the element hovered last wins.
-struct PanelOrder {
-  int press;    // the order the press tries the parts under the pointer
-  int release;  // the order the release lets go of held elements: an action may send a release of its own
-  int paint;    // the order a repaint draws the resting faces
-  int hover;    // the order the pointer's element is looked for
-};
-
 inline constexpr int kMostPressParts = 3;
 
 struct PanelElement {
-  PanelOrder order;
+  ElementId id;
   PlaceOf place;
   std::array<PressPart, kMostPressParts> parts;  // those with no held flag are not there
   bool needsDisc = false;  // tried only when the current drive holds a disc, or a program spans the discs

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/PanelTable.h"
 
-#include <cassert>
-
 #include "panel/LcdAreas.h"
 
 namespace tarvik::panel {
@@ -13,18 +11,6 @@ Rect Absolute(const PanelLayout& layout, const PanelElement& element, const Rect
 
 Rect PartArea(const PanelLayout& layout, const PanelElement& element, int part) {
   return Absolute(layout, element, element.parts[static_cast<size_t>(part)].area);
-}
-
-const PanelElement& ElementWithCode(int hoverCode) {
-  for (const PanelElement& element : kPanelElements)
-    if (element.hoverCode == hoverCode) return element;
-  assert(false && "no element has this code");
-  return kPanelElements[0];
-}
-
-const PanelElement& TrackButton(int index) {
-  const PanelElement* first = &ElementWithCode(hover::kTrackSelect);
-  return first[index];  // the track buttons are the table's last rows, in their order
 }
 
 }  // namespace tarvik::panel

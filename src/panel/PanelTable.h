@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The front panel, one row per element. The press, the release, the repaint and the hover
-// walk these rows, each in its own order, which every row names. A new button is a row here,
-// the actions it names, its bitmaps and its place in the layout.
+// The front panel, one row per element, and the four orders the press, the release, the
+// repaint and the hover walk them in, as lists of the elements' ids. A new button is an id,
+// a row here and its place in each order, the actions it names, its bitmaps and its place in
+// the layout.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <ranges>
 #include <span>
 
 #include "panel/DiscChange.h"
@@ -28,7 +31,7 @@ inline constexpr Rect kRockerArea{0, 0, 15, 30};  // hovered whole, pressed by h
 // The track buttons' row is hovered as one: each button's hover area reaches to the next one.
 template <int i>
 inline constexpr PanelElement kTrackButton{
-    .order = {.press = 18 + i, .release = 15 + i, .paint = 15 + i, .hover = 22 + i},
+    .id = TrackButtonId(i),
     .place = TrackButtonAt<i>,
     .parts = {{{.area = kTrackButtonArea,
                 .held = TrackHeld<i>,
@@ -52,7 +55,7 @@ inline constexpr PressPart kModePart{.area = kSmallButtonArea,
                                      .release = ToggleMode<lamp, switchOn, switchOff>};
 
 inline constexpr PanelElement kPanelElements[] = {
-    {.order = {.press = 1, .release = 1, .paint = 1, .hover = 1},
+    {.id = ElementId::Volume,
      .place = At<&PanelLayout::volumeRocker>,
      .parts = {{{.area = {0, 0, 15, 20}, .held = Flag<&ButtonFields::volUpHeld>, .press = VolumeUp},
                 {.area = {0, 20, 15, 40}, .held = Flag<&ButtonFields::volDownHeld>, .press = VolumeDown}}},
@@ -62,7 +65,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .hoverCode = hover::kVolume,
      .labelCursor = cursor::kVolume,
      .hoverArea = Rect{0, 0, 15, 40}},  // both halves, the lower one reaching below the picture
-    {.order = {.press = 2, .release = 2, .paint = 2, .hover = 2},
+    {.id = ElementId::Balance,
      .place = At<&PanelLayout::balanceButton>,
      .parts =
          {{{.area = {0, 0, 15, 15}, .held = Flag<&ButtonFields::balanceLeftHeld>, .press = BalanceLeft},
@@ -77,7 +80,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .hoverCode = hover::kBalance,
      .labelCursor = cursor::kBalance,
      .hoverArea = Rect{0, 0, 40, 15}},
-    {.order = {.press = 12, .release = 3, .paint = 3, .hover = 3},
+    {.id = ElementId::Rew,
      .place = At<&PanelLayout::rewButton>,
      .parts =
          {{{.area = kSearchButtonArea, .held = Flag<&ButtonFields::rewHeld>, .downFace = bitmap::kRewDown}}},
@@ -87,7 +90,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .hoverCode = hover::kRew,
      .labelCursor = cursor::kRew,
      .letGoOutside = kSearchLetGoArea},
-    {.order = {.press = 13, .release = 4, .paint = 4, .hover = 4},
+    {.id = ElementId::Ff,
      .place = At<&PanelLayout::ffButton>,
      .parts =
          {{{.area = kSearchButtonArea, .held = Flag<&ButtonFields::ffHeld>, .downFace = bitmap::kFfDown}}},
@@ -97,7 +100,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .hoverCode = hover::kFf,
      .labelCursor = cursor::kFf,
      .letGoOutside = kSearchLetGoArea},
-    {.order = {.press = 14, .release = 5, .paint = 6, .hover = 5},
+    {.id = ElementId::TrackUp,
      .place = At<&PanelLayout::nextButton>,
      .parts = {{{.area = kSearchButtonArea,
                  .held = Flag<&ButtonFields::nextHeld>,
@@ -108,7 +111,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .upFace = bitmap::kNextUp,
      .hoverCode = hover::kTrackUp,
      .labelCursor = cursor::kTrackUp},
-    {.order = {.press = 15, .release = 6, .paint = 5, .hover = 6},
+    {.id = ElementId::TrackDown,
      .place = At<&PanelLayout::prevButton>,
      .parts = {{{.area = kSearchButtonArea,
                  .held = Flag<&ButtonFields::prevHeld>,
@@ -119,7 +122,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .upFace = bitmap::kPrevUp,
      .hoverCode = hover::kTrackDown,
      .labelCursor = cursor::kTrackDown},
-    {.order = {.press = 16, .release = 7, .paint = 7, .hover = 7},
+    {.id = ElementId::Play,
      .place = At<&PanelLayout::playButton>,
      .parts = {{{.area = {0, 0, 39, 24},
                  .held = Flag<&ButtonFields::playHeld>,
@@ -130,7 +133,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .upFace = bitmap::kPlayUp,
      .hoverCode = hover::kPlay,
      .labelCursor = cursor::kPlay},
-    {.order = {.press = 17, .release = 8, .paint = 8, .hover = 8},
+    {.id = ElementId::Stop,
      .place = At<&PanelLayout::stopButton>,
      .parts = {{{.area = {0, 0, 22, 23},
                  .held = Flag<&ButtonFields::stopHeld>,
@@ -141,7 +144,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .upFace = bitmap::kStopUp,
      .hoverCode = hover::kStop,
      .labelCursor = cursor::kStop},
-    {.order = {.press = 28, .release = 26, .paint = 0, .hover = 9},
+    {.id = ElementId::Repeat,
      .place = At<&PanelLayout::repeatButton>,
      .parts = {{kModePart<&ButtonFields::repeatHeld, kRepeatLamp, PreviewRepeat, RepeatOn, RepeatOff>}},
      .needsDisc = true,
@@ -149,7 +152,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .beepWhenRefused = true,
      .hoverCode = hover::kRepeat,
      .labelCursor = cursor::kRepeat},
-    {.order = {.press = 29, .release = 27, .paint = 0, .hover = 10},
+    {.id = ElementId::Program,
      .place = At<&PanelLayout::programButton>,
      .parts = {{kModePart<&ButtonFields::programHeld, kProgramLamp, LightLabel<kProgramLamp>, ProgramOn,
                           ProgramOff>}},
@@ -158,7 +161,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .beepWhenRefused = true,
      .hoverCode = hover::kProgram,
      .labelCursor = cursor::kProgram},
-    {.order = {.press = 30, .release = 28, .paint = 0, .hover = 11},
+    {.id = ElementId::Shuffle,
      .place = At<&PanelLayout::shuffleButton>,
      .parts = {{kModePart<&ButtonFields::shuffleHeld, kShuffleLamp, LightLabel<kShuffleLamp>, ShuffleOn,
                           ShuffleOff>}},
@@ -167,7 +170,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .beepWhenRefused = true,
      .hoverCode = hover::kShuffle,
      .labelCursor = cursor::kShuffle},
-    {.order = {.press = 31, .release = 29, .paint = 0, .hover = 12},
+    {.id = ElementId::AllDisc,
      .place = At<&PanelLayout::allDiscButton>,
      .parts = {{kModePart<&ButtonFields::allDiscHeld, kAllDiscLamp, LightLabel<kAllDiscLamp>, AllDiscOn,
                           AllDiscOff>}},
@@ -176,7 +179,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .beepWhenRefused = true,
      .hoverCode = hover::kAllDisc,
      .labelCursor = cursor::kAllDisc},
-    {.order = {.press = 3, .release = 9, .paint = 9, .hover = 13},
+    {.id = ElementId::Power,
      .place = At<&PanelLayout::powerButton>,
      .parts = {{{.area = {0, 0, 43, 18},
                  .held = Flag<&ButtonFields::powerHeld>,
@@ -187,7 +190,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .endsThePlayer = true,
      .hoverCode = hover::kPower,
      .labelCursor = cursor::kPower},
-    {.order = {.press = 4, .release = 10, .paint = 10, .hover = 14},
+    {.id = ElementId::CdIn,
      .place = At<&PanelLayout::cdInLamp>,
      .parts = {{{.area = {0, 0, 17, 17},
                  .held = Flag<&ButtonFields::cdInHeld>,
@@ -198,7 +201,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .restingFace = bitmap::kLampLit,
      .hoverCode = hover::kCdIn,
      .labelCursor = cursor::kCdIn},
-    {.order = {.press = 5, .release = 11, .paint = 11, .hover = 15},
+    {.id = ElementId::AuxIn,
      .place = At<&PanelLayout::auxInLamp>,
      .parts = {{{.area = {0, 0, 17, 17},
                  .held = Flag<&ButtonFields::auxInHeld>,
@@ -209,7 +212,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .restingFace = bitmap::kLampLit,
      .hoverCode = hover::kAuxIn,
      .labelCursor = cursor::kAuxIn},
-    {.order = {.press = 6, .release = 12, .paint = 12, .hover = 16},
+    {.id = ElementId::Icon,
      .place = At<&PanelLayout::iconButton>,
      .parts = {{{.area = {0, 0, 24, 19},
                  .held = Flag<&ButtonFields::iconHeld>,
@@ -219,7 +222,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .upFace = bitmap::kIconUp,
      .hoverCode = hover::kIcon,
      .labelCursor = cursor::kIcon},
-    {.order = {.press = 7, .release = 13, .paint = 13, .hover = 17},
+    {.id = ElementId::Eject,
      .place = At<&PanelLayout::ejectButton>,
      .parts = {{{.area = kSmallButtonArea,
                  .held = Flag<&ButtonFields::ejectHeld>,
@@ -229,7 +232,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .upFace = bitmap::kEjectUp,
      .hoverCode = hover::kEject,
      .labelCursor = cursor::kEject},
-    {.order = {.press = 11, .release = 14, .paint = 14, .hover = 18},
+    {.id = ElementId::DiscChange,
      .place = At<&PanelLayout::discRocker>,
      .parts = {{{.area = {0, 0, 15, 15},
                  .held = Flag<&ButtonFields::discUpHeld>,
@@ -244,7 +247,7 @@ inline constexpr PanelElement kPanelElements[] = {
      .hoverCode = hover::kDiscChange,
      .labelCursor = cursor::kDiscChange,
      .hoverArea = kRockerArea},
-    {.order = {.press = 8, .release = 30, .paint = 25, .hover = 19},
+    {.id = ElementId::Mute,
      .place = At<&PanelLayout::muteButton>,
      .parts = {{{.area = kSmallButtonArea,
                  .held = Flag<&ButtonFields::muteHeld>,
@@ -256,13 +259,13 @@ inline constexpr PanelElement kPanelElements[] = {
      .hoverCode = hover::kMute,
      .labelCursor = cursor::kMute},
     // The ABOUT mark is part of the body; its label covers its upper part only.
-    {.order = {.press = 9, .release = 25, .paint = 0, .hover = 20},
+    {.id = ElementId::About,
      .place = At<&PanelLayout::aboutMark>,
      .parts = {{{.area = {0, 0, 10, 13}, .held = Flag<&ButtonFields::aboutHeld>, .release = ShowAbout}}},
      .hoverCode = hover::kAbout,
      .labelCursor = cursor::kAbout,
      .hoverArea = Rect{0, 0, 10, 10}},
-    {.order = {.press = 10, .release = 31, .paint = 26, .hover = 21},
+    {.id = ElementId::TimeFmt,
      .place = At<&PanelLayout::timeButton>,
      .parts = {{{.area = kSmallButtonArea,
                  .held = Flag<&ButtonFields::timeHeld>,
@@ -284,51 +287,71 @@ inline constexpr PanelElement kPanelElements[] = {
     kTrackButton<9>,
 };
 
-// The rows that take part in one order, in it.
-template <int PanelOrder::*place>
-consteval auto InOrder() {
-  constexpr size_t count =
-      std::ranges::count_if(kPanelElements, [](const PanelElement& e) { return e.order.*place > 0; });
-  std::array<const PanelElement*, count> rows{};
-  size_t n = 0;
-  for (const PanelElement& element : kPanelElements)
-    if (element.order.*place > 0) rows[n++] = &element;
-  std::ranges::sort(rows, {}, [](const PanelElement* e) { return e->order.*place; });
-  return rows;
-}
+// The orders the panel walks the rows in. Where press areas overlap every part pressed goes
+// down in the press order; the release lets go of held elements in its order, since an action
+// may send a release of its own; a repaint draws the resting faces in its order; and where
+// hover areas overlap, the element hovered last wins.
+namespace orders {
+using enum ElementId;
+inline constexpr ElementId kPressOrder[] = {
+    Volume, Balance, Power,   CdIn,      AuxIn,  Icon,   Eject,   Mute,    About,  TimeFmt, DiscChange,
+    Rew,    Ff,      TrackUp, TrackDown, Play,   Stop,   Track1,  Track2,  Track3, Track4,  Track5,
+    Track6, Track7,  Track8,  Track9,    Track0, Repeat, Program, Shuffle, AllDisc};
+inline constexpr ElementId kReleaseOrder[] = {
+    Volume, Balance, Rew,        Ff,     TrackUp, TrackDown, Play,    Stop,   Power,  CdIn,   AuxIn,
+    Icon,   Eject,   DiscChange, Track1, Track2,  Track3,    Track4,  Track5, Track6, Track7, Track8,
+    Track9, Track0,  About,      Repeat, Program, Shuffle,   AllDisc, Mute,   TimeFmt};
+inline constexpr ElementId kPaintOrder[] = {Volume, Balance, Rew,    Ff,     TrackDown, TrackUp, Play,
+                                            Stop,   Power,   CdIn,   AuxIn,  Icon,      Eject,   DiscChange,
+                                            Track1, Track2,  Track3, Track4, Track5,    Track6,  Track7,
+                                            Track8, Track9,  Track0, Mute,   TimeFmt};
+inline constexpr ElementId kHoverOrder[] = {
+    Volume,  Balance, Rew,    Ff,     TrackUp, TrackDown, Play,       Stop,   Repeat, Program, Shuffle,
+    AllDisc, Power,   CdIn,   AuxIn,  Icon,    Eject,     DiscChange, Mute,   About,  TimeFmt, Track1,
+    Track2,  Track3,  Track4, Track5, Track6,  Track7,    Track8,     Track9, Track0};
+}  // namespace orders
+using orders::kHoverOrder, orders::kPaintOrder, orders::kPressOrder, orders::kReleaseOrder;
 
-inline constexpr auto kPressOrder = InOrder<&PanelOrder::press>();
-inline constexpr auto kReleaseOrder = InOrder<&PanelOrder::release>();
-inline constexpr auto kPaintOrder = InOrder<&PanelOrder::paint>();
-inline constexpr auto kHoverOrder = InOrder<&PanelOrder::hover>();
+// The element's row.
+constexpr const PanelElement& Element(ElementId id) { return kPanelElements[static_cast<size_t>(id)]; }
 
-constexpr bool PlacesDiffer(const auto& rows, int PanelOrder::*place) {
-  for (size_t i = 1; i < rows.size(); ++i)
-    if (rows[i - 1]->order.*place == rows[i]->order.*place) return false;
-  return true;
+static_assert(std::ranges::size(kPanelElements) == kElementCount &&
+                  std::ranges::equal(kPanelElements, std::views::iota(0, kElementCount), {},
+                                     [](const PanelElement& e) { return static_cast<int>(e.id); }),
+              "the table holds one row per element, in the order of their ids");
+
+// Whether an order names no element twice, and every element when it must.
+constexpr bool NamesEachOnce(std::span<const ElementId> order, bool everyElement) {
+  std::array<bool, kElementCount> named{};
+  for (ElementId id : order) {
+    if (named[static_cast<size_t>(id)]) return false;
+    named[static_cast<size_t>(id)] = true;
+  }
+  return !everyElement || std::ranges::all_of(named, std::identity{});
 }
-static_assert(PlacesDiffer(kPressOrder, &PanelOrder::press) &&
-                  PlacesDiffer(kReleaseOrder, &PanelOrder::release) &&
-                  PlacesDiffer(kPaintOrder, &PanelOrder::paint) &&
-                  PlacesDiffer(kHoverOrder, &PanelOrder::hover),
-              "two elements share a place in one order");
-static_assert(std::ranges::all_of(kPanelElements,
-                                  [](const PanelElement& e) {
-                                    return (e.order.paint > 0) == e.RestingFace().has_value();
-                                  }),
+static_assert(NamesEachOnce(kPressOrder, true) && NamesEachOnce(kReleaseOrder, true) &&
+                  NamesEachOnce(kHoverOrder, true) && NamesEachOnce(kPaintOrder, false),
+              "the press, the release and the hover walk every element once, a repaint none twice");
+static_assert(std::ranges::size(kPaintOrder) ==
+                      static_cast<size_t>(std::ranges::count_if(kPanelElements,
+                                                                [](const PanelElement& e) {
+                                                                  return e.RestingFace().has_value();
+                                                                })) &&
+                  std::ranges::all_of(kPaintOrder,
+                                      [](ElementId id) { return Element(id).RestingFace().has_value(); }),
               "a repaint draws exactly the elements that have a resting face");
-static_assert(std::ranges::is_partitioned(kPressOrder, [](const PanelElement* e) { return !e->needsDisc; }),
+static_assert(std::ranges::is_partitioned(kPressOrder, [](ElementId id) { return !Element(id).needsDisc; }),
               "the press tries the elements that need a disc after the others");
+static_assert(std::ranges::all_of(std::views::iota(0, kElementCount),
+                                  [](int i) {
+                                    const PanelElement& e = kPanelElements[static_cast<size_t>(i)];
+                                    return (e.hoverCode == hover::kTrackSelect) ==
+                                           (i >= static_cast<int>(ElementId::Track1));
+                                  }),
+              "the track buttons, and only they, share one hover code");
 
-static_assert(
-    std::ranges::count(kPanelElements, hover::kTrackSelect, &PanelElement::hoverCode) == kTrackButtonCount &&
-        std::ranges::all_of(std::span(kPanelElements).last(kTrackButtonCount),
-                            [](const PanelElement& e) { return e.hoverCode == hover::kTrackSelect; }),
-    "the track buttons are the table's last rows, in their order");
-
-// The element with this hover code (the first of the track buttons for theirs).
-const PanelElement& ElementWithCode(int hoverCode);
-const PanelElement& TrackButton(int index);  // 0..9, the button that reads index + 1, and 0 last
+// The track button that reads index + 1 (index 0..9, the button 0 last).
+constexpr const PanelElement& TrackButton(int index) { return Element(TrackButtonId(index)); }
 
 // The rectangle of one part of an element on the panel.
 Rect PartArea(const PanelLayout& layout, const PanelElement& element, int part = 0);

@@ -4,8 +4,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/PlayerWindow.h"
 #include "config/TextFormat.h"
+#include "device/Changer.h"
+#include "engine/PlayerState.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/Host.h"
 #include "resources/dialogs/DialogTemplates.h"
@@ -27,10 +28,9 @@ constexpr int kDiscButtonCount = kSlotCount;
 
 std::string LoadedRow(uint8_t disc, uint8_t track) { return Format("%2.2d %2.2d Unknown ", disc, track); }
 
-std::string CurrentDiscKey() {
-  const PlayerState& state = State();
-  return DiscKey(state.trackCount, static_cast<unsigned>(state.discLengthMin),
-                 static_cast<unsigned>(state.discLengthSec));
+std::string CurrentDiscKey(const Changer& changer) {
+  return DiscKey(changer.TrackCount(), static_cast<unsigned>(changer.DiscLength().minutes),
+                 static_cast<unsigned>(changer.DiscLength().seconds));
 }
 
 bool HasTitle(const DiscTitleText& titles, unsigned track) {
@@ -74,20 +74,20 @@ int DiscButton(int slot) { return ids::kFirstDiscButton + slot; }
 // The current drive lost its disc (No Cd): the slot of the first entry whose disc can be
 // selected becomes current, as a disc button would make it, so that PLAY has a disc to start
 // on. False when no entry's disc can be.
-bool MoveToFirstPlayableDisc(PlayerWindow& player, int count) {
+bool MoveToFirstPlayableDisc(Changer& changer, int count) {
   const PlayerState& state = State();
   for (int entry = 0; entry < count; ++entry) {
-    const int slot = state.playDiscs[static_cast<size_t>(entry)];
-    if (player.SlotHoldsDisc(slot) && player.SelectDisc(slot) == DeviceResult::Ok) return true;
+    const int slot = state.playList[static_cast<size_t>(entry)].disc;
+    if (changer.SlotHoldsDisc(slot) && changer.SelectDisc(slot) == DeviceResult::Ok) return true;
   }
   return false;
 }
 
 }  // namespace
 
-int RunProgramDialog() {
+int RunProgramDialog(Changer& changer) {
   MessageBoxes messages;
-  ProgramDialog dialog(messages);
+  ProgramDialog dialog(messages, changer);
   return platform::ui::RunDialog(resources::ProgramTemplate(), dialog);
 }
 
@@ -95,7 +95,7 @@ bool ProgramDialog::OnInitDialog(Dialog& dialog) {
   dialog.SetText(ids::kProgramName, "");
   dialog.SetEntryLimit(ids::kProgramName, kNameEntryLimit);
   FillProgramLists(dialog, false);
-  int slot = State().currentDisc;
+  int slot = changer_.CurrentDisc();
   if (slot >= 0 && slot < kDiscButtonCount) dialog.SetChecked(DiscButton(slot), true);
   open_ = &dialog;
   watch_.emplace([this] { FollowTitles(); });
@@ -120,32 +120,27 @@ void ProgramDialog::OnCommand(Dialog& dialog, int id) {
 }
 
 void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
-  PlayerState& state = State();
-  PlayerWindow player;  // reaches the drive; it never gets a window
   if (!keepProgram) dialog.ResetRows(ids::kProgramList);
 
-  const uint32_t rememberedTrack = state.currentTrack;
-  state.engineBusy = true;  // the tick leaves the position alone while the tracks are measured
   dialog.ResetRows(ids::kTrackList);
-  const unsigned trackCount = LowByte(state.trackCount);
-  trackRows_.clear();
+  const unsigned trackCount = LowByte(changer_.TrackCount());
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
-  for (unsigned track = state.firstTrack; track < state.firstTrack + trackCount; ++track) {
-    state.currentTrack = track;
-    player.MeasureTrack(track);
-    trackRows_.push_back(DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
+  const unsigned firstTrack = changer_.FirstTrack();
+  trackRows_.clear();
+  for (unsigned track = firstTrack; track < firstTrack + trackCount; ++track) {
+    const device::MsfTime length = changer_.TrackLength(track).value_or(device::MsfTime{});
+    trackRows_.push_back(DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds));
   }
-  state.currentTrack = rememberedTrack;
-  state.engineBusy = false;
-  listedSlot_ = state.currentDisc;
-  listedKey_ = CurrentDiscKey();
-  firstTrack_ = state.firstTrack;
-  titles_ = TitlesOfCurrentDisc().titles;
+  listedSlot_ = changer_.CurrentDisc();
+  listedKey_ = CurrentDiscKey(changer_);
+  firstTrack_ = firstTrack;
+  titles_ = TitlesOfCurrentDisc(changer_).titles;
   ShowTrackRows(dialog);
 
-  dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
+  dialog.SetText(ids::kDiscNumber, Format("%d", changer_.CurrentDisc() + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(trackCount)));
-  dialog.SetText(ids::kDiscLength, DiscLengthText(state.discLengthMin, state.discLengthSec));
+  dialog.SetText(ids::kDiscLength,
+                 DiscLengthText(changer_.DiscLength().minutes, changer_.DiscLength().seconds));
   ListStoredNames(dialog);
   dialog.SetText(ids::kLimits,
                  Format("Max:%d track \nMax:%d program", kProgramEntryCapacity, kProgramSlotCount));
@@ -162,9 +157,8 @@ void ProgramDialog::ShowTrackRows(Dialog& dialog) {
 }
 
 void ProgramDialog::FollowTitles() {
-  const PlayerState& state = State();
-  if (!open_ || state.currentDisc != listedSlot_ || CurrentDiscKey() != listedKey_) return;
-  titles_ = TitlesOfCurrentDisc().titles;
+  if (!open_ || changer_.CurrentDisc() != listedSlot_ || CurrentDiscKey(changer_) != listedKey_) return;
+  titles_ = TitlesOfCurrentDisc(changer_).titles;
   ShowTrackRows(*open_);
   for (int row = 0; row < open_->RowCount(ids::kProgramList); ++row) {
     const std::string text = open_->RowText(ids::kProgramList, row);
@@ -205,16 +199,12 @@ void ProgramDialog::ListStoredNames(Dialog& dialog) {
 void ProgramDialog::ChooseDiscInDialog(Dialog& dialog, int slot) {
   dialog.ResetRows(ids::kTrackList);
   dialog.SetCursor(StandardCursor::Wait);
-  const int previous = State().currentDisc;
-  DeviceResult result;
-  {
-    PlayerWindow player;
-    result = player.SelectDisc(slot);
-    // A drive without a playable disc is kept current by the selection; the player goes back
-    // to the disc it was on, or the program confirmed next would start from a drive that
-    // cannot play it.
-    if (result != DeviceResult::Ok && State().currentDisc != previous) player.SelectDisc(previous);
-  }
+  const int previous = changer_.CurrentDisc();
+  DeviceResult result = changer_.SelectDisc(slot);
+  // A drive without a playable disc is kept current by the selection; the player goes back
+  // to the disc it was on, or the program confirmed next would start from a drive that
+  // cannot play it.
+  if (result != DeviceResult::Ok && changer_.CurrentDisc() != previous) changer_.SelectDisc(previous);
   dialog.SetCursor(StandardCursor::Arrow);
   if (result != DeviceResult::Ok) {
     dialog.SetChecked(DiscButton(slot), false);
@@ -222,7 +212,7 @@ void ProgramDialog::ChooseDiscInDialog(Dialog& dialog, int slot) {
     return;
   }
   FillProgramLists(dialog, true);
-  dialog.SetChecked(DiscButton(State().currentDisc), true);
+  dialog.SetChecked(DiscButton(changer_.CurrentDisc()), true);
 }
 
 bool ProgramDialog::AppendToProgram(Dialog& dialog, const std::string& row) {
@@ -327,20 +317,17 @@ void ProgramDialog::Confirm(Dialog& dialog) {
   }
   for (int row = 0; row < count; ++row) {
     RowNumbers numbers = ReadRow(dialog.RowText(ids::kProgramList, row));
-    state.playDiscs[static_cast<size_t>(row)] = static_cast<int8_t>(numbers.disc - 1);
-    state.playTracks[static_cast<size_t>(row)] = static_cast<int8_t>(numbers.track);
+    state.playList[static_cast<size_t>(row)].disc = numbers.disc - 1;
+    state.playList[static_cast<size_t>(row)].track = numbers.track;
   }
   dialog.SetCursor(StandardCursor::Wait);
-  {
-    PlayerWindow player;
-    // The mode first: a disc opened without it would replace the play list by its tracks.
-    player.SetProgramMode(ProgramMode::Idle);
-    // A drive without its disc has nothing to stop, and stopping it would only report it.
-    if (state.transportState != TransportState::NotReady && player.SlotHoldsDisc(state.currentDisc))
-      player.StopDevice();
-    else
-      MoveToFirstPlayableDisc(player, count);
-  }
+  // The mode first: a disc opened without it would replace the play list by its tracks.
+  state.modes.SetProgram(ProgramMode::Idle);
+  // A drive without its disc has nothing to stop, and stopping it would only report it.
+  if (changer_.Transport() != TransportState::NotReady && changer_.SlotHoldsDisc(changer_.CurrentDisc()))
+    changer_.Stop();
+  else
+    MoveToFirstPlayableDisc(changer_, count);
   state.playIndex = -1;  // the engine selects entry 0 at its next tick
   dialog.SetCursor(StandardCursor::Arrow);
 }

@@ -19,13 +19,16 @@
 
 namespace tarvik {
 
+class Changer;
+
 // Runs the editor modally; IDOK when it was confirmed, else IDCANCEL. After IDOK the play list
 // holds the program (playCount 0 when the program list was empty).
-int RunProgramDialog();
+int RunProgramDialog(Changer& changer);
 
 class ProgramDialog final : public platform::ui::DialogEvents {
  public:
-  explicit ProgramDialog(ProgramMessages& messages) : messages_(messages), store_(messages) {}
+  ProgramDialog(ProgramMessages& messages, Changer& changer)
+      : messages_(messages), store_(messages), changer_(changer) {}
 
   bool OnInitDialog(platform::ui::Dialog& dialog) override;
   void OnCommand(platform::ui::Dialog& dialog, int id) override;
@@ -60,6 +63,7 @@ class ProgramDialog final : public platform::ui::DialogEvents {
 
   ProgramMessages& messages_;
   ProgramStore store_;
+  Changer& changer_;  // reaches the drives
   // The disc whose tracks are listed: its slot, its disc key, its rows as measured (without
   // titles) from its first track on, and its titles.
   int listedSlot_ = -1;

@@ -9,9 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/PlayerWindow.h"
 #include "config/TextFormat.h"
+#include "device/Changer.h"
 #include "device/DriveLetters.h"
+#include "engine/PlayerState.h"
 #include "platform/system/DriveTable.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/DialogHost.h"
@@ -40,19 +41,19 @@ constexpr const char* kSavedForGoneDisc =
     "Disc %d can no longer be read. What you typed was saved for the disc this window was opened on (%s).";
 
 // The drive letter of the current slot, when there is one.
-std::optional<char> CurrentDriveLetter() {
-  char letter = device::DriveLetterOfSlot(State().currentDisc);
+std::optional<char> CurrentDriveLetter(const Changer& changer) {
+  char letter = device::DriveLetterOfSlot(changer.CurrentDisc());
   if (letter == '\0') return std::nullopt;
   return letter;
 }
 
 void ShowMessage(std::string_view text) { CurrentHost().MessageBox(text, MessageBoxButtons::Ok); }
 
-TitleRecord CurrentDiscRecord() {
+TitleRecord CurrentDiscRecord(const Changer& changer) {
   TitleRecord record;
-  record.trackCount = static_cast<uint8_t>(LowByte(State().trackCount));
-  record.minutes = static_cast<uint8_t>(LowByte(State().discLengthMin));
-  record.seconds = static_cast<uint8_t>(LowByte(State().discLengthSec));
+  record.trackCount = static_cast<uint8_t>(LowByte(changer.TrackCount()));
+  record.minutes = static_cast<uint8_t>(LowByte(static_cast<unsigned>(changer.DiscLength().minutes)));
+  record.seconds = static_cast<uint8_t>(LowByte(static_cast<unsigned>(changer.DiscLength().seconds)));
   return record;
 }
 
@@ -91,56 +92,50 @@ void DiscTitleDialog::OnRowChosen(Dialog& dialog, int listId) {
 }
 
 void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
-  PlayerState& state = State();
   // What a save stores under, whatever the engine plays by then: without a readable disc,
   // the key of the disc that was opened last.
-  shownSlot_ = state.currentDisc;
-  shownDisc_ = CurrentDiscRecord();
-  const std::optional<char> drive = CurrentDriveLetter();
+  shownSlot_ = changer_.CurrentDisc();
+  shownDisc_ = CurrentDiscRecord(changer_);
+  const std::optional<char> drive = CurrentDriveLetter(changer_);
   // The drive probe: what a data disc in the drive holds. It stays in view only when the
   // disc's tracks cannot be listed.
   if (drive)
     for (const std::string& name : platform::sys::ListDriveRoot(*drive)) dialog.AddRow(ids::kTrackList, name);
 
-  PlayerWindow player;  // reaches the device operations; it never gets a window
-  state.engineBusy = true;
-  int tracks = player.ReadTrackCount(state.currentDisc);
+  int tracks = changer_.ReadTrackCount(changer_.CurrentDisc());
   if (tracks < 0) {
-    player.Beep();
+    CurrentHost().Beep();
     dialog.AddRow(ids::kTrackList, kUnreadableTrackCount);
-    state.engineBusy = false;
     return;
   }
   dialog.ResetRows(ids::kTrackList);
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
-  const int firstTrack = static_cast<int>(state.firstTrack);
+  const int firstTrack = static_cast<int>(changer_.FirstTrack());
   std::vector<std::string> rows;
   for (int track = firstTrack; track < firstTrack + tracks; ++track) {
-    player.MeasureTrack(static_cast<unsigned>(track));
-    rows.push_back(DiscTrackRow(state.currentDisc, track, state.trackLenMin, state.trackLenSec));
+    const device::MsfTime length =
+        changer_.TrackLength(static_cast<unsigned>(track)).value_or(device::MsfTime{});
+    rows.push_back(DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds));
   }
-  state.engineBusy = false;
-  dialog.SetText(ids::kDiscNumber, Format("%d", state.currentDisc + 1));
+  dialog.SetText(ids::kDiscNumber, Format("%d", changer_.CurrentDisc() + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(LowByte(tracks))));
 
   // A failed read gives an error code, whose bytes are no length: the disc then has no key,
   // and nothing is shown or stored under one made of them.
-  int length = player.ReadDiscLength();
-  lengthUnknown_ = length < 0;
+  std::optional<device::MsfTime> length = changer_.MeasureDisc();
+  lengthUnknown_ = !length;
   if (lengthUnknown_) {
     for (const std::string& row : rows) dialog.AddRow(ids::kTrackList, row);
     return;
   }
-  state.discLengthMin = static_cast<int32_t>(LowByte(length));
-  state.discLengthSec = static_cast<int32_t>(LowByte(length >> 8));
-  dialog.SetText(ids::kDiscLength, DiscLengthText(state.discLengthMin, state.discLengthSec));
+  dialog.SetText(ids::kDiscLength, DiscLengthText(length->minutes, length->seconds));
 
-  shownDisc_ = CurrentDiscRecord();
+  shownDisc_ = CurrentDiscRecord(changer_);
   ShowTitles(dialog, rows, firstTrack);
 }
 
 void DiscTitleDialog::ShowTitles(Dialog& dialog, const std::vector<std::string>& rows, int firstTrack) {
-  const CurrentDiscTitles& shown = TitlesOfCurrentDisc();
+  const CurrentDiscTitles& shown = TitlesOfCurrentDisc(changer_);
   tracks_.Show(dialog, shown.sources, rows, firstTrack, static_cast<int>(State().currentTrack));
   ShowLookup(dialog, shown);
   titleFilled_ = TitleFieldFill(shown);
@@ -149,7 +144,7 @@ void DiscTitleDialog::ShowTitles(Dialog& dialog, const std::vector<std::string>&
 
 void DiscTitleDialog::FollowTitles() {
   if (!open_ || !ShowsCurrentDisc()) return;
-  const CurrentDiscTitles& shown = TitlesOfCurrentDisc();
+  const CurrentDiscTitles& shown = TitlesOfCurrentDisc(changer_);
   tracks_.Retitle(*open_, shown.sources);
   ShowLookup(*open_, shown);
   // The field follows the titles until the user types into it.
@@ -167,8 +162,8 @@ std::string DiscTitleDialog::TitleFieldFill(const CurrentDiscTitles& shown) cons
 }
 
 bool DiscTitleDialog::ShowsCurrentDisc() const {
-  return !lengthUnknown_ && State().currentDisc == shownSlot_ &&
-         DiscKey(CurrentDiscRecord()) == DiscKey(shownDisc_);
+  return !lengthUnknown_ && changer_.CurrentDisc() == shownSlot_ &&
+         DiscKey(CurrentDiscRecord(changer_)) == DiscKey(shownDisc_);
 }
 
 void DiscTitleDialog::ShowLookup(Dialog& dialog, const CurrentDiscTitles& shown) {
@@ -197,7 +192,7 @@ void DiscTitleDialog::UseRelease(Dialog& dialog) {
     CurrentHost().Beep();
     return;
   }
-  ChooseRelease(static_cast<size_t>(row));  // the watch shows its titles
+  ChooseRelease(changer_, static_cast<size_t>(row));  // the watch shows its titles
 }
 
 void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
@@ -206,9 +201,9 @@ void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
   tracks_.ListReplaced();
   const int count = std::min(std::max(state.playCount, 0), kPlayListCapacity);
   for (int i = 0; i < count; ++i)
-    dialog.AddRow(ids::kTrackList, Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
-                                          static_cast<unsigned>(state.playDiscs[i] + 1),
-                                          static_cast<unsigned>(static_cast<uint8_t>(state.playTracks[i]))));
+    dialog.AddRow(ids::kTrackList,
+                  Format("[%2.2u] %2.2u %2.2u ", static_cast<unsigned>(i + 1),
+                         static_cast<unsigned>(state.playList[i].disc + 1), state.playList[i].track));
   dialog.SetText(ids::kTrackCount, Format("p%u", LowByte(state.playCount)));
 }
 
@@ -245,18 +240,15 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
     StoreDiscTitle(record);
   else
     record.outcome = TitleOutcome::Stored;
-  ReadTypedTitlesAgain();  // the media controls and the lists show the new titles
-  if (record.outcome == TitleOutcome::Stored) {
-    PlayerWindow player;  // reaches the device operations; it never gets a window
-    if (!player.SlotHoldsDisc(shownSlot_))
-      ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
-  }
+  ReadTypedTitlesAgain(changer_);  // the media controls and the lists show the new titles
+  if (record.outcome == TitleOutcome::Stored && !changer_.SlotHoldsDisc(shownSlot_))
+    ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
   if (record.outcome == TitleOutcome::Stored || record.outcome == TitleOutcome::Declined)
     dialog.EndDialog(platform::ui::IDOK);
 }
 
-int RunDiscTitleDialog() {
-  DiscTitleDialog dialog;
+int RunDiscTitleDialog(Changer& changer) {
+  DiscTitleDialog dialog(changer);
   return dialog.DoModal();
 }
 

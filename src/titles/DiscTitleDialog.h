@@ -17,8 +17,11 @@
 
 namespace tarvik {
 
+class Changer;
+
 class DiscTitleDialog : public platform::ui::DialogEvents {
  public:
+  explicit DiscTitleDialog(Changer& changer) : changer_(changer) {}
   // Runs the dialog modally; IDOK after Save && Quit, IDCANCEL otherwise.
   int DoModal();
 
@@ -39,6 +42,8 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
   void UseRelease(platform::ui::Dialog& dialog);
 
  private:
+  Changer& changer_;  // reaches the drives
+
   // The titles of the disc, once its tracks are measured.
   void ShowTitles(platform::ui::Dialog& dialog, const std::vector<std::string>& rows, int firstTrack);
   // The disc's titles changed while the dialog is open: it shows them, keeping what the user
@@ -47,7 +52,7 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
   void ShowLookup(platform::ui::Dialog& dialog, const CurrentDiscTitles& shown);
   // What the title field shows for the disc: its stored title, else the merged one.
   std::string TitleFieldFill(const CurrentDiscTitles& shown) const;
-  // The engine is still on the disc the dialog shows.
+  // The changer is still on the disc the dialog shows.
   bool ShowsCurrentDisc() const;
 
   // The disc the dialog shows: its key, as formed when the dialog was filled, and its slot.
@@ -63,6 +68,6 @@ class DiscTitleDialog : public platform::ui::DialogEvents {
 };
 
 // What a double-click on the LCD opens; the result does not matter to the caller.
-int RunDiscTitleDialog();
+int RunDiscTitleDialog(Changer& changer);
 
 }  // namespace tarvik

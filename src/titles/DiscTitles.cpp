@@ -11,8 +11,8 @@
 
 #include "app/Version.h"
 #include "config/ProfileFile.h"
+#include "device/Changer.h"
 #include "device/DriveLetters.h"
-#include "engine/PlayerState.h"
 #include "platform/lookup/DiscId.h"
 #include "platform/lookup/DiscLookup.h"
 #include "platform/mci/CueSheetText.h"
@@ -153,23 +153,24 @@ void Take(const lookup::Release& release) {
 }
 
 // What the user stored for the disc: its title ("no title" is none) and its track titles.
-void ReadTypedTitles() {
+void ReadTypedTitles(const Changer& changer) {
   TitleRecord record;
-  record.trackCount = static_cast<uint8_t>(State().trackCount);
-  record.minutes = static_cast<uint8_t>(State().discLengthMin);
-  record.seconds = static_cast<uint8_t>(State().discLengthSec);
+  record.trackCount = static_cast<uint8_t>(changer.TrackCount());
+  record.minutes = static_cast<uint8_t>(changer.DiscLength().minutes);
+  record.seconds = static_cast<uint8_t>(changer.DiscLength().seconds);
   ReadDiscTitle(record);
   // A title typed into the profile by hand may be in the Windows code page, as sheets are.
   current.sources.typedTitle = record.title != kNoTitle ? platform::mci::AsUtf8(record.title) : "";
   current.sources.typedTracks = ReadTrackTitles(current.discKey);
 }
 
-void ReadDisc(int slot, const std::string& discKey) {
+void ReadDisc(const Changer& changer, const std::string& discKey) {
+  const int slot = changer.CurrentDisc();
   current = DiscRecord{};
   current.discKey = discKey;
   const char letter = device::DriveLetterOfSlot(slot);
   current.sources.medium = MediumTitles(platform::mci::ReadMediumTexts(letter));
-  ReadTypedTitles();
+  ReadTypedTitles(changer);
 
   std::optional<platform::mci::MediumFacts> facts = platform::mci::ReadMediumFacts(letter);
   if (facts) {
@@ -201,30 +202,29 @@ void TakeAnswer() {
   current.answer = std::move(answer);
 }
 
-bool DiscReady() {
-  const PlayerState& state = State();
-  return state.discsPresent > 0 && state.transportState != TransportState::NotReady &&
-         state.transportState != TransportState::Checking && state.currentDisc >= 0 &&
-         state.currentDisc < kSlotCount && state.trackCount > 0;
+bool DiscReady(const Changer& changer) {
+  return changer.DiscsPresent() > 0 && changer.Transport() != TransportState::NotReady &&
+         changer.Transport() != TransportState::Checking && changer.CurrentDisc() >= 0 &&
+         changer.CurrentDisc() < kSlotCount && changer.TrackCount() > 0;
 }
 
 }  // namespace
 
 void TellTitlesWatches();
 
-const CurrentDiscTitles& TitlesOfCurrentDisc() {
+const CurrentDiscTitles& TitlesOfCurrentDisc(const Changer& changer) {
   static const CurrentDiscTitles kNone;
-  if (!DiscReady()) {
+  if (!DiscReady(changer)) {
     current = DiscRecord{};  // the disc that comes next is read afresh, though it has the same key
     return kNone;
   }
-  const PlayerState& state = State();
-  const std::string discKey = DiscKey(state.trackCount, static_cast<unsigned>(state.discLengthMin),
-                                      static_cast<unsigned>(state.discLengthSec));
-  const std::string key = std::to_string(state.currentDisc) + " " + discKey;
+  const std::string discKey =
+      DiscKey(changer.TrackCount(), static_cast<unsigned>(changer.DiscLength().minutes),
+              static_cast<unsigned>(changer.DiscLength().seconds));
+  const std::string key = std::to_string(changer.CurrentDisc()) + " " + discKey;
   bool changed = key != current.key;
   if (changed) {
-    ReadDisc(state.currentDisc, discKey);
+    ReadDisc(changer, discKey);
     current.key = key;
   }
   bool answered = false;
@@ -239,8 +239,8 @@ const CurrentDiscTitles& TitlesOfCurrentDisc() {
   return current.shown;
 }
 
-void ChooseRelease(size_t index) {
-  TitlesOfCurrentDisc();
+void ChooseRelease(const Changer& changer, size_t index) {
+  TitlesOfCurrentDisc(changer);
   if (!current.answer || index >= current.answer->releases.size()) return;
   Take(current.answer->releases[index]);
   // The chosen one is first in the list from now on, as it is the one in use.
@@ -250,11 +250,11 @@ void ChooseRelease(size_t index) {
   TellTitlesWatches();
 }
 
-void ReadTypedTitlesAgain() {
+void ReadTypedTitlesAgain(const Changer& changer) {
   const std::string before = current.key;
-  TitlesOfCurrentDisc();  // a disc that became current meanwhile is read whole, typed titles too
+  TitlesOfCurrentDisc(changer);  // a disc that became current meanwhile is read whole, typed titles too
   if (current.key.empty() || current.key != before) return;
-  ReadTypedTitles();
+  ReadTypedTitles(changer);
   Compose();
   TellTitlesWatches();
 }

@@ -14,6 +14,8 @@
 
 namespace tarvik {
 
+class Changer;
+
 struct CurrentDiscTitles {
   TitleSources sources;  // what the merge was made of
   DiscTitleText titles;  // merged
@@ -23,12 +25,12 @@ struct CurrentDiscTitles {
   std::vector<std::string> releases;
 };
 
-// The current disc's titles; empty ones while no disc is ready.
-const CurrentDiscTitles& TitlesOfCurrentDisc();
+// The titles of the changer's current disc; empty ones while no disc is ready.
+const CurrentDiscTitles& TitlesOfCurrentDisc(const Changer& changer);
 // Takes the release at this place of the answer's list for the current disc, and stores it.
-void ChooseRelease(size_t index);
+void ChooseRelease(const Changer& changer, size_t index);
 // The titles the user stored for the current disc changed: they are read again and merged.
-void ReadTypedTitlesAgain();
+void ReadTypedTitlesAgain(const Changer& changer);
 // Ends the lookups (at the window's end).
 void StopLookups();
 

@@ -22,6 +22,7 @@ class CommandLineTest : public ::testing::Test {
     State().modeLetter = {' ', '\0'};
   }
   static char Mode() { return State().modeLetter[0]; }
+  PlayerApp app;
 };
 
 TEST_F(CommandLineTest, OptionWordsSetTheRunMode) {
@@ -35,7 +36,7 @@ TEST_F(CommandLineTest, OptionWordsSetTheRunMode) {
   };
   for (const Case& c : cases) {
     State().modeLetter = {' ', '\0'};
-    PlayerApp::ReadCommandLine(c.line);
+    app.ReadCommandLine(c.line);
     EXPECT_EQ(Mode(), c.mode) << "'" << c.line << "'";
     EXPECT_EQ(State().startupDiscRequest, 0u) << c.line;
   }
@@ -58,12 +59,12 @@ TEST_F(CommandLineTest, PlayNamesAChangerDriveByItsExactRoot) {
   };
   for (const Case& c : cases) {
     State().startupDiscRequest = 0;
-    PlayerApp::ReadCommandLine(c.line);
+    app.ReadCommandLine(c.line);
     EXPECT_EQ(State().startupDiscRequest, c.request) << c.line;
     EXPECT_EQ(Mode(), ' ') << c.line;
   }
-  EXPECT_EQ(State().driveCount, 3);
-  EXPECT_EQ(State().firstDriveIndex, 3);
+  EXPECT_EQ(app.changer().DriveCount(), 3);
+  EXPECT_EQ(app.changer().FirstDriveIndex(), 3);
 }
 
 // The slots are the CD-ROM letters in order: with gaps between them, each drive is still
@@ -79,7 +80,7 @@ TEST_F(CommandLineTest, PlayFindsTheSlotByTheDrivesOwnLetter) {
   };
   for (const Case& c : cases) {
     State().startupDiscRequest = 0;
-    PlayerApp::ReadCommandLine(c.line);
+    app.ReadCommandLine(c.line);
     EXPECT_EQ(State().startupDiscRequest, c.request) << c.line;
   }
   EXPECT_EQ(tarvik::device::DriveLetterOfSlot(1), 'F');
@@ -92,15 +93,15 @@ TEST_F(CommandLineTest, PlayNamesOnlyTheSixChangerDrives) {
   tarvik::testing::WriteFile(tarvik::testing::Home() / "SYSTEM.INI",
                              "[Drives]\nD=\nE=\nF=\nG=\nH=\nI=\nJ=\n");
   State().startupDiscRequest = 0;
-  PlayerApp::ReadCommandLine("/play I:\\");
+  app.ReadCommandLine("/play I:\\");
   EXPECT_EQ(State().startupDiscRequest, 0x80000005u);
   State().startupDiscRequest = 0;
-  PlayerApp::ReadCommandLine("/play J:\\");
+  app.ReadCommandLine("/play J:\\");
   EXPECT_EQ(State().startupDiscRequest, 0u);
 }
 
 TEST_F(CommandLineTest, TheSecondWordGoesToTheCaptionBuffer) {
-  PlayerApp::ReadCommandLine("/mouse hello");
+  app.ReadCommandLine("/mouse hello");
   EXPECT_STREQ(State().captionText.data(), "hello");
   EXPECT_EQ(Mode(), 'm');
 }
@@ -109,13 +110,13 @@ TEST_F(CommandLineTest, WordsLongerThanTheirBuffersAreCutSafely) {
   // 100 three-byte characters: the 63-byte caption buffer takes 21 whole ones.
   std::string word;
   for (int i = 0; i < 100; ++i) word += "\xE2\x82\xAC";  // €
-  PlayerApp::ReadCommandLine("/play " + word);
+  app.ReadCommandLine("/play " + word);
   EXPECT_EQ(std::string(State().captionText.data()), word.substr(0, 63));
   EXPECT_EQ(State().captionText[63], '\0');
   EXPECT_EQ(State().startupDiscRequest, 0u);
 
   // A long option word is cut too, and being cut it is no option.
-  PlayerApp::ReadCommandLine("/intro" + std::string(200, 'x') + " " + std::string(100000, 'y'));
+  app.ReadCommandLine("/intro" + std::string(200, 'x') + " " + std::string(100000, 'y'));
   EXPECT_EQ(Mode(), ' ');
   EXPECT_EQ(std::string(State().captionText.data()), std::string(63, 'y'));
 }

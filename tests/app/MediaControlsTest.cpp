@@ -51,7 +51,7 @@ TEST_F(MediaControlsTest, PlayAndPauseAskForAStateAndPlayPauseTogglesIt) {
   EXPECT_EQ(controls.Properties().status, PlaybackStatus::Playing);
 
   controls.Pause();
-  ASSERT_TRUE(TickUntil([&] { return state.transportState == tarvik::TransportState::Paused; }));
+  ASSERT_TRUE(TickUntil([&] { return player.changer().Transport() == tarvik::TransportState::Paused; }));
   controls.Pause();
   host.Tick();
   EXPECT_EQ(controls.Properties().status, PlaybackStatus::Paused);
@@ -78,16 +78,16 @@ TEST_F(MediaControlsTest, TheEnableFlagsAndLampsAreWhatThePropertiesSay) {
   EXPECT_EQ(p.loop, LoopStatus::None);
   controls.SetLoopStatus(LoopStatus::Playlist);
   controls.SetShuffle(true);
-  EXPECT_TRUE(player.buttons.repeatOn);
-  EXPECT_TRUE(player.buttons.shuffleOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 161);
+  EXPECT_EQ(At(player.layout.shuffleButton), 161);
   EXPECT_EQ(controls.Properties().loop, LoopStatus::Playlist);
   EXPECT_TRUE(controls.Properties().shuffle);
   controls.SetShuffle(true);  // already on: the button is not pressed again
-  EXPECT_TRUE(player.buttons.shuffleOn);
+  EXPECT_EQ(At(player.layout.shuffleButton), 161);
   EXPECT_THROW(controls.SetLoopStatus(LoopStatus::Track), Refusal);
-  EXPECT_TRUE(player.buttons.repeatOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 161);
   controls.SetLoopStatus(LoopStatus::None);
-  EXPECT_FALSE(player.buttons.repeatOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 158);
 }
 
 TEST_F(MediaControlsTest, SetPositionMovesInTheCurrentTrackOnly) {

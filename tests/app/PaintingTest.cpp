@@ -85,7 +85,8 @@ class PaintingTest : public ::testing::Test {
   }
 
   HeadlessHost host_;
-  PlayerWindow player_;
+  tarvik::Changer player_Changer;
+  PlayerWindow player_{player_Changer};
   std::vector<uint16_t> withheld_;
 };
 

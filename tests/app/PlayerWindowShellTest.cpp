@@ -30,7 +30,8 @@ struct ClosesWindow {
 };
 
 TEST_F(ShellTest, InitialisationFramesTheWindowAndStartsTheTick) {
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_TRUE(window.TimerRunning(tarvik::kTickTimerId));
@@ -56,7 +57,8 @@ TEST_F(ShellTest, TheTimerPeriodComesFromTheSettings) {
   } cases[] = {{"[Config]\nTimer=350\n", 350}, {"[Config]\nTimer=\n", 200}, {"[Config]\nTimer=-1\n", 50}};
   for (const auto& c : cases) {
     WriteFile(Home() / "TARVIK.INI", c.profile);
-    PlayerWindow player;
+    tarvik::Changer changer;
+    PlayerWindow player{changer};
     ClosesWindow closes{host};
     HeadlessWindow& window = host.Open(player);
     EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), c.period) << c.profile;
@@ -66,7 +68,8 @@ TEST_F(ShellTest, TheTimerPeriodComesFromTheSettings) {
 // The close box, Alt+F4 and the window menu's Close all come as SC_CLOSE.
 TEST_F(ShellTest, CloseEndsThePlayerOnceRestoringAndSaving) {
   WriteFile(Home() / "SYSTEM.INI", "[mci]\ncdaudio=mcicda.drv\n");
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_EQ(ReadFile(Home() / "SYSTEM.INI"), "[mci]\n;cdaudio=mcicda.drv\ncdaudio0=mcicda.drv 0\n");
@@ -80,7 +83,8 @@ TEST_F(ShellTest, CloseEndsThePlayerOnceRestoringAndSaving) {
 }
 
 TEST_F(ShellTest, EnterEscapeAndTypingLeaveTheWindowOpen) {
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   host.Command(platform::ui::IDOK);
@@ -92,7 +96,8 @@ TEST_F(ShellTest, EnterEscapeAndTypingLeaveTheWindowOpen) {
 }
 
 TEST_F(ShellTest, DestroyStopsTheTimer) {
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   host.SysCommand(platform::ui::SC_CLOSE);
@@ -104,7 +109,8 @@ TEST_F(ShellTest, DestroyStopsTheTimer) {
 
 TEST_F(ShellTest, ThePlayRequestStartsMinimisedAndFramesAtTheFirstRestore) {
   State().startupDiscRequest = 0x80000002u;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   ClosesWindow closes{host};
   HeadlessWindow& window = host.Open(player);
   EXPECT_TRUE(window.IsMinimized());
@@ -121,7 +127,8 @@ TEST_F(ShellTest, ThePlayRequestStartsMinimisedAndFramesAtTheFirstRestore) {
 }
 
 TEST_F(ShellTest, ATimerThatCannotStartShowsMsg0) {
-  PlayerWindow player;  // never given a window: the timer cannot start
+  tarvik::Changer changer;
+  PlayerWindow player{changer};  // never given a window: the timer cannot start
   EXPECT_EQ(player.StartTimer(), -1);
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, "Error !, setting Timer was failed...");

@@ -18,7 +18,8 @@ std::string SystemIni() { return ReadFile(Home() / "SYSTEM.INI"); }
 TEST(MciEntriesTest, TheEntryIsHiddenDuringTheRunAndBackAfterIt) {
   const std::string before = "[boot]\nshell=x\n[mci]\nwaveaudio=mciwave.drv\ncdaudio=mcicda.drv\n";
   WriteFile(Home() / "SYSTEM.INI", before);
-  tarvik::PlayerWindow window;
+  tarvik::Changer windowChanger;
+  tarvik::PlayerWindow window{windowChanger};
   EXPECT_EQ(SystemIni(),
             "[boot]\nshell=x\n[mci]\nwaveaudio=mciwave.drv\n;cdaudio=mcicda.drv\ncdaudio0=mcicda.drv 0\n");
   window.ExitPlayer();
@@ -27,8 +28,12 @@ TEST(MciEntriesTest, TheEntryIsHiddenDuringTheRunAndBackAfterIt) {
 
 TEST(MciEntriesTest, TwoStartsWithoutAnExitKeepTheFirstEntry) {
   WriteFile(Home() / "SYSTEM.INI", "[mci]\ncdaudio=mcicda.drv\n");
-  { tarvik::PlayerWindow crashed; }  // ends without ExitPlayer
-  tarvik::PlayerWindow second;
+  {
+    tarvik::Changer crashedChanger;
+    tarvik::PlayerWindow crashed{crashedChanger};
+  }  // ends without ExitPlayer
+  tarvik::Changer secondChanger;
+  tarvik::PlayerWindow second{secondChanger};
   EXPECT_EQ(SystemIni(), "[mci]\n;cdaudio=mcicda.drv\ncdaudio0=mcicda.drv 0\n");
   second.ExitPlayer();
   EXPECT_EQ(SystemIni(), "[mci]\ncdaudio=mcicda.drv\n");

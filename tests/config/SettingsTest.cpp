@@ -20,7 +20,8 @@ std::string ProfileText() { return ReadFile(Home() / "TARVIK.INI"); }
 
 TEST(SettingsTest, AFirstRunWritesEveryKeyWithItsDefaultInOrder) {
   {
-    PlayerWindow window;
+    tarvik::Changer windowChanger;
+    PlayerWindow window{windowChanger};
     window.ExitPlayer();
   }
   EXPECT_EQ(ProfileText(),
@@ -47,7 +48,8 @@ TEST(SettingsTest, AFirstRunWritesEveryKeyWithItsDefaultInOrder) {
 }
 
 TEST(SettingsTest, TheTextsInMemoryAreTheDefaultsExactly) {
-  PlayerWindow window;
+  tarvik::Changer windowChanger;
+  PlayerWindow window{windowChanger};
   for (int n = 0; n < tarvik::kMessageCount; ++n)
     EXPECT_EQ(window.MessageText(n), tarvik::DefaultMessageText(n)) << "msg" << n;
   EXPECT_EQ(window.MessageText(tarvik::MsgNoTracks), "Tracks programed is nothing...\n");
@@ -57,7 +59,8 @@ TEST(SettingsTest, EditedValuesSurviveAndTakeEffect) {
   WriteFile(Home() / "TARVIK.INI",
             "[Config]\nTimer=100\nSkipTime=30\nSkipWaitTime=-7\nAuxMode=AUXIN\n"
             "[Message]\nmsg5=Look at the disc!\nmsg7=Not enought LOW memory... \nmsg9=\n");
-  PlayerWindow window;
+  tarvik::Changer windowChanger;
+  PlayerWindow window{windowChanger};
   EXPECT_EQ(window.settings.timerInterval, 100);
   EXPECT_EQ(window.settings.totalDspTime, 10000);
   EXPECT_EQ(window.settings.skipTime, 30);
@@ -104,7 +107,8 @@ TEST(SettingsTest, NumbersAreHeldToWhatThePlayerCanUse) {
   };
   for (const auto& c : cases) {
     WriteFile(Home() / "TARVIK.INI", std::string("[Config]\n") + c.line + "\n");
-    PlayerWindow window;
+    tarvik::Changer windowChanger;
+    PlayerWindow window{windowChanger};
     EXPECT_EQ(window.settings.*c.field, c.inForce) << c.line;
     std::string key(c.line, std::string_view(c.line).find('=') + 1);
     EXPECT_NE(ProfileText().find(key + std::to_string(c.inForce) + "\n"), std::string::npos) << c.line;
@@ -123,7 +127,8 @@ TEST(SettingsTest, AuxModeIsComparedWholeAndWithCase) {
                {"", false, "CDIN"}};
   for (const Case& c : cases) {
     WriteFile(Home() / "TARVIK.INI", std::string("[Config]\nAuxMode=") + c.stored + "\n");
-    PlayerWindow window;
+    tarvik::Changer windowChanger;
+    PlayerWindow window{windowChanger};
     EXPECT_EQ(window.settings.auxInSelected, c.selected) << c.stored;
     window.ExitPlayer();
     EXPECT_NE(ProfileText().find(std::string("AuxMode=") + c.written + "\n"), std::string::npos) << c.stored;
@@ -135,7 +140,8 @@ TEST(SettingsTest, ALongMessageIsCutSafelyInMemoryAndKeptWholeInTheFile) {
   std::string longText;
   for (int i = 0; i < 35; ++i) longText += "\xC3\xA9";  // é
   WriteFile(Home() / "TARVIK.INI", "[Message]\nmsg5=" + longText + "\n");
-  PlayerWindow window;
+  tarvik::Changer windowChanger;
+  PlayerWindow window{windowChanger};
   EXPECT_EQ(window.MessageText(tarvik::MsgCheckDisc), longText.substr(0, 62));
   EXPECT_NE(ProfileText().find("msg5=" + longText + "\n"), std::string::npos);
 }

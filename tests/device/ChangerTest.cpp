@@ -15,12 +15,12 @@ using ::testing::IsEmpty;
 TEST_F(DeviceTest, CountsTheCdRomLettersFromTheFirstOne) {
   mcit::DefineDrives({{'F', Disc({60})}, {'G', std::nullopt}, {'H', Disc({60})}});
   int count = -1, first = -1;
-  PlayerWindow::CountCdDrives(count, first);
+  Changer::CountCdDrives(count, first);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(first, 5);
 
   mcit::DefineDrives({});
-  PlayerWindow::CountCdDrives(count, first);
+  Changer::CountCdDrives(count, first);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(first, kNoDriveIndex);
 }
@@ -28,95 +28,96 @@ TEST_F(DeviceTest, CountsTheCdRomLettersFromTheFirstOne) {
 TEST_F(DeviceTest, InventoryPrefersTheLowestPlayableSlotAfterEmptyOnes) {
   DefineSlots({std::nullopt, std::nullopt, Disc({60, 60, 60}), Disc({60})});
 
-  player.TakeInventory();
+  player.changer().TakeInventory();
 
-  EXPECT_EQ(State().driveCount, 4);
-  EXPECT_EQ(State().firstDriveIndex, 3);
-  EXPECT_EQ(State().currentDisc, 2);
-  EXPECT_EQ(State().currentDevice, State().deviceId[2]);
-  EXPECT_EQ(State().discsPresent, 2);
-  EXPECT_EQ(State().openDeviceCount, 4);
-  EXPECT_THAT(State().deviceOpen, ElementsAre(true, true, true, true, false, false));
-  EXPECT_EQ(State().transportState, TransportState::Stopped);
-  EXPECT_FALSE(State().engineBusy);
+  EXPECT_EQ(player.changer().DriveCount(), 4);
+  EXPECT_EQ(player.changer().FirstDriveIndex(), 3);
+  EXPECT_EQ(player.changer().CurrentDisc(), 2);
+  EXPECT_EQ(player.changer().CurrentDevice(), player.changer().SlotDevice(2));
+  EXPECT_EQ(player.changer().DiscsPresent(), 2);
+  EXPECT_EQ(player.changer().OpenDeviceCount(), 4);
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(player.changer().IsOpen(slot), slot < 4) << slot;
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
+  EXPECT_FALSE(player.changer().Busy());
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
 TEST_F(DeviceTest, InventoryWithoutDiscsMakesTheFirstOpenedSlotCurrent) {
   DefineSlots({std::nullopt, std::nullopt});
-  player.TakeInventory();
-  EXPECT_EQ(State().currentDisc, 0);
-  EXPECT_EQ(State().discsPresent, 0);
-  EXPECT_EQ(State().openDeviceCount, 2);
-  EXPECT_EQ(State().transportState, TransportState::NotReady);
+  player.changer().TakeInventory();
+  EXPECT_EQ(player.changer().CurrentDisc(), 0);
+  EXPECT_EQ(player.changer().DiscsPresent(), 0);
+  EXPECT_EQ(player.changer().OpenDeviceCount(), 2);
+  EXPECT_EQ(player.changer().Transport(), TransportState::NotReady);
 }
 
 TEST_F(DeviceTest, InventoryWithoutDrivesOpensNothing) {
   DefineSlots({});
-  player.TakeInventory();
-  EXPECT_EQ(State().driveCount, 0);
-  EXPECT_EQ(State().openDeviceCount, 0);
-  EXPECT_EQ(State().discsPresent, 0);
+  player.changer().TakeInventory();
+  EXPECT_EQ(player.changer().DriveCount(), 0);
+  EXPECT_EQ(player.changer().OpenDeviceCount(), 0);
+  EXPECT_EQ(player.changer().DiscsPresent(), 0);
   EXPECT_THAT(Sent(MCI_OPEN), IsEmpty());
 }
 
 TEST_F(DeviceTest, ARepeatedInventoryClosesTheOpenDevicesFirst) {
   LoadChanger({Disc({60}), std::nullopt, Disc({60})});
-  std::vector<int> idsBefore(State().deviceId.begin(), State().deviceId.begin() + 3);
+  std::vector<int> idsBefore;
+  for (int slot = 0; slot < 3; ++slot) idsBefore.push_back(player.changer().SlotDevice(slot));
 
-  player.TakeInventory();
+  player.changer().TakeInventory();
 
   std::vector<mcit::TrafficEntry> closes = Sent(MCI_CLOSE);
   ASSERT_EQ(closes.size(), 3u);
   for (size_t n = 0; n < closes.size(); ++n)
     EXPECT_EQ(closes[n].device, static_cast<MCIDEVICEID>(idsBefore[n]));
   EXPECT_EQ(Sent(MCI_OPEN).size(), 3u);
-  EXPECT_EQ(State().openDeviceCount, 3);
+  EXPECT_EQ(player.changer().OpenDeviceCount(), 3);
 }
 
 TEST_F(DeviceTest, ASlotWhoseDeviceWillNotCloseStaysOpen) {
   LoadChanger({Disc({60})});
   mcit::FailCommand(0, MCI_CLOSE, MCIERR_HARDWARE);
-  EXPECT_EQ(player.CloseSlot(0), -1);
-  EXPECT_TRUE(State().deviceOpen[0]);
-  EXPECT_EQ(State().transportState, TransportState::NotReady);
-  EXPECT_EQ(player.CloseSlot(1), 0);  // never opened
+  EXPECT_EQ(player.changer().CloseSlot(0), -1);
+  EXPECT_TRUE(player.changer().IsOpen(0));
+  EXPECT_EQ(player.changer().Transport(), TransportState::NotReady);
+  EXPECT_EQ(player.changer().CloseSlot(1), 0);  // never opened
 }
 
 TEST_F(DeviceTest, SelectDiscStopsThePlayingDiscAndReadsTheNewOne) {
   LoadChanger({Disc({60, 60}), Disc({60, 60, 60})});
-  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   Forget();
 
-  EXPECT_EQ(player.SelectDisc(1), DeviceResult::Ok);
+  EXPECT_EQ(player.changer().SelectDisc(1), DeviceResult::Ok);
 
   ASSERT_FALSE(mcit::Traffic().empty());
   EXPECT_EQ(mcit::Traffic()[0].command, MCI_STOP);
-  EXPECT_EQ(mcit::Traffic()[0].device, static_cast<MCIDEVICEID>(State().deviceId[0]));
-  EXPECT_EQ(State().currentDisc, 1);
-  EXPECT_EQ(State().currentDevice, State().deviceId[1]);
-  EXPECT_EQ(State().trackCount, 3u);
+  EXPECT_EQ(mcit::Traffic()[0].device, static_cast<MCIDEVICEID>(player.changer().SlotDevice(0)));
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
+  EXPECT_EQ(player.changer().CurrentDevice(), player.changer().SlotDevice(1));
+  EXPECT_EQ(player.changer().TrackCount(), 3u);
 }
 
 TEST_F(DeviceTest, SelectingAnUnusableSlotKeepsThePreviousOne) {
   LoadChanger({Disc({60, 60}), Disc({60})});
-  const int device = State().currentDevice;
+  const int device = player.changer().CurrentDevice();
 
-  EXPECT_EQ(player.SelectDisc(4), DeviceResult::Unusable);  // no drive behind slot 4
+  EXPECT_EQ(player.changer().SelectDisc(4), DeviceResult::Unusable);  // no drive behind slot 4
 
-  EXPECT_EQ(State().currentDisc, 0);
-  EXPECT_EQ(State().currentDevice, device);
-  EXPECT_FALSE(State().deviceOpen[4]);
+  EXPECT_EQ(player.changer().CurrentDisc(), 0);
+  EXPECT_EQ(player.changer().CurrentDevice(), device);
+  EXPECT_FALSE(player.changer().IsOpen(4));
 }
 
 TEST_F(DeviceTest, ReloadDiscReadsTheSlotWithoutStoppingIt) {
   LoadChanger({Disc({60, 60})});
-  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   Forget();
-  EXPECT_EQ(player.ReloadDisc(0), DeviceResult::Ok);
+  EXPECT_EQ(player.changer().ReloadDisc(0), DeviceResult::Ok);
   EXPECT_THAT(Sent(MCI_STOP), IsEmpty());
-  EXPECT_EQ(State().transportState, TransportState::Playing);
-  EXPECT_FALSE(State().engineBusy);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
+  EXPECT_FALSE(player.changer().Busy());
 }
 
 struct StepCase {
@@ -133,9 +134,9 @@ TEST_P(ChangeDiscStepTest, StepsToTheNeighbourWrappingAround) {
 
   EXPECT_EQ(player.ChangeDisc(c.direction), DeviceResult::Ok);
 
-  EXPECT_EQ(State().currentDisc, c.to);
-  EXPECT_EQ(State().trackCount, static_cast<unsigned>(c.to + 1));
-  EXPECT_EQ(State().transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().CurrentDisc(), c.to);
+  EXPECT_EQ(player.changer().TrackCount(), static_cast<unsigned>(c.to + 1));
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(Sent(MCI_SEEK).size(), 1u);
 }
 
@@ -148,8 +149,8 @@ TEST_F(DeviceTest, SteppingOntoAnEmptySlotStopsThere) {
 
   EXPECT_EQ(player.ChangeDisc(1), DeviceResult::NoDisc);
 
-  EXPECT_EQ(State().currentDisc, 1);
-  EXPECT_EQ(State().currentDevice, State().deviceId[1]);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
+  EXPECT_EQ(player.changer().CurrentDevice(), player.changer().SlotDevice(1));
   EXPECT_THAT(Sent(MCI_SEEK), IsEmpty());
 }
 
@@ -159,15 +160,15 @@ TEST_F(DeviceTest, SteppingPassesOverASlotThatCannotBeRead) {
 
   EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
 
-  EXPECT_EQ(State().currentDisc, 2);
-  EXPECT_EQ(State().transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().CurrentDisc(), 2);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
 }
 
 TEST_F(DeviceTest, ASingleDriveIsNoChanger) {
   LoadChanger({Disc({60})});
   EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
   EXPECT_THAT(mcit::Traffic(), IsEmpty());
-  EXPECT_EQ(State().currentDisc, 0);
+  EXPECT_EQ(player.changer().CurrentDisc(), 0);
 }
 
 TEST_F(DeviceTest, ADriveThatNeverReportsItsPositionIsGivenUpOn) {
@@ -179,7 +180,7 @@ TEST_F(DeviceTest, ADriveThatNeverReportsItsPositionIsGivenUpOn) {
   EXPECT_EQ(player.ChangeDisc(1), DeviceResult::Ok);
 
   EXPECT_EQ(Sent(MCI_SEEK).size(), 3u);
-  EXPECT_EQ(State().transportState, TransportState::NotReady);
+  EXPECT_EQ(player.changer().Transport(), TransportState::NotReady);
 }
 
 TEST_F(DeviceTest, ADiscThatRefusesTheSeekIsNotAskedAgain) {
@@ -190,16 +191,17 @@ TEST_F(DeviceTest, ADiscThatRefusesTheSeekIsNotAskedAgain) {
 
   EXPECT_EQ(Sent(MCI_SEEK).size(), 1u);
   EXPECT_THAT(MessagesShown(), ElementsAre(CheckDiscText()));
-  EXPECT_EQ(State().transportState, TransportState::NotReady);
+  EXPECT_EQ(player.changer().Transport(), TransportState::NotReady);
 }
 
 class ChangeDiscCursorTest : public DeviceTest, public ::testing::WithParamInterface<IconState> {};
 
 TEST_P(ChangeDiscCursorTest, ShowsTheWaitCursorUnlessMinimisedByThePlayer) {
-  PlayerWindow windowed;
+  tarvik::Changer windowedChanger;
+  PlayerWindow windowed{windowedChanger};
   platform::ui::HeadlessWindow& window = host.Open(windowed);
   DefineSlots({Disc({60}), Disc({60})});
-  windowed.TakeInventory();
+  windowed.changer().TakeInventory();
   windowed.shell.iconState = GetParam();
   window.SetCursor(platform::ui::StandardCursor::Arrow);
 

@@ -75,8 +75,8 @@ class DeviceTest : public ::testing::Test {
   // that every field describes that slot; then forgets the traffic, messages and beeps.
   void LoadChanger(const std::vector<std::optional<Toc>>& discs, int slot = 0) {
     DefineSlots(discs);
-    player.TakeInventory();
-    player.SelectDisc(slot);
+    player.changer().TakeInventory();
+    player.changer().SelectDisc(slot);
     Forget();
   }
 
@@ -105,7 +105,8 @@ class DeviceTest : public ::testing::Test {
   std::string CheckDiscText() const { return std::string(player.MessageText(MsgCheckDisc)); }
 
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
 };
 
 }  // namespace tarvik::device_test

@@ -38,8 +38,9 @@ TEST_P(DriveFailureTest, IsToldAgainAfterTheDriveWorkedInBetween) {
   ASSERT_EQ(host.Messages().size(), 1u);
 
   mcit::ClearFailures();  // the image is back where it was
-  ASSERT_TRUE(
-      TickUntil([&] { return state.discsPresent == 1 && state.transportState == TransportState::Stopped; }));
+  ASSERT_TRUE(TickUntil([&] {
+    return player.changer().DiscsPresent() == 1 && player.changer().Transport() == TransportState::Stopped;
+  }));
   EXPECT_EQ(host.Messages().size(), 1u);
 
   mcit::FailCommand(0, mci::MCI_STATUS, error);  // and gone again
@@ -66,7 +67,7 @@ TEST_F(DataDiscTest, AloneIsToldOnceAndTheLcdSaysNoCd) {
   host.Tick(kManyTicks);
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, kNoMusic);
-  EXPECT_EQ(state.discsPresent, 0);
+  EXPECT_EQ(player.changer().DiscsPresent(), 0);
   EXPECT_EQ(At(player.layout.lcd), bitmap::kNoCdFace);
 }
 
@@ -76,10 +77,10 @@ TEST_F(DataDiscTest, BesideAMusicDiscIsToldOnceAndTheMusicPlays) {
   host.Tick(kManyTicks);
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, kNoMusic);
-  EXPECT_EQ(state.discsPresent, 1);
-  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.changer().DiscsPresent(), 1);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
   host.Click(kPlay);
-  EXPECT_TRUE(TickUntil([&] { return state.transportState == TransportState::Playing; }, 10));
+  EXPECT_TRUE(TickUntil([&] { return player.changer().Transport() == TransportState::Playing; }, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, DriveFailureTest,

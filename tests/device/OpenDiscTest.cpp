@@ -14,44 +14,44 @@ using ::testing::IsEmpty;
 
 TEST_F(DeviceTest, OpenDiscReadsTheDiscAndBuildsItsOrder) {
   DefineSlots({Disc({100, 200, 300, 400})});
-  State().currentDisc = 0;
+  player.changer().PointAt(0);
 
-  EXPECT_EQ(player.OpenDisc(), DeviceResult::Ok);
+  EXPECT_EQ(player.changer().OpenDisc(), DeviceResult::Ok);
 
   std::vector<mcit::TrafficEntry> opens = Sent(MCI_OPEN);
   ASSERT_EQ(opens.size(), 1u);
   EXPECT_EQ(opens[0].device, 0u);
   EXPECT_EQ(opens[0].flags, MCI_OPEN_TYPE | MCI_WAIT);
-  EXPECT_NE(State().deviceId[0], 0);
-  EXPECT_EQ(State().currentDevice, State().deviceId[0]);
-  EXPECT_EQ(State().trackCount, 4u);
+  EXPECT_NE(player.changer().SlotDevice(0), 0);
+  EXPECT_EQ(player.changer().CurrentDevice(), player.changer().SlotDevice(0));
+  EXPECT_EQ(player.changer().TrackCount(), 4u);
   EXPECT_EQ(State().currentTrack, 1u);
-  EXPECT_EQ(State().trackLenMin, 1);
-  EXPECT_EQ(State().trackLenSec, 40);
-  EXPECT_EQ(State().discLengthMin, 16);
-  EXPECT_EQ(State().discLengthSec, 40);
+  EXPECT_EQ(State().trackLength.minutes, 1);
+  EXPECT_EQ(State().trackLength.seconds, 40);
+  EXPECT_EQ(player.changer().DiscLength().minutes, 16);
+  EXPECT_EQ(player.changer().DiscLength().seconds, 40);
   EXPECT_EQ(State().playCount, 4);
-  EXPECT_EQ(State().transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
 TEST_F(DeviceTest, OpenDiscKeepsALoadedProgram) {
   DefineSlots({Disc({100, 200, 300, 400})});
-  State().programMode = ProgramMode::Idle;
+  State().modes.SetProgram(ProgramMode::Idle);
   State().playCount = 9;
-  EXPECT_EQ(player.OpenDisc(), DeviceResult::Ok);
+  EXPECT_EQ(player.changer().OpenDisc(), DeviceResult::Ok);
   EXPECT_EQ(State().playCount, 9);
 }
 
 TEST_F(DeviceTest, OpenDiscOfAPlayingDiscReadsTheElapsedTime) {
   LoadChanger({Disc({100, 200})});
-  ASSERT_EQ(player.PlayRange(1, 0, 0, 0, 0, 0, 7), 0);
+  ASSERT_EQ(player.PlayTrackFrom(1, {}), 0);
   host.AdvanceMs(65'000);
 
-  EXPECT_EQ(player.OpenDisc(), DeviceResult::Ok);
-  EXPECT_EQ(State().transportState, TransportState::Playing);
-  EXPECT_EQ(State().discMin, 1u);  // 0:02 lead-in + 1:05
-  EXPECT_EQ(State().discSec, 7u);
+  EXPECT_EQ(player.changer().OpenDisc(), DeviceResult::Ok);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
+  EXPECT_EQ(State().discTime.minutes, 1u);  // 0:02 lead-in + 1:05
+  EXPECT_EQ(State().discTime.seconds, 7u);
   EXPECT_EQ(Sent(MCI_SET).back().timeFormat, MCI_FORMAT_TMSF);
 }
 
@@ -72,7 +72,7 @@ TEST_P(OpenDiscFailureTest, TellsWhichCheckFailed) {
   if (debug) SetModeLetter('d');
   if (c.command != 0) mcit::FailCommand(0, c.command, MCIERR_HARDWARE, 1);
 
-  EXPECT_EQ(static_cast<int>(player.OpenDisc()), c.result);  // the codes callers have always tested
+  EXPECT_EQ(static_cast<int>(player.changer().OpenDisc()), c.result);  // the codes callers have always tested
 
   std::vector<std::string> expected;
   if (c.debugText) {
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTest, OpenDiscOfASlotWithoutADeviceFailsQuietly) {
   DefineSlots({Disc({100})});
-  State().currentDisc = 3;
-  EXPECT_EQ(player.OpenDisc(), DeviceResult::Unusable);
+  player.changer().PointAt(3);
+  EXPECT_EQ(player.changer().OpenDisc(), DeviceResult::Unusable);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
@@ -114,10 +114,13 @@ class MeasureTrackTest : public DeviceTest, public ::testing::WithParamInterface
 TEST_P(MeasureTrackTest, MeasuresFromTheTableOfContents) {
   const MeasureCase& c = GetParam();
   LoadChanger({c.toc});
-  EXPECT_EQ(player.MeasureTrack(c.track), 0);
-  EXPECT_EQ(State().trackLenMin, c.minutes);
-  EXPECT_EQ(State().trackLenSec, c.seconds);
-  EXPECT_EQ(State().trackLenFrames, c.frames);
+  EXPECT_EQ(player.changer().TrackLength(c.track).value_or(device::MsfTime{}),
+            (device::MsfTime{c.minutes, c.seconds, c.frames}));
+  // And the window shows that length.
+  player.MeasureTrack(c.track);
+  EXPECT_EQ(State().trackLength.minutes, c.minutes);
+  EXPECT_EQ(State().trackLength.seconds, c.seconds);
+  EXPECT_EQ(State().trackLength.frames, c.frames);
   EXPECT_THAT(MessagesShown(), IsEmpty());
 }
 
@@ -141,12 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeviceTest, ATrackThatCannotBeMeasuredHasNoLength) {
   LoadChanger({Disc({100, 200})});
-  State().trackLenMin = 7;
+  State().trackLength.minutes = 7;
   mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
-  EXPECT_EQ(player.MeasureTrack(1), 0);
-  EXPECT_EQ(State().trackLenMin, 0);
-  EXPECT_EQ(State().trackLenSec, 0);
-  EXPECT_EQ(State().trackLenFrames, 0);
+  EXPECT_EQ(player.changer().TrackLength(1), std::nullopt);
+  mcit::FailCommand(0, MCI_STATUS, MCIERR_HARDWARE, 1);
+  player.MeasureTrack(1);
+  EXPECT_EQ(State().trackLength.minutes, 0);
+  EXPECT_EQ(State().trackLength.seconds, 0);
+  EXPECT_EQ(State().trackLength.frames, 0);
 }
 
 }  // namespace

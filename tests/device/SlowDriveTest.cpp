@@ -42,8 +42,8 @@ class SlowDriveTest : public PlayerScenario {
     // The drive reads in its own time: each tick finds what it has read by then.
     ASSERT_TRUE(TickUntil(
         [&] {
-          return mcit::WaitForDrives() && state.discsPresent == 1 &&
-                 state.transportState == TransportState::Stopped;
+          return mcit::WaitForDrives() && player.changer().DiscsPresent() == 1 &&
+                 player.changer().Transport() == TransportState::Stopped;
         },
         10));
     host.Tick();  // a normal tick enables the buttons
@@ -66,12 +66,12 @@ TEST_F(SlowDriveTest, TheWindowTicksOnWhileTheDriveSpinsUpAndThenFindsTheDisc) {
   StartWithSlowDrive({20, 20});
   host.Tick(5 * kTicksPerSecond);  // each tick came back while the drive was still reading
   EXPECT_TRUE(control->CallWaiting());
-  EXPECT_EQ(state.discsPresent, 0);
+  EXPECT_EQ(player.changer().DiscsPresent(), 0);
   EXPECT_FALSE(window->Ended());
 
   control->Release();
   TickUntilTheDiscIsRead();
-  EXPECT_EQ(state.trackCount, 2u);
+  EXPECT_EQ(player.changer().TrackCount(), 2u);
   EXPECT_FALSE(control->HoldOutlasted());
 }
 
@@ -83,13 +83,14 @@ TEST_F(SlowDriveTest, PlayIsAnsweredAtOnceAndTheAudioWaitsForTheDriveWithNothing
   host.Click(kPlay);
   host.Tick(3 * kTicksPerSecond);
   EXPECT_TRUE(control->CallWaiting());
-  EXPECT_EQ(state.transportState, TransportState::Playing);
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);  // nothing heard yet, so nothing passed
+  EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds,
+            0u);  // nothing heard yet, so nothing passed
 
   control->Release();
   PlayFor(5);
-  EXPECT_EQ(state.transportState, TransportState::Playing);
-  EXPECT_GE(state.trackSec, 4u);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Playing);
+  EXPECT_GE(state.trackTime.seconds, 4u);
   std::vector<int16_t> heard = ReadWav(output);
   ASSERT_GE(heard.size(), 4 * 44100 * 2u);
   // From the very first sample of the play on, which starts on frame 1 of the track.
@@ -110,8 +111,8 @@ TEST_F(SlowDriveTest, TheDrivesOwnButtonTakesTheDiscOutAndPutsItBack) {
   control->SetTrayOpen(false);
   ASSERT_TRUE(mcit::PollDrives());
   ASSERT_TRUE(TickUntil([&] { return !player.engine.lcdCovered; }, 5));
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
-  EXPECT_EQ(state.trackCount, 2u);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
+  EXPECT_EQ(player.changer().TrackCount(), 2u);
 }
 
 // A changer whose second drive is still spinning up when the player takes its inventory: the
@@ -140,7 +141,8 @@ TEST_F(SlowDriveTest, ADiscReportedAfterTheInventoryJoinsItAndTheAllDiscList) {
   ASSERT_TRUE(TickUntil(
       [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return state.discsPresent == 1 && state.transportState == TransportState::Stopped;
+        return player.changer().DiscsPresent() == 1 &&
+               player.changer().Transport() == TransportState::Stopped;
       },
       1000));
   ASSERT_TRUE(spinningUp->CallWaiting());
@@ -148,14 +150,14 @@ TEST_F(SlowDriveTest, ADiscReportedAfterTheInventoryJoinsItAndTheAllDiscList) {
   spinningUp->Release();
   ASSERT_TRUE(mcit::WaitForDrives());
   host.Tick(2);
-  EXPECT_EQ(state.discsPresent, 2);
-  EXPECT_EQ(state.currentDisc, 0);
+  EXPECT_EQ(player.changer().DiscsPresent(), 2);
+  EXPECT_EQ(player.changer().CurrentDisc(), 0);
   host.Click(kAllDisc);
   host.Click(kPlay);
   host.Tick();
   ASSERT_EQ(state.playCount, 5);
-  EXPECT_EQ(state.playDiscs[2], 1);
-  EXPECT_EQ(state.playTracks[4], 3);
+  EXPECT_EQ(state.playList[2].disc, 1);
+  EXPECT_EQ(state.playList[4].track, 3);
 }
 
 }  // namespace

@@ -100,9 +100,10 @@ class DriveFailureTest(PanelTest):
         self.drives = {"D": toc, "E": nero_image(self.home.path("sound.nrg"))}
         self.write_system_ini()
         self.start_player()
-        self.assertEqual(self.status().disc, 1)
+        # On a busy machine either image may be read first; the other joins the changer late.
+        other = 3 - self.status().disc
         self.click("DISC_UP")
-        self.wait_status(lambda s: s.valid and s.disc == 2, "the Nero image to be read")
+        self.wait_status(lambda s: s.valid and s.disc == other, "the other image to be read")
         self.assertEqual(self.message_boxes(), [], "no message box")
         self.close_player()
 

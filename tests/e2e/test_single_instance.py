@@ -75,7 +75,7 @@ class SingleInstanceTest(PanelTest):
         bus = SessionBus()
         self.addCleanup(bus.close)
         self.home.bus_address = bus.address
-        self.use_images([20])
+        self.use_images([60])  # long enough to be still playing after every step on a busy machine
         self.start_player()
         bus.wait_for_player()
         self.click("PLAY")

@@ -20,7 +20,7 @@ class DataTrackTest : public PlayerScenario {
   }
   std::vector<int> ListedTracks() const {
     std::vector<int> tracks;
-    for (int i = 0; i < state.playCount; ++i) tracks.push_back(state.playTracks[static_cast<size_t>(i)]);
+    for (int i = 0; i < state.playCount; ++i) tracks.push_back(state.playList[static_cast<size_t>(i)].track);
     return tracks;
   }
   std::vector<unsigned> PlayedTracks() const {
@@ -38,8 +38,8 @@ TEST_F(DataTrackTest, DiscOrderAndAllDiscsOrderLeaveTheDataTracksOut) {
   for (int round = 0; round < 5; ++round) {
     state.playCount = player.BuildShuffledAllDiscs();
     for (int i = 0; i < state.playCount; ++i)
-      EXPECT_FALSE(state.playDiscs[static_cast<size_t>(i)] == 0 &&
-                   state.playTracks[static_cast<size_t>(i)] == 1);
+      EXPECT_FALSE(state.playList[static_cast<size_t>(i)].disc == 0 &&
+                   state.playList[static_cast<size_t>(i)].track == 1);
     EXPECT_EQ(state.playCount, 6);
   }
 }
@@ -50,11 +50,11 @@ TEST_F(DataTrackTest, PlayOnAMixedModeDiscStartsWithTheMusicAndShowsItsRealNumbe
   host.AltKey('p');
   host.Tick();
   EXPECT_TRUE(Plays(2));
-  ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 5; }));
+  ASSERT_TRUE(TickUntil([&] { return state.trackTime.seconds >= 5; }));
   EXPECT_EQ(state.currentTrack, 2u);
   // Disc time counts the data track: 0:02 of lead-in, 1:00 of data, then 0:05.
-  EXPECT_EQ(state.discMin, 1u);
-  EXPECT_EQ(state.discSec, 7u);
+  EXPECT_EQ(state.discTime.minutes, 1u);
+  EXPECT_EQ(state.discTime.seconds, 7u);
   ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }, 20000));
   EXPECT_EQ(PlayedTracks(), (std::vector<unsigned>{2, 3, 4}));
 }
@@ -74,9 +74,9 @@ TEST_F(DataTrackTest, TrackUpAndDownStepOverTheDataTrack) {
 
 TEST_F(DataTrackTest, AMixedModeDiscComesUpOnItsFirstSongAndTrackUpCountsFromIt) {
   Start({{'D', Disc(true)}});
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.currentTrack, 2u);
-  EXPECT_EQ(state.trackCount, 4u);
+  EXPECT_EQ(player.changer().TrackCount(), 4u);
   host.AltKey('>');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 3u);
@@ -85,7 +85,7 @@ TEST_F(DataTrackTest, AMixedModeDiscComesUpOnItsFirstSongAndTrackUpCountsFromIt)
   host.AltKey('<');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 4u);  // from the first song back to the last
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
 }
 
 TEST_F(DataTrackTest, OnAnEnhancedCdTrackUpFromTheLastSongWrapsToTheFirst) {

@@ -10,8 +10,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<int> Entries(const std::array<int8_t, kPlayListCapacity>& list, int count) {
-  return std::vector<int>(list.begin(), list.begin() + count);
+// The first entries of the play list, as slot and track.
+std::vector<PlayEntry> Entries(int count) {
+  return std::vector<PlayEntry>(State().playList.begin(), State().playList.begin() + count);
 }
 
 TEST_F(DeviceTest, DiscOrderRunsFromTheFirstTrackUpwards) {
@@ -19,8 +20,8 @@ TEST_F(DeviceTest, DiscOrderRunsFromTheFirstTrackUpwards) {
 
   ASSERT_EQ(player.BuildDiscOrder(), 5);
 
-  EXPECT_THAT(Entries(State().playTracks, 5), ElementsAre(2, 3, 4, 5, 6));
-  EXPECT_THAT(Entries(State().playDiscs, 5), ElementsAre(1, 1, 1, 1, 1));
+  EXPECT_THAT(Entries(5), ElementsAre(PlayEntry{1, 2}, PlayEntry{1, 3}, PlayEntry{1, 4}, PlayEntry{1, 5},
+                                      PlayEntry{1, 6}));
 }
 
 TEST_F(DeviceTest, DiscOrderOfAnUnreadableDiscIsEmpty) {
@@ -38,20 +39,19 @@ TEST_F(DeviceTest, AllDiscOrderStopsAtAHundredEntries) {
   for (int slot = 0; slot < 5; ++slot) {
     SCOPED_TRACE(slot);
     for (int k = 0; k < 20; ++k) {
-      EXPECT_EQ(State().playDiscs[slot * 20 + k], slot);
-      EXPECT_EQ(State().playTracks[slot * 20 + k], k + 1);
+      EXPECT_EQ(State().playList[slot * 20 + k].disc, slot);
+      EXPECT_EQ(State().playList[slot * 20 + k].track, k + 1);
     }
   }
 }
 
 TEST_F(DeviceTest, AllDiscOrderSkipsEmptyAndClosedSlots) {
   LoadChanger({Disc({60, 60}), std::nullopt, Disc({60}), Disc({60, 60})});
-  State().deviceOpen[3] = false;
+  player.changer().CloseSlot(3);
 
   ASSERT_EQ(player.BuildAllDiscsOrder(), 3);
 
-  EXPECT_THAT(Entries(State().playDiscs, 3), ElementsAre(0, 0, 2));
-  EXPECT_THAT(Entries(State().playTracks, 3), ElementsAre(1, 2, 1));
+  EXPECT_THAT(Entries(3), ElementsAre(PlayEntry{0, 1}, PlayEntry{0, 2}, PlayEntry{2, 1}));
 }
 
 }  // namespace

@@ -47,15 +47,15 @@ class PlayerScenario : public ::testing::Test {
   // its first entry to be taken up at the next tick.
   void LoadProgram(const std::vector<int>& tracks) {
     for (size_t i = 0; i < tracks.size(); ++i) {
-      state.playDiscs[i] = 0;
-      state.playTracks[i] = static_cast<int8_t>(tracks[i]);
+      state.playList[i].disc = 0;
+      state.playList[i].track = static_cast<int8_t>(tracks[i]);
     }
     state.playCount = static_cast<int32_t>(tracks.size());
-    state.programMode = ProgramMode::Idle;
+    state.modes.SetProgram(ProgramMode::Idle);
     state.playIndex = -1;
   }
   bool Plays(unsigned track) const {
-    return state.transportState == TransportState::Playing && state.currentTrack == track;
+    return player.changer().Transport() == TransportState::Playing && state.currentTrack == track;
   }
 
   // The plays sent since the last ClearTraffic.
@@ -71,7 +71,8 @@ class PlayerScenario : public ::testing::Test {
   uint16_t At(Point p) const { return window->BitmapAt(p.x, p.y); }
 
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   platform::ui::HeadlessWindow* window = nullptr;
   PlayerState& state = State();
 };

@@ -22,9 +22,9 @@ TEST_F(SelectEntryTest, TheTotalTimePreviewShowsWhereTheTrackEnds) {
   EXPECT_EQ(window->BitmapAt(layout.secondDigits.x + 20, layout.secondDigits.y), 200);
   // The entry is current, at the start of its track.
   EXPECT_EQ(state.currentTrack, 3u);
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
-  EXPECT_EQ(state.discMin, 12u);
-  EXPECT_EQ(state.discSec, 40u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
+  EXPECT_EQ(state.discTime.minutes, 12u);
+  EXPECT_EQ(state.discTime.seconds, 40u);
   EXPECT_EQ(player.engine.startDelay, 0);
 }
 
@@ -45,19 +45,18 @@ TEST_F(SelectEntryTest, AQuietSelectionDrawsNothing) {
 
 TEST_F(SelectEntryTest, APositionFoundBySearchingStays) {
   StartWithDisc(kDisc);
-  state.trackMin = 1;
-  state.trackSec = 20;
+  state.trackTime = {1, 20, 0};
   player.SelectEntry(0, 0);
-  EXPECT_EQ(state.trackMin, 1u);
-  EXPECT_EQ(state.trackSec, 20u);
+  EXPECT_EQ(state.trackTime.minutes, 1u);
+  EXPECT_EQ(state.trackTime.seconds, 20u);
 }
 
 TEST_F(SelectEntryTest, AnEntryOnAnotherSlotSwitchesDiscs) {
   Start({{'D', mcit::TocFromLengths({30})}, {'E', mcit::TocFromLengths({30, 30})}});
-  state.playDiscs[0] = 1, state.playTracks[0] = 2;
+  state.playList[0].disc = 1, state.playList[0].track = 2;
   state.playCount = 1;
   player.SelectEntry(0, 0);
-  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
   EXPECT_EQ(state.currentTrack, 2u);
 }
 

@@ -28,16 +28,17 @@ class ShuffleTest : public PlayerScenario {
     platform::sys::SetWallSecondsForTesting(&FixedWallSeconds);
   }
   std::vector<int> Tracks() const {
-    return {state.playTracks.begin(), state.playTracks.begin() + state.playCount};
+    std::vector<int> tracks;
+    for (int i = 0; i < state.playCount; ++i) tracks.push_back(static_cast<int>(state.playList[i].track));
+    return tracks;
   }
 };
 
 TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
   StartWithDisc(std::vector<double>(20, 30.0));
-  state.shuffleMode = ShuffleMode::Selected;
-  player.buttons.shuffleOn = true;
+  state.modes.SetShuffle(ShuffleMode::Selected);
   host.AltKey('p');
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Playing);
   std::vector<int> first = Tracks();
   std::vector<int> sorted = first;
   std::sort(sorted.begin(), sorted.end());
@@ -47,7 +48,7 @@ TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
   EXPECT_NE(first, inOrder);
 
   host.AltKey('s');
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Selected);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Selected);
   EXPECT_EQ(Tracks(), first);  // stop keeps the shuffled list
   host.AltKey('p');
   EXPECT_EQ(Tracks(), first);  // shuffled again, in the same second
@@ -60,13 +61,13 @@ TEST_F(ShuffleTest, ShufflesWithinOneSecondGiveTheSameOrder) {
 
 TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
   StartWithDisc(std::vector<double>(10, 30.0));
-  state.shuffleMode = ShuffleMode::Selected;
+  state.modes.SetShuffle(ShuffleMode::Selected);
   host.AltKey('p');
   host.Tick();
   std::vector<int> list = Tracks();
   unsigned playing = state.currentTrack;
   host.AltKey('p');
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Selected);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Selected);
   wallSeconds = 2000;
   host.AltKey('p');
   host.Tick();
@@ -79,28 +80,29 @@ TEST_F(ShuffleTest, PauseKeepsTheShuffledListAndResumesIt) {
 TEST_F(ShuffleTest, PlayAfterPauseAndASkipOntoAnotherDiscPlaysTheEntryShown) {
   Start({{'D', mcit::TocFromLengths({30, 30, 30, 30})}, {'E', mcit::TocFromLengths({30, 30, 30, 30})}});
   host.Tick();
-  state.shuffleMode = ShuffleMode::Selected;
-  state.discScope = DiscScope::AllDiscs;
+  state.modes.SetShuffle(ShuffleMode::Selected);
+  state.modes.SetScope(DiscScope::AllDiscs);
   host.AltKey('p');
   host.Tick();
-  ASSERT_EQ(state.transportState, TransportState::Playing);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Playing);
   std::vector<int> list = Tracks();
   host.AltKey('p');
-  ASSERT_EQ(state.transportState, TransportState::Paused);
-  const int pausedDisc = state.currentDisc;
-  for (int skips = 0; skips < state.playCount && state.currentDisc == pausedDisc; ++skips) {
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
+  const int pausedDisc = player.changer().CurrentDisc();
+  for (int skips = 0; skips < state.playCount && player.changer().CurrentDisc() == pausedDisc; ++skips) {
     host.AltKey('r');
     host.Tick();
   }
-  ASSERT_NE(state.currentDisc, pausedDisc);
+  ASSERT_NE(player.changer().CurrentDisc(), pausedDisc);
   const unsigned shownTrack = state.currentTrack;
-  const int shownDisc = state.currentDisc;
+  const int shownDisc = player.changer().CurrentDisc();
   wallSeconds = 2000;  // a reshuffle would give another order
   mcit::ClearTraffic();
   host.AltKey('p');
   host.Tick();
   ASSERT_EQ(PlayCommands().size(), 1u);
-  EXPECT_EQ(PlayCommands()[0].device, static_cast<platform::mci::MCIDEVICEID>(state.deviceId[shownDisc]));
+  EXPECT_EQ(PlayCommands()[0].device,
+            static_cast<platform::mci::MCIDEVICEID>(player.changer().SlotDevice(shownDisc)));
   EXPECT_EQ(platform::mci::MCI_TMSF_TRACK(PlayCommands()[0].from), shownTrack);
   EXPECT_EQ(Tracks(), list);
 }
@@ -109,11 +111,11 @@ TEST_F(ShuffleTest, AllDiscShuffleHoldsEveryTrackOfEveryDisc) {
   Start({{'D', mcit::TocFromLengths({30, 30, 30})},
          {'E', std::nullopt},
          {'F', mcit::TocFromLengths({30, 30})}});
-  state.discScope = DiscScope::AllDiscs;
+  state.modes.SetScope(DiscScope::AllDiscs);
   state.playCount = player.BuildShuffledAllDiscs();
   ASSERT_EQ(state.playCount, 5);
   std::vector<std::pair<int, int>> entries;
-  for (int i = 0; i < 5; ++i) entries.emplace_back(state.playDiscs[i], state.playTracks[i]);
+  for (int i = 0; i < 5; ++i) entries.emplace_back(state.playList[i].disc, state.playList[i].track);
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {2, 1}, {2, 2}}));
 }

@@ -14,7 +14,7 @@ class SkipSearchTest : public PlayerScenario {
     host.Tick();
     ASSERT_TRUE(Plays(static_cast<unsigned>(track)));
   }
-  unsigned Position() const { return state.trackMin * 60 + state.trackSec; }
+  unsigned Position() const { return state.trackTime.minutes * 60 + state.trackTime.seconds; }
 };
 
 TEST_F(SkipSearchTest, TrackDownRestartsTheEntryAndAgainAtItsStartGoesBack) {
@@ -35,7 +35,7 @@ TEST_F(SkipSearchTest, TrackDownWhileStoppedGoesToThePreviousEntryAndWrapsFromTh
   host.AltKey('<');
   host.Tick();
   EXPECT_EQ(state.currentTrack, 3u);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
 }
 
 TEST_F(SkipSearchTest, TrackUpOnTheLastEntryWrapsToTheFirst) {
@@ -51,10 +51,10 @@ TEST_F(SkipSearchTest, TrackUpWhilePausedShowsTheNextEntryAndPlayStartsItFromIts
   host.AltKey('p');
   host.Tick(20);
   host.AltKey('p');
-  ASSERT_EQ(state.transportState, TransportState::Paused);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
   host.AltKey('>');
   host.Tick();
-  EXPECT_EQ(state.transportState, TransportState::Paused);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
   EXPECT_EQ(state.currentTrack, 2u);
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -84,8 +84,8 @@ TEST_F(SkipSearchTest, RewindThroughTheStartContinuesBeforeTheEndOfThePreviousEn
   host.Tick();
   player.buttons.rewHeld = false;
   EXPECT_TRUE(Plays(1));
-  EXPECT_EQ(state.trackMin, 2u);
-  EXPECT_EQ(state.trackSec, 50u);
+  EXPECT_EQ(state.trackTime.minutes, 2u);
+  EXPECT_EQ(state.trackTime.seconds, 50u);
   ASSERT_FALSE(PlayCommands().empty());
   EXPECT_EQ(PlayCommands().back().from, From(1, 2, 50));
 }
@@ -107,13 +107,11 @@ TEST_F(SkipSearchTest, ASearchWhileStoppedMovesTheShownPositionAndPlayStartsTher
 
 TEST_F(SkipSearchTest, TheDiscTimeBorrowsAMinute) {
   StartWithDisc({120});
-  state.trackMin = 1;
-  state.trackSec = 0;
-  state.discMin = 12;
-  state.discSec = 5;
+  state.trackTime = {1, 0, 0};
+  state.discTime = {12, 5, 0};
   player.SearchBackStep();
-  EXPECT_EQ(state.discMin, 11u);
-  EXPECT_EQ(state.discSec, 55u);
+  EXPECT_EQ(state.discTime.minutes, 11u);
+  EXPECT_EQ(state.discTime.seconds, 55u);
   EXPECT_EQ(Position(), 50u);
 }
 
@@ -132,7 +130,7 @@ TEST_F(SkipSearchTest, TracksShorterThanTheStepNeverHangTheSearch) {
   player.buttons.rewHeld = false;
   EXPECT_LE(Position(), 3u);
   host.Tick();
-  EXPECT_FALSE(state.engineBusy);
+  EXPECT_FALSE(player.changer().Busy());
 }
 
 }  // namespace

@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(TrackEntryTest, TypedOnDiscFromTwoTest,
 TEST_F(TrackEntryTest, RepeatStaysOnAfterATypedNumber) {
   StartWithDisc({2, 2, 2});
   host.Click({13, 48});  // REPEAT
-  ASSERT_TRUE(player.buttons.repeatOn);
+  ASSERT_EQ(At(player.layout.repeatButton), 161);
   player.EnterDigit(1);
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(Plays(2));
   ASSERT_TRUE(TickUntil([&] { return Plays(3); }));
   ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
-  EXPECT_TRUE(player.buttons.repeatOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 161);
 }
 
 // A number the disc does not have is no place on it: leaving the entry says nothing of the disc.
@@ -107,17 +107,15 @@ TEST_F(TrackEntryTest, TheFirstDigitStopsTheDiscAndEndsTheListModesButNotRepeat)
   StartWithDisc(Tracks(5));
   host.AltKey('p');
   host.Tick();
-  player.buttons.shuffleOn = true;
-  state.shuffleMode = ShuffleMode::Playing;
-  player.buttons.repeatOn = true;
-  state.repeatMode = RepeatMode::Playing;
+  state.modes.SetShuffle(ShuffleMode::Playing);
+  state.modes.SetRepeat(RepeatMode::Playing);
   player.EnterDigit(9);  // the button labelled 0
   EXPECT_EQ(player.engine.enteredTrack, 0);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
-  EXPECT_FALSE(player.buttons.shuffleOn);
-  EXPECT_TRUE(player.buttons.repeatOn);
-  EXPECT_NE(state.repeatMode, RepeatMode::Off);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Off);
+  EXPECT_EQ(At(player.layout.shuffleButton), 158);
+  EXPECT_EQ(At(player.layout.repeatButton), 161);
+  EXPECT_NE(state.modes.Repeat(), RepeatMode::Off);
   EXPECT_TRUE(player.buttons.playEnabled);
   EXPECT_FALSE(player.buttons.nextEnabled);
 }
@@ -145,11 +143,11 @@ TEST_F(TrackEntryTest, PlayNamingSlotThreePlaysItFromItsFirstTrack) {
          {'F', mcit::TocFromLengths({30, 30})},
          {'G', mcit::TocFromLengths({30, 30, 30}, 2)}});
   host.Tick();
-  EXPECT_EQ(state.currentDisc, 3);
+  EXPECT_EQ(player.changer().CurrentDisc(), 3);
   EXPECT_TRUE(Plays(2));
   EXPECT_EQ(state.startupDiscRequest, 0u);
   host.Tick(3);
-  EXPECT_EQ(state.currentDisc, 3);
+  EXPECT_EQ(player.changer().CurrentDisc(), 3);
 }
 
 // Nothing to play out of sight: the panel comes up, as at a start without "/play".

@@ -10,7 +10,7 @@ using TransportTest = PlayerScenario;
 
 TEST_F(TransportTest, PlayWhileStoppedStartsAtTheVeryNextTick) {
   StartWithDisc({30, 30, 30});
-  ASSERT_EQ(state.transportState, TransportState::Stopped);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Stopped);
   ASSERT_EQ(state.playCount, 3);
   mcit::ClearTraffic();
   host.AltKey('p');
@@ -25,18 +25,18 @@ TEST_F(TransportTest, AfterATrackEndsTheNextEntryStartsOnTheFourthTick) {
   StartWithDisc({2, 2, 2});
   host.AltKey('p');
   host.Tick();
-  ASSERT_TRUE(TickUntil(
-      [&] { return state.transportState == TransportState::Stopped; }));  // the first tick to see the end
+  ASSERT_TRUE(TickUntil([&] {
+    return player.changer().Transport() == TransportState::Stopped;
+  }));  // the first tick to see the end
   host.Tick(2);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   host.Tick();
   EXPECT_TRUE(Plays(2));
 }
 
 TEST_F(TransportTest, RepeatStartsTheListAgainAtEntryZero) {
   StartWithDisc({2, 2});
-  player.buttons.repeatOn = true;
-  state.repeatMode = RepeatMode::Playing;
+  state.modes.SetRepeat(RepeatMode::Playing);
   host.AltKey('p');
   host.Tick();
   ASSERT_TRUE(TickUntil([&] { return Plays(2); }));
@@ -52,15 +52,15 @@ TEST_F(TransportTest, WithoutRepeatTheEndOfAProgramReturnsItToLoaded) {
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 3u);
   host.AltKey('p');
-  EXPECT_EQ(state.programMode, ProgramMode::Playing);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Playing);
   host.Tick();
   EXPECT_TRUE(Plays(3));
   ASSERT_TRUE(TickUntil([&] { return Plays(1); }));
   ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; }));
-  EXPECT_EQ(state.programMode, ProgramMode::Idle);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Idle);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);  // the program stays loaded
-  EXPECT_EQ(state.playTracks[0], 3);
+  EXPECT_EQ(state.playList[0].track, 3);
 }
 
 TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
@@ -80,9 +80,9 @@ TEST_F(TransportTest, AtTheEndOfTheListTheLcdShowsItsFirstEntryAgain) {
     host.Tick();
     ASSERT_TRUE(TickUntil([&] { return !state.autoPlay; })) << c.what;
     host.Tick();
-    EXPECT_EQ(state.transportState, TransportState::Stopped) << c.what;
+    EXPECT_EQ(player.changer().Transport(), TransportState::Stopped) << c.what;
     EXPECT_EQ(state.currentTrack, c.first) << c.what;
-    EXPECT_EQ(state.trackSec, 0u) << c.what;
+    EXPECT_EQ(state.trackTime.seconds, 0u) << c.what;
     EXPECT_EQ(state.playIndex, 0) << c.what;
     const Point track = player.layout.trackDigits, seconds = player.layout.secondDigits;
     EXPECT_EQ(At({track.x + 20, track.y}), 200 + c.first) << c.what;
@@ -129,13 +129,13 @@ TEST_F(TransportTest, PauseThenPlayResumesWhereItPausedWithoutAdvancingAgain) {
   StartWithDisc({60, 60});
   host.AltKey('p');
   host.Tick();
-  ASSERT_TRUE(TickUntil([&] { return state.trackSec >= 3; }));
+  ASSERT_TRUE(TickUntil([&] { return state.trackTime.seconds >= 3; }));
   host.AltKey('p');
-  EXPECT_EQ(state.transportState, TransportState::Paused);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
   EXPECT_FALSE(state.autoPlay);
   host.Tick(10);
-  EXPECT_EQ(state.transportState, TransportState::Paused);
-  unsigned pausedAt = state.trackSec;
+  EXPECT_EQ(player.changer().Transport(), TransportState::Paused);
+  unsigned pausedAt = state.trackTime.seconds;
   mcit::ClearTraffic();
   host.AltKey('p');
   host.Tick();
@@ -153,28 +153,27 @@ TEST_F(TransportTest, StopReturnsToTheFirstEntry) {
   host.Tick();
   ASSERT_TRUE(Plays(2));
   host.AltKey('s');
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.currentTrack, 1u);
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
 }
 
 TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBackStopped) {
   StartWithDisc({60, 60, 60});
-  player.buttons.repeatOn = true;  // repeat was chosen and is playing
-  state.repeatMode = RepeatMode::Playing;
-  player.buttons.shuffleOn = true;
+  state.modes.SetRepeat(RepeatMode::Playing);  // repeat was chosen and is playing
   host.AltKey('p');
   host.Tick(5);
   ASSERT_TRUE(Plays(1));
+  state.modes.SetShuffle(ShuffleMode::Playing);
 
   mcit::SetDoorOpen('D', true);
   host.Tick();
   EXPECT_TRUE(player.engine.lcdCovered);
   EXPECT_EQ(At(player.layout.lcd), 380);
   EXPECT_EQ(window->Caption(), "TARVIK [D1 Not Ready...]");
-  EXPECT_FALSE(player.buttons.shuffleOn);
+  EXPECT_EQ(At(player.layout.shuffleButton), 158);
   host.Tick(3);
   EXPECT_EQ(At(player.layout.lcd), 380);
 
@@ -182,13 +181,12 @@ TEST_F(TransportTest, DoorOpenedWhilePlayingWaitsOnTheNoCdFaceAndANewDiscComesBa
   mcit::SetDoorOpen('D', false);
   host.Tick();
   EXPECT_FALSE(player.engine.lcdCovered);
-  EXPECT_EQ(state.transportState, TransportState::Stopped);
+  EXPECT_EQ(player.changer().Transport(), TransportState::Stopped);
   EXPECT_EQ(state.playIndex, 0);
   EXPECT_EQ(state.playCount, 2);
   EXPECT_EQ(state.currentTrack, 1u);
   // Repeat survives the disc change, and its lamp says so.
-  EXPECT_TRUE(player.buttons.repeatOn);
-  EXPECT_EQ(state.repeatMode, RepeatMode::Idle);
+  EXPECT_EQ(state.modes.Repeat(), RepeatMode::Idle);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Tick();
   EXPECT_EQ(window->Caption(), "TARVIK [D1 T01 00:00]");
@@ -202,7 +200,7 @@ TEST_F(TransportTest, IntroPlayPlaysTheFirstTenSecondsOfEachTrack) {
   ASSERT_TRUE(Plays(1));
   // Ten seconds at five ticks a second, then the usual settling ticks.
   ASSERT_TRUE(TickUntil([&] { return Plays(2); }, 60));
-  EXPECT_EQ(state.trackMin * 60 + state.trackSec, 0u);
+  EXPECT_EQ(state.trackTime.minutes * 60 + state.trackTime.seconds, 0u);
 }
 
 TEST_F(TransportTest, NoDeviceAtAllSaysSoAndEnds) {

@@ -60,7 +60,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   Start({{'D', mcit::TocFromLengths({60, 60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
   ASSERT_TRUE(player.buttons.playEnabled);
-  state.deviceOpen[state.currentDisc] = false;  // the slot's device could not be opened
+  player.changer().CloseSlot(player.changer().CurrentDisc());  // the slot's device is gone
   window->ClearDraws();
   for (Point p :
        {kPlay, kStop, kNext, kPrev, kRew, kFf, kRepeat, kProgram, kShuffle, kAllDisc, TrackButton(3)})
@@ -94,7 +94,7 @@ TEST_F(ButtonsTest, WithoutTheCurrentSlotsDeviceOnlyTheDiscGroupIsDeaf) {
   host.Press(kDiscUp);
   EXPECT_EQ(player.buttons.discUpHeld, 1);
   host.Release(kDiscUp);
-  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
   for (Point p : {kEject, kIcon, kPower}) host.Press(p);
   EXPECT_EQ(player.buttons.ejectHeld + player.buttons.iconHeld + player.buttons.powerHeld, 3);
   EXPECT_EQ(host.Beeps(), 0);
@@ -125,12 +125,12 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   host.Tick();
   ASSERT_TRUE(Plays(1));
   host.Click(kPlay);
-  ASSERT_EQ(state.transportState, TransportState::Paused);
+  ASSERT_EQ(player.changer().Transport(), TransportState::Paused);
   host.Press(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(player.buttons.repeatHeld, 0);
   host.Release(kRepeat);
-  EXPECT_FALSE(player.buttons.repeatOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 158);
 
   host.Click(kStop);
   host.Click(TrackButton(1));
@@ -138,23 +138,46 @@ TEST_F(ButtonsTest, RepeatBeepsWhilePausedAndWhileATrackNumberIsTyped) {
   host.ClearBeeps();
   host.Click(kRepeat);
   EXPECT_EQ(host.Beeps(), 1);
-  EXPECT_FALSE(player.buttons.repeatOn);
+  EXPECT_EQ(At(player.layout.repeatButton), 158);
 }
 
 TEST_F(ButtonsTest, RepeatLightsAtOnceAndTogglesAtTheRelease) {
   StartWithDisc({60});
   host.Tick();
   host.Press(kRepeat);
-  EXPECT_EQ(state.repeatMode, RepeatMode::Playing);
+  EXPECT_TRUE(state.modes.RepeatsAtEnd());
   EXPECT_EQ(At(player.layout.repeatLabel), 198);  // the preview
+  EXPECT_EQ(At(player.layout.repeatButton), 159);
   host.Release(kRepeat);
-  EXPECT_TRUE(player.buttons.repeatOn);
+  EXPECT_EQ(state.modes.Repeat(), RepeatMode::Playing);
   EXPECT_EQ(At(player.layout.repeatButton), 161);
   host.Click(kRepeat);
-  EXPECT_FALSE(player.buttons.repeatOn);
-  EXPECT_EQ(state.repeatMode, RepeatMode::Off);
+  EXPECT_EQ(At(player.layout.repeatButton), 158);
+  EXPECT_EQ(state.modes.Repeat(), RepeatMode::Off);
   EXPECT_EQ(At(player.layout.repeatLabel), 199);
 }
+
+// REPEAT held down repeats already: a list that ends meanwhile starts again, and the release
+// then switches repeat on (or, when it was on, off for the next end).
+class RepeatHeldTest : public ButtonsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RepeatHeldTest, AListThatEndsWhileRepeatIsHeldStartsAgain) {
+  const bool wasOn = GetParam();
+  StartWithDisc({2, 2});
+  host.Tick();
+  if (wasOn) host.Click(kRepeat);
+  host.Click(kPlay);
+  ASSERT_TRUE(TickUntil([&] { return Plays(2); }));
+  host.Press(kRepeat);
+  EXPECT_TRUE(TickUntil([&] { return Plays(1); }));
+  EXPECT_EQ(At(player.layout.repeatButton), 159);  // down, whatever the mode
+  host.Release(kRepeat);
+  EXPECT_EQ(state.modes.Repeat(), wasOn ? RepeatMode::Off : RepeatMode::Playing);
+  EXPECT_EQ(At(player.layout.repeatButton), wasOn ? 158 : 161);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonsTest, RepeatHeldTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "RepeatWasOn" : "RepeatWasOff"; });
 
 TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
   StartWithDisc({60, 60, 60});
@@ -163,8 +186,7 @@ TEST_F(ButtonsTest, ProgramCancelledLeavesTheLampOffAndTheListAsItWas) {
   host.Press(kProgram);
   EXPECT_EQ(At(player.layout.programLabel), 220);  // the preview
   host.Release(kProgram);
-  EXPECT_FALSE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Off);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Off);
   EXPECT_EQ(state.playCount, 3);
   EXPECT_EQ(At(player.layout.programLabel), 219);
   EXPECT_EQ(At(player.layout.programButton), 158);
@@ -177,8 +199,8 @@ TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
   host.Tick();
   host.Click(kShuffle);
   host.Click(kAllDisc);
-  ASSERT_TRUE(player.buttons.shuffleOn);
-  ASSERT_TRUE(player.buttons.allDiscOn);
+  ASSERT_EQ(At(player.layout.shuffleButton), 161);
+  ASSERT_EQ(At(player.layout.allDiscButton), 161);
   host.QueueDialogScript([&](platform::ui::HeadlessDialog& d) {
     // The lamp shows the mode to come while the program is chosen.
     EXPECT_EQ(At(player.layout.programButton), 161);
@@ -187,14 +209,12 @@ TEST_F(ButtonsTest, ProgramChosenTurnsShuffleAndAllDiscOff) {
     d.Click(platform::ui::IDOK);
   });
   host.Click(kProgram);
-  EXPECT_TRUE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Idle);
-  EXPECT_FALSE(player.buttons.shuffleOn);
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
-  EXPECT_FALSE(player.buttons.allDiscOn);
-  EXPECT_EQ(state.discScope, DiscScope::CurrentDisc);
+  EXPECT_EQ(At(player.layout.programButton), 161);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Idle);
   EXPECT_EQ(At(player.layout.shuffleButton), 158);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Off);
   EXPECT_EQ(At(player.layout.allDiscButton), 158);
+  EXPECT_EQ(state.modes.Scope(), DiscScope::CurrentDisc);
 }
 
 // The program is switched off again before the tick took up its first entry (a quick second
@@ -207,10 +227,10 @@ TEST_F(ButtonsTest, ProgramSwitchedOffBeforeTheNextTickPlaysTheDiscFromItsTop) {
     d.Click(platform::ui::IDOK);
   });
   host.Click(kProgram);
-  ASSERT_TRUE(player.buttons.programOn);
+  ASSERT_EQ(At(player.layout.programButton), 161);
   host.Click(kProgram);
-  EXPECT_FALSE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Off);
+  EXPECT_EQ(At(player.layout.programButton), 158);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Off);
   EXPECT_EQ(state.playIndex, 0);
   host.Click(kPlay);
   host.Tick();
@@ -224,22 +244,22 @@ TEST_F(ButtonsTest, ShuffleWhilePlayingStopsAndPlaysInTheNewOrder) {
   host.Tick();
   ASSERT_TRUE(Plays(1));
   host.Click(kShuffle);
-  EXPECT_TRUE(player.buttons.shuffleOn);
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Playing);  // the imitated PLAY took the shuffled list into use
+  EXPECT_EQ(At(player.layout.shuffleButton), 161);
+  EXPECT_EQ(state.modes.Shuffle(),
+            ShuffleMode::Playing);  // the imitated PLAY took the shuffled list into use
   EXPECT_TRUE(state.autoPlay);
   host.Click(kShuffle);
-  EXPECT_FALSE(player.buttons.shuffleOn);
-  EXPECT_EQ(state.shuffleMode, ShuffleMode::Off);
+  EXPECT_EQ(At(player.layout.shuffleButton), 158);
+  EXPECT_EQ(state.modes.Shuffle(), ShuffleMode::Off);
 }
 
 TEST_F(ButtonsTest, AllDiscWhileStoppedOnlyChoosesTheScope) {
   Start({{'D', mcit::TocFromLengths({60})}, {'E', mcit::TocFromLengths({60})}});
   host.Tick();
   host.Click(kAllDisc);
-  EXPECT_TRUE(player.buttons.allDiscOn);
-  EXPECT_EQ(state.discScope, DiscScope::AllDiscs);
-  EXPECT_FALSE(state.autoPlay);
   EXPECT_EQ(At(player.layout.allDiscButton), 161);
+  EXPECT_EQ(state.modes.Scope(), DiscScope::AllDiscs);
+  EXPECT_FALSE(state.autoPlay);
 }
 
 TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
@@ -250,7 +270,7 @@ TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
   host.Press(kFf);
   ASSERT_TRUE(player.buttons.ffHeld);
   host.Tick(2);
-  unsigned searched = state.trackSec;
+  unsigned searched = state.trackTime.seconds;
   EXPECT_GE(searched, 20u);
   host.Move({93 + 37, 85 + 29});  // still inside the wider area
   EXPECT_TRUE(player.buttons.ffHeld);
@@ -260,7 +280,7 @@ TEST_F(ButtonsTest, FfLetsGoWhenThePointerLeavesItsArea) {
   host.Move(kFf);  // coming back does not resume it
   host.Tick(2);
   EXPECT_FALSE(player.buttons.ffHeld);
-  EXPECT_LT(state.trackSec, searched + 5);
+  EXPECT_LT(state.trackTime.seconds, searched + 5);
   host.Release(kFf);
 }
 
@@ -385,7 +405,7 @@ TEST_F(ButtonsTest, TheLcdDoubleClickNeedsAReadyDisc) {
 
   mcit::SetDoorOpen('D', true);
   host.Tick();
-  ASSERT_EQ(state.transportState, TransportState::NotReady);
+  ASSERT_EQ(player.changer().Transport(), TransportState::NotReady);
   host.DoubleClick(kLcd);
   EXPECT_EQ(host.Beeps(), 1);
 }
@@ -412,7 +432,7 @@ TEST_F(ButtonsTest, TimeFormatSwitchesTheFieldsAtTheTickAndTheLabelsAtTheRelease
   EXPECT_EQ(At(player.layout.singleTimeLabel), 221);
   EXPECT_EQ(At(player.layout.timeButton), 367);
   host.Tick();
-  EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discMin / 10);
+  EXPECT_EQ(At(player.layout.minuteDigits), 200 + state.discTime.minutes / 10);
   host.Click(kTime);
   EXPECT_FALSE(player.buttons.totalTimeMode);
   EXPECT_EQ(At(player.layout.singleTimeLabel), 222);

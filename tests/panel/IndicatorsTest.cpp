@@ -16,9 +16,9 @@ bool Drew(const platform::ui::HeadlessWindow& window, uint16_t id) {
                      [id](const platform::ui::DrawRecord& r) { return r.id == id; });
 }
 
-TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
-  player.buttons.repeatOn = true;
-  player.buttons.shuffleOn = true;
+TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheModesAndFlags) {
+  State().modes.SetRepeat(RepeatMode::Idle);
+  State().modes.SetShuffle(ShuffleMode::Selected);
   player.buttons.totalTimeMode = true;
   player.settings.auxInSelected = true;
   player.engine.changerPresent = true;
@@ -51,9 +51,33 @@ TEST_F(IndicatorsTest, LampsLabelsAndLedsFollowTheFlags) {
   EXPECT_EQ(At(layout.discRocker), 412);
 }
 
+// The window hears of every mode that goes on or off and draws its lamp at once; a mode that
+// stays on (playing, then idle) draws nothing, and a minimised window waits for its repaint.
+TEST_F(IndicatorsTest, ALampIsDrawnTheMomentItsModeGoesOnOrOff) {
+  PlayModes& modes = State().modes;
+  modes.SetShuffle(ShuffleMode::Selected);
+  EXPECT_EQ(At(layout.shuffleButton), 161);
+  EXPECT_EQ(At(layout.shuffleLabel), 210);
+  window.ClearDraws();
+  modes.SetShuffle(ShuffleMode::Playing);
+  modes.SetRepeat(RepeatMode::Off);
+  EXPECT_TRUE(window.Draws().empty());
+  modes.SetShuffle(ShuffleMode::Off);
+  EXPECT_EQ(At(layout.shuffleButton), 158);
+  EXPECT_EQ(At(layout.shuffleLabel), 216);
+
+  window.Minimize();
+  window.ClearDraws();
+  modes.SetScope(DiscScope::AllDiscs);
+  EXPECT_TRUE(window.Draws().empty());
+  host.Restore();
+  EXPECT_EQ(At(layout.allDiscButton), 161);
+  EXPECT_EQ(At(layout.allDiscLabel), 218);
+}
+
 TEST_F(IndicatorsTest, ACoveredLcdKeepsItsNoticeButTheLedsStillChange) {
   player.engine.lcdCovered = true;
-  player.buttons.programOn = true;
+  State().modes.SetProgram(ProgramMode::Idle);
   player.engine.changerPresent = true;
   player.RefreshIndicators();
   const std::set<uint16_t> onTheLcd = {198, 199, 210, 216, 217, 218, 219, 220, 221,

@@ -46,7 +46,8 @@ Outcome RunPlayer(const std::function<void(HeadlessHost&)>& act) {
   Outcome outcome;
   {
     HeadlessHost host;
-    PlayerWindow player;
+    tarvik::Changer changer;
+    PlayerWindow player{changer};
     mcit::DefineDrives({{'D', mcit::TocFromLengths(std::vector<double>(10, 60))},
                         {'E', mcit::TocFromLengths({50, 50, 50})}});
     HeadlessWindow& window = host.Open(player);
@@ -65,20 +66,16 @@ Outcome RunPlayer(const std::function<void(HeadlessHost&)>& act) {
     outcome.dialogs = host.Dialogs().Opened();
     PlayerState& s = State();
     const ButtonFields& b = player.buttons;
-    outcome.state = {static_cast<int>(s.transportState),
+    outcome.state = {static_cast<int>(player.changer().Transport()),
                      static_cast<int>(s.currentTrack),
-                     s.currentDisc,
+                     player.changer().CurrentDisc(),
                      s.volume,
                      s.balance,
                      s.volumeState,
-                     static_cast<int>(s.repeatMode),
-                     static_cast<int>(s.shuffleMode),
-                     static_cast<int>(s.discScope),
-                     static_cast<int>(s.programMode),
-                     b.repeatOn,
-                     b.shuffleOn,
-                     b.allDiscOn,
-                     b.programOn,
+                     static_cast<int>(s.modes.Repeat()),
+                     static_cast<int>(s.modes.Shuffle()),
+                     static_cast<int>(s.modes.Scope()),
+                     static_cast<int>(s.modes.Program()),
                      b.totalTimeMode,
                      static_cast<int>(player.engine.trackEntryState)};
     host.Destroy();

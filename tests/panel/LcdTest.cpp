@@ -10,12 +10,10 @@ using LcdTest = LcdFixture;
 
 TEST_F(LcdTest, TrackSevenAtFiveSecondsShowsLeadingZeros) {
   PlayerState& state = State();
-  state.currentDisc = 0;
+  player.changer().PointAt(0);
   state.currentTrack = 7;
-  state.trackMin = 0;
-  state.trackSec = 5;
-  state.discMin = 12;
-  state.discSec = 34;
+  state.trackTime = {0, 5, 0};
+  state.discTime = {12, 34, 0};
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.discDigit), 201);
   EXPECT_EQ(At(layout.trackDigits), 200);
@@ -36,7 +34,7 @@ TEST_F(LcdTest, TrackSevenAtFiveSecondsShowsLeadingZeros) {
 
 TEST_F(LcdTest, DashesLeaveTheTrackAndIndicatorsAlone) {
   State().currentTrack = 42;
-  State().currentDisc = 3;
+  player.changer().PointAt(3);
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   window.ClearDraws();
   player.ShowLcd(LcdDashes);
@@ -51,7 +49,7 @@ TEST_F(LcdTest, DashesLeaveTheTrackAndIndicatorsAlone) {
 }
 
 TEST_F(LcdTest, PartsZeroDrawsOnlyTheDiscDigit) {
-  State().currentDisc = 5;
+  player.changer().PointAt(5);
   player.ShowLcd(0);
   ASSERT_EQ(window.Draws().size(), 1u);
   EXPECT_EQ(window.Draws()[0], (platform::ui::DrawRecord{206, layout.discDigit.x, layout.discDigit.y}));
@@ -70,7 +68,7 @@ TEST_F(LcdTest, ValuesComeFromTheArgumentsWithoutIndicators) {
 }
 
 TEST_F(LcdTest, ValuesAboveTheFieldNeverDrawOtherImages) {
-  State().discMin = 123;
+  State().discTime.minutes = 123;
   player.buttons.totalTimeMode = true;
   player.ShowLcd(LcdMinutes);
   EXPECT_EQ(At(layout.minuteDigits), 209);
@@ -87,8 +85,8 @@ struct MarkCase {
 class TransportMarkTest : public LcdFixture, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(TransportMarkTest, TriangleBlinksWhilePlayingAndPauseBarsLightWhilePaused) {
-  State().transportState = GetParam().transport;
-  State().trackSec = GetParam().second;
+  player.changer().SetTransport(GetParam().transport);
+  State().trackTime.seconds = GetParam().second;
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.playIndicator), GetParam().play);
   EXPECT_EQ(At(layout.pauseIndicator), GetParam().pause);
@@ -102,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Marks, TransportMarkTest,
                                            MarkCase{TransportState::NotReady, 4, 372, 245}));
 
 TEST_F(LcdTest, TheTriangleFollowsTheTrackSecondsInTotalTime) {
-  State().transportState = TransportState::Playing;
-  State().trackSec = 3;
-  State().discSec = 4;
+  player.changer().SetTransport(TransportState::Playing);
+  State().trackTime.seconds = 3;
+  State().discTime.seconds = 4;
   player.buttons.totalTimeMode = true;
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   EXPECT_EQ(At(layout.playIndicator), 244);

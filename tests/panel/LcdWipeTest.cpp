@@ -20,12 +20,12 @@ class LcdWipeTest : public LcdFixture {
 };
 
 TEST_F(LcdWipeTest, WipeInRaisesTheFaceOverTheNotice) {
-  State().transportState = TransportState::Stopped;
+  player.changer().SetTransport(TransportState::Stopped);
   player.LcdWipeIn();
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{380, 353, 352, 351, 350, 379}));
 
   window.ClearDraws();
-  State().discsPresent = 0;
+  TakeInventoryOf(0);
   player.LcdWipeIn();
   EXPECT_EQ(LcdScreens().front(), 378);
 
@@ -37,8 +37,8 @@ TEST_F(LcdWipeTest, WipeInRaisesTheFaceOverTheNotice) {
 }
 
 TEST_F(LcdWipeTest, WipeOutEndsOnTheNoticeThatFitsTheDisc) {
-  State().transportState = TransportState::NotReady;
-  State().currentDisc = 2;
+  player.changer().SetTransport(TransportState::NotReady);
+  player.changer().PointAt(2);
   player.LcdWipeOut(WipeKind::ToNotice);
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{350, 351, 352, 353, 380}));
   EXPECT_EQ(At(layout.discDigit), 203);  // the disc digit on the No Cd face
@@ -48,17 +48,16 @@ TEST_F(LcdWipeTest, WipeOutEndsOnTheNoticeThatFitsTheDisc) {
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{350, 351, 352, 353, 234}));
 
   window.ClearDraws();
-  State().discsPresent = 0;
+  TakeInventoryOf(0);
   player.LcdWipeOut(WipeKind::NoticeOnly);  // the notice stays: no frames
   EXPECT_EQ(LcdScreens(), (std::vector<uint16_t>{378}));
 }
 
 TEST_F(LcdWipeTest, NothingIsDrawnWhileMinimisedButTheCaptionStillChanges) {
   window.SetMinimized(true);
-  State().transportState = TransportState::Playing;
+  player.changer().SetTransport(TransportState::Playing);
   State().currentTrack = 7;
-  State().trackMin = 3;
-  State().trackSec = 5;
+  State().trackTime = {3, 5, 0};
   player.ShowLcd(LcdSeconds | LcdMinutes | LcdTrack);
   player.ShowLcdValues(LcdTrack, 1, 2, 3);
   player.RefreshIndicators();
@@ -81,13 +80,12 @@ class CaptionTest : public LcdFixture, public ::testing::WithParamInterface<Capt
 
 TEST_P(CaptionTest, CaptionNamesDiscTrackAndTimeOrWhyNothingPlays) {
   PlayerState& state = State();
-  state.currentDisc = GetParam().slot;
-  state.transportState = GetParam().transport;
-  state.discsPresent = GetParam().discsPresent;
+  TakeInventoryOf(GetParam().discsPresent);
+  player.changer().PointAt(GetParam().slot);
+  player.changer().SetTransport(GetParam().transport);
   state.currentTrack = 7;
-  state.trackMin = 3;
-  state.trackSec = 5;
-  state.discMin = 40;  // the caption always shows the track time
+  state.trackTime = {3, 5, 0};
+  state.discTime.minutes = 40;  // the caption always shows the track time
   player.buttons.totalTimeMode = true;
   player.UpdateCaption();
   EXPECT_EQ(window.Caption(), GetParam().caption);

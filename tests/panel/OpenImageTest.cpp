@@ -70,12 +70,13 @@ class OpenImageTest : public ::testing::Test {
     WritePrivateProfileString("Drives", "D", first, "system.ini");
     WritePrivateProfileString("Drives", "E", "", "system.ini");
     Start();
-    ASSERT_EQ(State().trackCount, 2);
+    ASSERT_EQ(player.changer().TrackCount(), 2);
   }
-  bool DoorOpen() { return player.DoorIsOpen(); }
+  bool DoorOpen() { return player.changer().DoorIsOpen(); }
 
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   platform::ui::HeadlessWindow* window = nullptr;
   std::string first, second;
 };
@@ -91,7 +92,7 @@ TEST_F(OpenImageTest, CtrlOPutsTheChosenImageInTheCurrentDriveAndClosesTheDoor) 
   EXPECT_EQ(DriveLine("D"), second);
   EXPECT_EQ(DriveLine("E"), "");
   EXPECT_FALSE(DoorOpen());
-  EXPECT_EQ(State().trackCount, 3);
+  EXPECT_EQ(player.changer().TrackCount(), 3);
   EXPECT_TRUE(host.Messages().empty());
 }
 
@@ -102,7 +103,7 @@ TEST_F(OpenImageTest, CancellingTheChooserChangesNothing) {
   EXPECT_EQ(host.Files().Requests().size(), 1u);
   EXPECT_EQ(DriveLine("D"), first);
   for (const auto& entry : mcit::Traffic()) EXPECT_NE(entry.command, platform::mci::MCI_SET);
-  EXPECT_EQ(State().trackCount, 2);
+  EXPECT_EQ(player.changer().TrackCount(), 2);
 }
 
 TEST_F(OpenImageTest, AnImageDroppedOnThePanelGoesInLikeOneChosen) {
@@ -110,7 +111,7 @@ TEST_F(OpenImageTest, AnImageDroppedOnThePanelGoesInLikeOneChosen) {
   host.Drop(kPanelBody, {second});
   EXPECT_EQ(DriveLine("D"), second);
   EXPECT_FALSE(DoorOpen());
-  EXPECT_EQ(State().trackCount, 3);
+  EXPECT_EQ(player.changer().TrackCount(), 3);
 }
 
 TEST_F(OpenImageTest, AnImageDroppedOnTheDisplayOfAnOpenDriveLeavesTheDoorOpen) {
@@ -122,14 +123,14 @@ TEST_F(OpenImageTest, AnImageDroppedOnTheDisplayOfAnOpenDriveLeavesTheDoorOpen) 
   EXPECT_TRUE(DoorOpen());
   host.Click(kEject);  // the user closes it
   EXPECT_FALSE(DoorOpen());
-  EXPECT_EQ(State().trackCount, 3);
+  EXPECT_EQ(player.changer().TrackCount(), 3);
 }
 
 TEST_F(OpenImageTest, AnImageDroppedOnTheDisplayOfAClosedDriveClosesItAgain) {
   StartWithFirstInD();
   host.Drop(kLcd, {second});
   EXPECT_FALSE(DoorOpen());
-  EXPECT_EQ(State().trackCount, 3);
+  EXPECT_EQ(player.changer().TrackCount(), 3);
 }
 
 TEST_F(OpenImageTest, AnythingButOneImageIsRefusedWithAMessage) {
@@ -156,7 +157,7 @@ TEST_F(OpenImageTest, AnythingButOneImageIsRefusedWithAMessage) {
 
 TEST_F(OpenImageTest, TheDemoChangerIsWrittenOutWithTheImageInItsCurrentDrive) {
   Start();
-  ASSERT_EQ(State().driveCount, 6);
+  ASSERT_EQ(player.changer().DriveCount(), 6);
   host.Drop(kPanelBody, {second});
   EXPECT_EQ(DriveLine("D"), second);
   std::vector<std::string> letters;
@@ -168,7 +169,7 @@ TEST_F(OpenImageTest, TheDemoChangerIsWrittenOutWithTheImageInItsCurrentDrive) {
   }
   EXPECT_EQ(letters, (std::vector<std::string>{"D", "E", "F", "G", "H", "I"}));
   EXPECT_EQ(platform::sys::CdDrives().size(), 6u);
-  EXPECT_EQ(State().trackCount, 3);
+  EXPECT_EQ(player.changer().TrackCount(), 3);
 }
 
 TEST_F(OpenImageTest, ALineThatCannotBeWrittenIsToldAndTheOldDiscComesBack) {
@@ -180,7 +181,7 @@ TEST_F(OpenImageTest, ALineThatCannotBeWrittenIsToldAndTheOldDiscComesBack) {
   EXPECT_EQ(host.Messages()[0].text.rfind("The image could not be put in the drive: ", 0), 0u);
   EXPECT_EQ(DriveLine("D"), first);
   EXPECT_FALSE(DoorOpen());
-  EXPECT_EQ(State().trackCount, 2);
+  EXPECT_EQ(player.changer().TrackCount(), 2);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ class VolumeTest : public ::testing::Test {
   }
 
   aux::testing::TestMixer mixer;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
   HeadlessHost host;
 };
 

@@ -46,15 +46,17 @@ class ProgramDialogTest : public ::testing::Test {
                            {'E', mcitest::TocFromLengths(Lengths(19, 125))},
                            {'F', std::nullopt}});
     // As the first tick does: the inventory, then the first disc made current.
-    tarvik::PlayerWindow player;
-    player.TakeInventory();
-    player.SelectDisc(0);
+    player.changer().TakeInventory();
+    player.changer().SelectDisc(0);
   }
   ~ProgramDialogTest() override { mcitest::Reset(); }
 
+  tarvik::Changer changer;
+  tarvik::PlayerWindow player{changer};  // the changer's view, as in the running player
+
   int Run(platform::ui::DialogScript script) {
     host.QueueDialogScript(std::move(script));
-    return tarvik::RunProgramDialog();
+    return tarvik::RunProgramDialog(changer);
   }
 
   static std::string Ini() { return ReadFile(Home() / "TARVIK.INI"); }
@@ -94,14 +96,13 @@ TEST_F(ProgramDialogTest, OpensWithTheTracksOfTheCurrentDiscAndTheStoredNames) {
     EXPECT_EQ(d.Rows(ids::kProgramName), (std::vector<std::string>{"Rock", "Jazz"}));
     EXPECT_TRUE(d.Rows(ids::kProgramList).empty());
   });
-  EXPECT_FALSE(State().engineBusy);
+  EXPECT_FALSE(player.changer().Busy());
 }
 
 TEST_F(ProgramDialogTest, ADiscThatBeginsAtTrackTwoListsItsOwnTrackNumbers) {
   mcitest::DefineDrives({{'D', mcitest::TocFromLengths({100, 200, 300}, 2)}});
-  tarvik::PlayerWindow player;
-  player.TakeInventory();
-  player.SelectDisc(0);
+  player.changer().TakeInventory();
+  player.changer().SelectDisc(0);
   Run([](HeadlessDialog& d) {
     EXPECT_EQ(d.Rows(ids::kTrackList),
               (std::vector<std::string>{" 1 02  01:40 ", " 1 03  03:20 ", " 1 04  05:00 "}));
@@ -155,12 +156,11 @@ TEST_F(ProgramDialogTest, AProgramMixesDiscsAndOkHandsItToTheEngine) {
   EXPECT_EQ(result, IDOK);
   const tarvik::PlayerState& s = State();
   EXPECT_EQ(s.playCount, 3);
-  EXPECT_EQ((std::vector<int>{s.playDiscs[0], s.playDiscs[1], s.playDiscs[2]}), (std::vector<int>{0, 1, 1}));
-  EXPECT_EQ((std::vector<int>{s.playTracks[0], s.playTracks[1], s.playTracks[2]}),
-            (std::vector<int>{5, 1, 19}));
-  EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
+  EXPECT_EQ((std::vector<tarvik::PlayEntry>{s.playList[0], s.playList[1], s.playList[2]}),
+            (std::vector<tarvik::PlayEntry>{{0, 5}, {1, 1}, {1, 19}}));
+  EXPECT_EQ(s.modes.Program(), tarvik::ProgramMode::Idle);
   EXPECT_EQ(s.playIndex, -1);
-  EXPECT_EQ(s.currentDisc, 1);  // choosing a disc made it current for the whole player
+  EXPECT_EQ(changer.CurrentDisc(), 1);  // choosing a disc made it current for the whole player
 }
 
 TEST_F(ProgramDialogTest, SavingExactlyAHundredRowsAsksMsg10AndOnlyOkStoresThem) {
@@ -220,8 +220,8 @@ TEST_F(ProgramDialogTest, LoadingShowsTheStoredEntriesAndUnknownCounters) {
   });
   // A stored disc number 2 is slot 1 of the play list.
   EXPECT_EQ(State().playCount, 3);
-  EXPECT_EQ(State().playDiscs[2], 1);
-  EXPECT_EQ(State().playTracks[2], 1);
+  EXPECT_EQ(State().playList[2].disc, 1);
+  EXPECT_EQ(State().playList[2].track, 1);
 }
 
 TEST_F(ProgramDialogTest, LoadingANameWithoutListsSaysMsg4AndKeepsTheProgram) {
@@ -333,25 +333,25 @@ TEST_F(ProgramDialogTest, AnEmptySlotsDiscButtonLeavesThePlayerOnItsDiscAndOkKee
   });
   EXPECT_EQ(result, IDOK);
   const tarvik::PlayerState& s = State();
-  EXPECT_EQ(s.currentDisc, 0);
-  EXPECT_EQ(s.transportState, tarvik::TransportState::Stopped);
-  EXPECT_EQ(s.trackCount, 12u);
+  EXPECT_EQ(changer.CurrentDisc(), 0);
+  EXPECT_EQ(changer.Transport(), tarvik::TransportState::Stopped);
+  EXPECT_EQ(changer.TrackCount(), 12u);
   EXPECT_TRUE(host.Messages().empty());
   ASSERT_EQ(s.playCount, 1);
-  EXPECT_EQ(s.playDiscs[0], 0);
-  EXPECT_EQ(s.playTracks[0], 3);
-  EXPECT_EQ(s.programMode, tarvik::ProgramMode::Idle);
+  EXPECT_EQ(s.playList[0].disc, 0);
+  EXPECT_EQ(s.playList[0].track, 3);
+  EXPECT_EQ(s.modes.Program(), tarvik::ProgramMode::Idle);
 }
 
 TEST_F(ProgramDialogTest, OkWithAnEmptyProgramBeepsAndCancelLeavesThePlayListAlone) {
   State().playCount = 7;
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.PressEscape(); }), IDCANCEL);
   EXPECT_EQ(State().playCount, 7);
-  EXPECT_EQ(State().programMode, tarvik::ProgramMode::Off);
+  EXPECT_EQ(State().modes.Program(), tarvik::ProgramMode::Off);
   EXPECT_EQ(host.Beeps(), 1);
   EXPECT_EQ(Run([](HeadlessDialog& d) { d.Click(IDOK); }), IDOK);
   EXPECT_EQ(State().playCount, 0);  // the caller gives the old count back
-  EXPECT_EQ(State().programMode, tarvik::ProgramMode::Off);
+  EXPECT_EQ(State().modes.Program(), tarvik::ProgramMode::Off);
   EXPECT_EQ(host.Beeps(), 2);
 }
 

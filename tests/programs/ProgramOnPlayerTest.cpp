@@ -26,7 +26,7 @@ TEST_F(ProgramOnPlayerTest, OkAfterTheCurrentDiscWentAwayMakesTheFirstPlayableEn
     d.ClickRow(ids::kTrackList, 1);
     d.Click(ids::kAddSelected);
     d.Click(ids::kFirstDiscButton);
-    ASSERT_EQ(state.currentDisc, 0);
+    ASSERT_EQ(player.changer().CurrentDisc(), 0);
     mcit::SetDisc('D', std::nullopt);
     for (int i = 0; i < 5; ++i) host.Tick();
     ASSERT_TRUE(player.engine.lcdCovered);
@@ -34,15 +34,15 @@ TEST_F(ProgramOnPlayerTest, OkAfterTheCurrentDiscWentAwayMakesTheFirstPlayableEn
   });
   host.Click(kProgram);
   for (const auto& message : host.Messages()) ADD_FAILURE() << message.text;
-  EXPECT_EQ(state.currentDisc, 1);
+  EXPECT_EQ(player.changer().CurrentDisc(), 1);
   // The panel shows the disc again with the program kept, and PLAY plays it.
   ASSERT_TRUE(TickUntil([&] { return !player.engine.lcdCovered; }, 20));
-  EXPECT_TRUE(player.buttons.programOn);
-  EXPECT_EQ(state.programMode, ProgramMode::Idle);
+  EXPECT_EQ(At(player.layout.programButton), 161);
+  EXPECT_EQ(state.modes.Program(), ProgramMode::Idle);
   host.Click(kPlay);
-  EXPECT_TRUE(TickUntil([&] { return state.currentDisc == 1 && Plays(2); }, 200));
+  EXPECT_TRUE(TickUntil([&] { return player.changer().CurrentDisc() == 1 && Plays(2); }, 200));
   ASSERT_EQ(state.playCount, 1);
-  EXPECT_EQ(state.playDiscs[0], 1);
+  EXPECT_EQ(state.playList[0].disc, 1);
 }
 
 }  // namespace

@@ -90,13 +90,14 @@ TEST_P(BadFileTest, ThePlayerStartsAndKeepsTheUsersLines) {
   {
     platform::ui::HeadlessHost host;
     mcit::DefineDrives({{'D', mcit::TocFromLengths({30, 40, 50})}});
-    tarvik::PlayerWindow player;
+    tarvik::Changer changer;
+    tarvik::PlayerWindow player{changer};
     platform::ui::HeadlessWindow& window = host.Open(player);
     host.Tick(5);
     player.PlayPause();
     host.Tick(10);
     EXPECT_FALSE(window.Ended());
-    EXPECT_EQ(tarvik::State().transportState, tarvik::TransportState::Playing) << "the disc plays";
+    EXPECT_EQ(player.changer().Transport(), tarvik::TransportState::Playing) << "the disc plays";
     for (const auto& text : tarvik::State().messageTexts)
       EXPECT_LT(::strnlen(text.data(), text.size()), text.size());
     EXPECT_GT(window.TimerPeriod(tarvik::kTickTimerId), 0u);

@@ -44,7 +44,8 @@ TEST(ReadOnlyStartTest, TheSettingsWriteBackOnReadOnlyFilesIsToldOnce) {
 
   platform::ui::HeadlessHost host;
   mcit::DefineDrives({{'D', mcit::TocFromLengths({30, 40})}});
-  tarvik::PlayerWindow player;
+  tarvik::Changer changer;
+  tarvik::PlayerWindow player{changer};
   tarvik::PlayerState& state = tarvik::State();
   platform::ui::HeadlessWindow& window = host.Open(player);
   host.Tick(10);
@@ -56,7 +57,7 @@ TEST(ReadOnlyStartTest, TheSettingsWriteBackOnReadOnlyFilesIsToldOnce) {
   EXPECT_EQ(window.TimerPeriod(tarvik::kTickTimerId), 350u);
   EXPECT_EQ(player.settings.skipTime, 5);
   EXPECT_STREQ(state.messageTexts[5].data(), "Check the disc, please.");
-  EXPECT_EQ(state.trackCount, 2u);
+  EXPECT_EQ(player.changer().TrackCount(), 2u);
   EXPECT_EQ(ReadFile(Home() / "TARVIK.INI"), settings);
   EXPECT_EQ(ReadFile(Home() / "SYSTEM.INI"), system);
   host.Destroy();

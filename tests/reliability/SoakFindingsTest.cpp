@@ -21,10 +21,10 @@ TEST_F(SoakFindingsTest, AStartNotGivenInTmsfIsAFailedReadingNotTrackZero) {
   StartWithDisc({30, 40, 50});
   mci::MCI_SET_PARMS set;
   set.dwTimeFormat = mci::MCI_FORMAT_MSF;
-  ASSERT_EQ(mci::mciSendCommand(static_cast<mci::MCIDEVICEID>(state.deviceId[0]), mci::MCI_SET,
+  ASSERT_EQ(mci::mciSendCommand(static_cast<mci::MCIDEVICEID>(player.changer().SlotDevice(0)), mci::MCI_SET,
                                 mci::MCI_SET_TIME_FORMAT, &set),
             0u);
-  EXPECT_EQ(player.ReadStartPosition(0), -1);
+  EXPECT_EQ(player.changer().ReadStartPosition(0), -1);
   EXPECT_EQ(player.BuildDiscOrder(), 0);
 }
 

@@ -64,7 +64,8 @@ struct Lamps {
   bool operator==(const Lamps&) const = default;
 };
 
-Lamps LampsOf(const ButtonFields& b) { return {b.repeatOn, b.programOn, b.shuffleOn, b.allDiscOn}; }
+constexpr uint16_t kLedLit = 161;  // a play-mode button's LED, lit and dark
+constexpr uint16_t kLedDark = 158;
 
 std::ostream& operator<<(std::ostream& out, const Lamps& l) {
   return out << "REPEAT " << l.repeat << ", PROGRAM " << l.program << ", SHUFFLE " << l.shuffle
@@ -112,7 +113,8 @@ class SoakTest : public ::testing::Test {
     for (int i = 0; i < kDrives; ++i) drives.push_back({static_cast<char>(kFirstLetter + i), AnyDisc()});
     drives[0].disc = mcit::TocFromLengths({30, 200, 95});  // the player refuses to start without a disc
     mcit::DefineDrives(drives);
-    player_ = std::make_unique<PlayerWindow>();
+    changer_ = std::make_unique<tarvik::Changer>();
+    player_ = std::make_unique<PlayerWindow>(*changer_);
     window_ = &host_.Open(*player_);
   }
 
@@ -162,7 +164,7 @@ class SoakTest : public ::testing::Test {
   // cancelled. What the click did to the lamps is checked against what the button means.
   void ClickModeButton(ModeButton button) {
     PlayerWindow& p = *player_;
-    const Lamps before = LampsOf(p.buttons);
+    const Lamps before = LampsShown();
     struct Target {
       tarvik::Point point;
       bool ButtonFields::*held;
@@ -211,21 +213,52 @@ class SoakTest : public ::testing::Test {
           break;
       }
     }
-    ASSERT_EQ(LampsOf(p.buttons), expected) << "lamps before the click: " << before;
+    ASSERT_EQ(LampsShown(), expected) << "lamps before the click: " << before;
   }
 
-  // Each lamp is lit exactly while its mode is on, and a program plays in its own order only.
+  // The lamps as the panel shows them: the LED last drawn on each mode button.
+  Lamps LampsShown() const {
+    const tarvik::PanelLayout& l = player_->layout;
+    auto lit = [&](tarvik::Point p) { return window_->BitmapAt(p.x, p.y) == kLedLit; };
+    return {lit(l.repeatButton), lit(l.programButton), lit(l.shuffleButton), lit(l.allDiscButton)};
+  }
+
+  // Each lamp the panel shows is lit exactly while its mode is on (a button held down shows its
+  // down face instead), and a program plays in its own order only.
   void CheckModes() {
-    const PlayerState& s = tarvik::State();
-    const Lamps lamps = LampsOf(player_->buttons);
-    ASSERT_EQ(lamps.repeat, s.repeatMode != tarvik::RepeatMode::Off)
-        << "repeatMode " << static_cast<int>(s.repeatMode);
-    ASSERT_EQ(lamps.program, s.programMode != tarvik::ProgramMode::Off)
-        << "programMode " << static_cast<int>(s.programMode);
-    ASSERT_EQ(lamps.shuffle, s.shuffleMode != tarvik::ShuffleMode::Off)
-        << "shuffleMode " << static_cast<int>(s.shuffleMode);
-    ASSERT_EQ(lamps.allDisc, s.discScope == tarvik::DiscScope::AllDiscs)
-        << "discScope " << static_cast<int>(s.discScope);
+    const PlayerWindow& p = *player_;
+    const tarvik::PlayModes& modes = tarvik::State().modes;
+    struct Shown {
+      tarvik::PlayMode mode;
+      tarvik::Point button;
+      bool held;
+      tarvik::Point label;
+      uint16_t litLabel;
+      uint16_t blankLabel;
+    };
+    const Shown shown[] = {{tarvik::PlayMode::Repeat, p.layout.repeatButton, p.buttons.repeatHeld,
+                            p.layout.repeatLabel, 198, 199},
+                           {tarvik::PlayMode::Program, p.layout.programButton, p.buttons.programHeld,
+                            p.layout.programLabel, 220, 219},
+                           {tarvik::PlayMode::Shuffle, p.layout.shuffleButton, p.buttons.shuffleHeld,
+                            p.layout.shuffleLabel, 210, 216},
+                           {tarvik::PlayMode::AllDisc, p.layout.allDiscButton, p.buttons.allDiscHeld,
+                            p.layout.allDiscLabel, 218, 217}};
+    for (const Shown& lamp : shown) {
+      if (lamp.held) continue;  // its label shows the preview
+      const bool on = modes.IsOn(lamp.mode);
+      const uint16_t led = window_->BitmapAt(lamp.button.x, lamp.button.y);
+      ASSERT_EQ(led, on ? kLedLit : kLedDark)
+          << "mode " << static_cast<int>(lamp.mode) << ": repeat " << static_cast<int>(modes.Repeat())
+          << ", program " << static_cast<int>(modes.Program()) << ", shuffle "
+          << static_cast<int>(modes.Shuffle()) << ", scope " << static_cast<int>(modes.Scope());
+      // A notice covering the LCD hides the labels.
+      if (!p.engine.lcdCovered) {
+        ASSERT_EQ(window_->BitmapAt(lamp.label.x, lamp.label.y), on ? lamp.litLabel : lamp.blankLabel)
+            << "the label of mode " << static_cast<int>(lamp.mode);
+      }
+    }
+    const Lamps lamps = LampsShown();
     ASSERT_FALSE(lamps.program && (lamps.shuffle || lamps.allDisc)) << lamps;
   }
 
@@ -233,40 +266,41 @@ class SoakTest : public ::testing::Test {
   void CheckRecord() {
     ASSERT_NO_FATAL_FAILURE(CheckModes());
     const PlayerState& s = tarvik::State();
+    const tarvik::Changer& c = *changer_;
     ASSERT_GE(s.playCount, 0);
     ASSERT_LE(s.playCount, tarvik::kPlayListCapacity);
     // A program just loaded waits at -1 for the tick to select its first entry.
-    ASSERT_GE(s.playIndex, s.programMode == tarvik::ProgramMode::Idle ? -1 : 0)
-        << "programMode " << static_cast<int>(s.programMode) << " transport "
-        << static_cast<int>(s.transportState) << " playCount " << s.playCount;
+    ASSERT_GE(s.playIndex, s.modes.Program() == tarvik::ProgramMode::Idle ? -1 : 0)
+        << "programMode " << static_cast<int>(s.modes.Program()) << " transport "
+        << static_cast<int>(c.Transport()) << " playCount " << s.playCount;
     ASSERT_LE(s.playIndex, s.playCount) << "the next entry lies inside the list, or just past its end";
     for (int i = 0; i < s.playCount; ++i) {
-      ASSERT_GE(s.playDiscs[i], 0) << "entry " << i;
-      ASSERT_LT(s.playDiscs[i], s.driveCount) << "entry " << i << " names a slot of the changer";
-      ASSERT_GE(s.playTracks[i], 1) << "entry " << i;
-      ASSERT_LE(s.playTracks[i], 99) << "entry " << i;
+      ASSERT_GE(s.playList[i].disc, 0) << "entry " << i;
+      ASSERT_LT(s.playList[i].disc, c.DriveCount()) << "entry " << i << " names a slot of the changer";
+      ASSERT_GE(s.playList[i].track, 1) << "entry " << i;
+      ASSERT_LE(s.playList[i].track, 99) << "entry " << i;
     }
-    ASSERT_GE(s.driveCount, 0);
-    ASSERT_LE(s.driveCount, tarvik::kSlotCount);
-    ASSERT_GE(s.currentDisc, 0);
-    ASSERT_LT(s.currentDisc, std::max(1, s.driveCount));
+    ASSERT_GE(c.DriveCount(), 0);
+    ASSERT_LE(c.DriveCount(), tarvik::kSlotCount);
+    ASSERT_GE(c.CurrentDisc(), 0);
+    ASSERT_LT(c.CurrentDisc(), std::max(1, c.DriveCount()));
     int open = 0;
     for (int slot = 0; slot < tarvik::kSlotCount; ++slot) {
-      if (!s.deviceOpen[slot]) continue;
+      if (!c.IsOpen(slot)) continue;
       ++open;
-      ASSERT_LT(slot, s.driveCount) << "only the changer's slots have devices";
-      ASSERT_GT(s.deviceId[slot], 0) << "an open slot has its device id, slot " << slot;
+      ASSERT_LT(slot, c.DriveCount()) << "only the changer's slots have devices";
+      ASSERT_GT(c.SlotDevice(slot), 0) << "an open slot has its device id, slot " << slot;
     }
-    ASSERT_EQ(open, s.openDeviceCount);
+    ASSERT_EQ(open, c.OpenDeviceCount());
     ASSERT_TRUE(
         std::set<tarvik::TransportState>({tarvik::TransportState::NotReady, tarvik::TransportState::Stopped,
                                           tarvik::TransportState::Playing, tarvik::TransportState::Paused,
                                           tarvik::TransportState::Checking})
-            .count(s.transportState));
-    if (s.transportState == tarvik::TransportState::Playing) {
+            .count(c.Transport()));
+    if (c.Transport() == tarvik::TransportState::Playing) {
       ASSERT_GE(s.currentTrack, 1u);
       ASSERT_LE(s.currentTrack, 99u);
-      ASSERT_LT(s.trackSec, 60u);
+      ASSERT_LT(s.trackTime.seconds, 60u);
     }
   }
 
@@ -294,6 +328,7 @@ class SoakTest : public ::testing::Test {
 
   std::mt19937 random_;
   platform::ui::HeadlessHost host_;
+  std::unique_ptr<tarvik::Changer> changer_;
   std::unique_ptr<PlayerWindow> player_;
   platform::ui::HeadlessWindow* window_ = nullptr;
   Counts counts_;

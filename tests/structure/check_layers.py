@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks the two rules that keep the player testable without a display or a drive:
+"""Checks the rules that keep the player testable without a display or a drive:
 
 - nothing under src/platform includes a header of the player's own folders, so the platform
   layer can be reused and tested alone;
 - no player folder (every folder of src/ but platform) includes a toolkit or media library's
-  header, so the player sees its window, drives and sound only through platform interfaces.
+  header, so the player sees its window, drives and sound only through platform interfaces;
+- src/device (the changer) includes nothing of the window, the engine or the panel (app/,
+  engine/, panel/): they use the changer, never the other way round;
+- only src/device sends commands to the CD-audio devices: no other player folder calls the
+  media control interface's entry point or includes the changer's command shapes.
 
 src/main.cpp is where the two meet, and may include anything. Exits 1 and names each broken
 include when a rule is broken."""
@@ -20,6 +24,11 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 LIBRARY_HEADER = re.compile(
     r"^(FL/|cdio/|pulse/|alsa/|libcue|sndfile\.h|sndfile\.hh|wavpack/|libav[a-z]*/|iconv\.h|sdbus-c\+\+/|X11/|systemd/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+# What the changer may not include: the folders that use it.
+ABOVE_THE_CHANGER = re.compile(r"^(app|engine|panel)/")
+# The one entry point of the media control interface, and the changer's shapes of its commands.
+DEVICE_COMMAND = re.compile(r"\bmciSendCommand\s*\(")
+DEVICE_COMMAND_HEADER = "device/DeviceCommands.h"
 
 
 def includes(path):
@@ -35,12 +44,21 @@ def broken_includes(src):
     for path in sorted(src.rglob("*")):
         if path.suffix not in SOURCE_SUFFIXES or path == src / "main.cpp":
             continue
-        in_platform = path.relative_to(src).parts[0] == "platform"
+        folder = path.relative_to(src).parts[0]
+        in_platform = folder == "platform"
         for number, header in includes(path):
             if in_platform and own_header.match(header):
                 yield f"{path}:{number}: the platform layer includes the player's {header}"
             if not in_platform and LIBRARY_HEADER.match(header):
                 yield f"{path}:{number}: a player folder includes the library header {header}"
+            if folder == "device" and ABOVE_THE_CHANGER.match(header):
+                yield f"{path}:{number}: the changer includes {header}, which uses it"
+            if folder not in ("device", "platform") and header == DEVICE_COMMAND_HEADER:
+                yield f"{path}:{number}: only the changer sends device commands, yet {header} is included"
+        if folder not in ("device", "platform"):
+            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                if DEVICE_COMMAND.search(line):
+                    yield f"{path}:{number}: only the changer sends device commands (mciSendCommand)"
 
 
 def main():

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' main: every test starts with a Windows directory and a runtime folder of its
-// own, a fresh player record, the real drives and full CD gain, and no test hooks left over
-// from the test before, so that the whole binary also runs in one process.
+// own, a fresh player record, the real drives and full CD gain, and no test hooks or lookups
+// left over from the test before, so that the whole binary also runs in one process.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "platform/ui/Resources.h"
 #include "resources/ResourceTable.h"
 #include "support/TestHome.h"
+#include "titles/DiscTitles.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ class FreshStartListener : public testing::EmptyTestEventListener {
     platform::mci::testing::Reset();
     platform::auxaudio::SetCdVolumeWord(platform::auxaudio::kFullVolumeWord);
   }
-  void OnTestEnd(const testing::TestInfo&) override { tarvik::testing::RemoveHome(); }
+  void OnTestEnd(const testing::TestInfo&) override {
+    // A lookup a test started ends with it, as the window's end ends it in the program: a
+    // lookup thread left to the process's exit would outlive the TLS library's own clean-up.
+    tarvik::StopLookups();
+    tarvik::testing::RemoveHome();
+  }
 };
 
 }  // namespace

@@ -47,19 +47,18 @@ class DiscTitleDialogTest : public ::testing::Test {
     mcitest::DefineDrives({{'D', mcitest::TocFromLengths(TwelveTracksOf4503(225))},
                            {'E', mcitest::TocFromLengths(TwelveTracksOf4503(200))},
                            {'F', std::nullopt}});
-    OpenDisc(0);
+    LoadDisc(0);
   }
   ~DiscTitleDialogTest() override { mcitest::Reset(); }
 
   // As the first tick and DISC CHANGE do: the inventory, then that disc made current.
-  static void OpenDisc(int slot) {
-    tarvik::PlayerWindow player;
-    player.TakeInventory();
-    player.SelectDisc(slot);
+  void LoadDisc(int slot) {
+    player.changer().TakeInventory();
+    player.changer().SelectDisc(slot);
   }
   int Run(platform::ui::DialogScript script) {
     host.QueueDialogScript(std::move(script));
-    return tarvik::RunDiscTitleDialog();
+    return tarvik::RunDiscTitleDialog(changer);
   }
   static std::string StoredTitle(const std::string& key) {
     return platform::profile::GetPrivateProfileString(key, "title", "", "TARVIK.INI");
@@ -69,10 +68,12 @@ class DiscTitleDialogTest : public ::testing::Test {
   }
 
   HeadlessHost host;
+  tarvik::Changer changer;
+  tarvik::PlayerWindow player{changer};  // the changer's view, as in the running player
 };
 
 TEST_F(DiscTitleDialogTest, ListsTheTracksAndTotalTimeAndShowsNoTitle) {
-  Run([](HeadlessDialog& d) {
+  Run([&](HeadlessDialog& d) {
     EXPECT_EQ(d.Template().caption, "Disc Info & Title");
     std::vector<std::string> rows = d.Rows(ids::kTrackList);
     ASSERT_EQ(rows.size(), 12u);
@@ -84,15 +85,15 @@ TEST_F(DiscTitleDialogTest, ListsTheTracksAndTotalTimeAndShowsNoTitle) {
     EXPECT_EQ(d.Text(ids::kDiscLength), "45:03 ");
     EXPECT_EQ(d.Text(ids::kTitle), "no title");
     EXPECT_EQ(d.EntryLimit(ids::kTitle), 40);
-    EXPECT_FALSE(State().engineBusy);
+    EXPECT_FALSE(player.changer().Busy());
   });
-  EXPECT_EQ(State().discLengthMin, 45);
-  EXPECT_EQ(State().discLengthSec, 3);
+  EXPECT_EQ(player.changer().DiscLength().minutes, 45);
+  EXPECT_EQ(player.changer().DiscLength().seconds, 3);
 }
 
 TEST_F(DiscTitleDialogTest, ADiscThatBeginsAtTrackTwoListsItsOwnTrackNumbers) {
   mcitest::DefineDrives({{'D', mcitest::TocFromLengths({100, 200, 300}, 2)}});
-  OpenDisc(0);
+  LoadDisc(0);
   Run([](HeadlessDialog& d) {
     EXPECT_EQ(d.Rows(ids::kTrackList),
               (std::vector<std::string>{" 1 02  01:40 ", " 1 03  03:20 ", " 1 04  05:00 "}));
@@ -146,7 +147,7 @@ TEST_F(DiscTitleDialogTest, CancelAndEscapeWriteNoTitle) {
 
 TEST_F(DiscTitleDialogTest, DiscsWithEqualCountAndLengthShareATitle) {
   Store("12:45:03", "Sampler");
-  OpenDisc(1);  // other track lengths, same count and total
+  LoadDisc(1);  // other track lengths, same count and total
   Run([](HeadlessDialog& d) {
     EXPECT_EQ(d.Text(ids::kDiscNumber), "2");
     EXPECT_EQ(d.Rows(ids::kTrackList)[0], " 2 01  03:20 ");
@@ -269,8 +270,8 @@ TEST_F(DiscTitleDialogTest, ATrackTitleThatCannotBeStoredKeepsTheDialogOpenOnIts
 
 TEST_F(DiscTitleDialogTest, ARightClickShowsThePlayListAndASaveStillUsesTheDiscKey) {
   for (int i = 0; i < 12; ++i) {
-    State().playDiscs[i] = 0;
-    State().playTracks[i] = static_cast<int8_t>(i + 1);
+    State().playList[i].disc = 0;
+    State().playList[i].track = static_cast<int8_t>(i + 1);
   }
   State().playCount = 12;
   Run([](HeadlessDialog& d) {
@@ -299,10 +300,10 @@ TEST_F(DiscTitleDialogTest, ARightClickShowsThePlayListAndASaveStillUsesTheDiscK
 TEST_F(DiscTitleDialogTest, ATitleTypedWhilePlayMovesToAnotherDiscIsStoredForTheDiscShown) {
   mcitest::DefineDrives({{'D', mcitest::TocFromLengths(TwelveTracksOf4503(225))},
                          {'E', mcitest::TocFromLengths({100, 200, 300})}});
-  OpenDisc(0);
+  LoadDisc(0);
   Store("03:10:00", "Third disc");
-  Run([](HeadlessDialog& d) {
-    OpenDisc(1);
+  Run([&](HeadlessDialog& d) {
+    LoadDisc(1);
     d.Type(ids::kTitle, "First disc");
     d.PressEnter();
     EXPECT_TRUE(d.Ended());
@@ -337,7 +338,7 @@ TEST_F(DiscTitleDialogTest, AnUnreadableTrackCountBeepsAndShowsErrorWithEmptyFie
     d.PressEnter();
   });
   EXPECT_EQ(host.Beeps(), 1);
-  EXPECT_FALSE(State().engineBusy);
+  EXPECT_FALSE(player.changer().Busy());
   // The key of the disc that was opened last, and the user is told so.
   EXPECT_EQ(StoredTitle("12:45:03"), "Typed anyway");
   ASSERT_EQ(host.Messages().size(), 1u);
@@ -360,8 +361,8 @@ TEST_F(DiscTitleDialogTest, AnUnreadableLengthShowsNoTitleAndStoresNone) {
   });
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_NE(host.Messages()[0].text.find("length of this disc could not be read"), std::string::npos);
-  EXPECT_EQ(State().discLengthMin, 45);  // not overwritten by the error's bytes
-  EXPECT_EQ(State().discLengthSec, 3);
+  EXPECT_EQ(player.changer().DiscLength().minutes, 45);  // not overwritten by the error's bytes
+  EXPECT_EQ(player.changer().DiscLength().seconds, 3);
   EXPECT_EQ(StoredTitle("12:45:03"), "Kind of Blue");
   EXPECT_EQ(StoredTitle("12:255:255"), "");
 }
@@ -395,17 +396,16 @@ TEST(DiscTitleDialogImageTest, TheSheetsTitleAndPerformerAreShownWhenNoTitleIsSt
             "PERFORMER \"Miles Davis\"\nTITLE \"Kind of Blue\"\nFILE \"disc.bin\" BINARY\n"
             "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 00:04:00\n");
   platform::profile::WritePrivateProfileString("Drives", "D", (Home() / "disc.cue").string(), "system.ini");
-  {
-    tarvik::PlayerWindow player;
-    player.TakeInventory();
-    player.SelectDisc(0);
-  }
+  tarvik::Changer changer;
+  tarvik::PlayerWindow player{changer};
+  player.changer().TakeInventory();
+  player.changer().SelectDisc(0);
   host.QueueDialogScript([](HeadlessDialog& d) {
     EXPECT_EQ(d.Rows(ids::kTrackList), (std::vector<std::string>{" 1 01  00:04 ", " 1 02  00:06 "}));
     EXPECT_EQ(d.Text(ids::kTitle), "Miles Davis - Kind of Blue");
     d.PressEnter();
   });
-  tarvik::RunDiscTitleDialog();
+  tarvik::RunDiscTitleDialog(changer);
   EXPECT_EQ(platform::profile::GetPrivateProfileString("02:00:10", "title", "", "TARVIK.INI"),
             "Miles Davis - Kind of Blue");
   mcitest::Reset();

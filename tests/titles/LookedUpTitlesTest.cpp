@@ -84,13 +84,13 @@ class LookedUpTitlesTest : public ::testing::Test {
     WritePrivateProfileString("Drives", "D", (Home() / "disc.cue").string(), "system.ini");
     host.Open(player);
     host.Tick(2);
-    ASSERT_EQ(State().trackCount, 3u);
+    ASSERT_EQ(changer.TrackCount(), 3u);
   }
   // The answer comes on the lookup's thread, in real time; the ticks take it.
   bool TickUntilLookedUp() {
     for (int i = 0; i < 500; ++i) {
       host.Tick();
-      if (TitlesOfCurrentDisc().lookup.starts_with("Looked up")) return true;
+      if (TitlesOfCurrentDisc(changer).lookup.starts_with("Looked up")) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -105,13 +105,14 @@ class LookedUpTitlesTest : public ::testing::Test {
   }
   void InDiscInfo(platform::ui::DialogScript script) {
     host.QueueDialogScript(std::move(script));
-    RunDiscTitleDialog();
+    RunDiscTitleDialog(changer);
   }
 
   std::atomic<bool> answerNow{true};  // the server answers; false holds its answer back
   LocalHttpServer server;
   platform::ui::HeadlessHost host;
-  PlayerWindow player;
+  tarvik::Changer changer;
+  PlayerWindow player{changer};
 };
 
 TEST_F(LookedUpTitlesTest, TheDialogsListTheReleaseThatListsTheDiscAndAnotherCanBeChosen) {
@@ -131,7 +132,7 @@ TEST_F(LookedUpTitlesTest, TheDialogsListTheReleaseThatListsTheDiscAndAnotherCan
     EXPECT_EQ(d.Rows(ids::kReleaseList).front(), "Simon & Garfunkel - Bookends (Remaster) (1968)");
     d.PressEscape();
   });
-  EXPECT_EQ(TitlesOfCurrentDisc().titles.tracks.at(3).artist, "Paul Simon");
+  EXPECT_EQ(TitlesOfCurrentDisc(changer).titles.tracks.at(3).artist, "Paul Simon");
   const std::string ini = ReadFile(Home() / "TARVIK.INI");
   EXPECT_NE(ini.find("lookupAlbum=Bookends (Remaster)\n"), std::string::npos);  // the choice is kept
   EXPECT_EQ(ini.find("\ntitle="), std::string::npos);
@@ -140,7 +141,7 @@ TEST_F(LookedUpTitlesTest, TheDialogsListTheReleaseThatListsTheDiscAndAnotherCan
     EXPECT_EQ(d.Rows(resources::program::kTrackList).front(), " 1 01  00:04 Save the Life (Remaster)");
     d.PressEscape();
   });
-  RunProgramDialog();
+  RunProgramDialog(changer);
   EXPECT_EQ(server.Requests().size(), 1u);
 }
 
@@ -148,7 +149,7 @@ TEST_F(LookedUpTitlesTest, TheTypedTitleAndTheSheetsTitlesComeBeforeTheLookups) 
   WritePrivateProfileString("03:00:12", "title", "My copy", "TARVIK.INI");
   StartWithImage("    TITLE \"From the sheet\"\n");
   ASSERT_TRUE(TickUntilLookedUp());
-  const DiscTitleText& titles = TitlesOfCurrentDisc().titles;
+  const DiscTitleText& titles = TitlesOfCurrentDisc(changer).titles;
   EXPECT_EQ(titles.album, "My copy");
   EXPECT_EQ(titles.artist, "Simon & Garfunkel");
   EXPECT_EQ(titles.tracks.at(1).title, "From the sheet");
@@ -193,7 +194,7 @@ TEST_F(LookedUpTitlesTest, AnAnswerThatComesWhileTheDialogIsOpenShowsThereAndWha
     d.PressEnter();
   });
   // Only the tracks were typed: the disc keeps the title the answer gives it.
-  const DiscTitleText& titles = TitlesOfCurrentDisc().titles;
+  const DiscTitleText& titles = TitlesOfCurrentDisc(changer).titles;
   EXPECT_EQ(titles.album, "Bookends (Remaster)");
   EXPECT_EQ(titles.tracks.at(1).title, "Save the Life");
   EXPECT_EQ(titles.tracks.at(3).title, "Overs, my take");
@@ -207,7 +208,7 @@ TEST_F(LookedUpTitlesTest, AnAnswerThatComesWhileTheDialogIsOpenShowsThereAndWha
     EXPECT_EQ(d.Rows(resources::program::kTrackList).back(), " 1 03  00:04 Overs, my take");
     d.PressEscape();
   });
-  RunProgramDialog();
+  RunProgramDialog(changer);
 }
 
 TEST_F(LookedUpTitlesTest, TheProgramEditorShowsTitlesThatComeWhileItIsOpenAndThoseOfALoadedProgram) {
@@ -242,7 +243,7 @@ TEST_F(LookedUpTitlesTest, TheProgramEditorShowsTitlesThatComeWhileItIsOpenAndTh
     EXPECT_EQ(d.SelectedRows(program::kProgramList), (std::vector<int>{5}));
     d.PressEscape();
   });
-  RunProgramDialog();
+  RunProgramDialog(changer);
 
   // Loaded once the titles are known.
   host.QueueDialogScript([&](HeadlessDialog& d) {
@@ -253,7 +254,7 @@ TEST_F(LookedUpTitlesTest, TheProgramEditorShowsTitlesThatComeWhileItIsOpenAndTh
                                         " 1 01  00:04 Save the Life of My Child", "02 01 Unknown "}));
     d.PressEscape();
   });
-  RunProgramDialog();
+  RunProgramDialog(changer);
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ TEST(DiscKeyTest, TracksMinutesAndSecondsAsTwoDigitsEachFromTheirLowBytes) {
 
 class TitleStoreTest : public ::testing::Test {
  protected:
-  TitleStoreTest() { tarvik::PlayerWindow settings; }  // the message texts, as the dialog has them
+  TitleStoreTest() {
+    tarvik::Changer settingsChanger;
+    tarvik::PlayerWindow settings{settingsChanger};
+  }  // the message texts, as the dialog has them
   HeadlessHost host;
 };
 

@@ -24,7 +24,10 @@ std::string ProfileText() { return testing::ReadFile(Home() / "TARVIK.INI"); }
 
 class TrackTitleStoreTest : public ::testing::Test {
  protected:
-  TrackTitleStoreTest() { PlayerWindow settings; }  // the message texts, as the dialog has them
+  TrackTitleStoreTest() {  // the message texts, as the dialog has them
+    Changer settingsChanger;
+    PlayerWindow settings{settingsChanger};
+  }
   platform::ui::HeadlessHost host;
 };
 

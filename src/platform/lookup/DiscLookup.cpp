@@ -92,8 +92,12 @@ void DiscLookup::Queue(const std::string& name, Job job) {
   std::lock_guard lock(mutex_);
   if (!asked_.insert(name).second) return;
   jobs_.push_back(std::move(job));
-  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-  wake_.notify_one();
+  if (working_) return;
+  // A thread that ran out of jobs has given up the lock for good and is ending: it is joined
+  // before the next one starts.
+  if (thread_.joinable()) thread_.join();
+  working_ = true;
+  thread_ = std::thread([this] { Run(); });
 }
 
 bool DiscLookup::Asked(const std::string& discId) const {
@@ -130,8 +134,12 @@ void DiscLookup::Run() {
   ::pthread_setname_np(::pthread_self(), kThreadName);
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
-    if (stop_) return;
+    // With nothing left to do the thread ends, so that a player whose discs are known keeps
+    // no thread for the lookups; the next job starts another.
+    if (stop_ || jobs_.empty()) {
+      working_ = false;
+      return;
+    }
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();

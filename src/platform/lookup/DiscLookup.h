@@ -60,7 +60,7 @@ class DiscLookup {
     std::string mbid;   // a cover to fetch
   };
   // Queues the job unless one of that name (a disc id, a release id) was queued in this run,
-  // and starts the thread at the first.
+  // and starts the thread when none is working.
   void Queue(const std::string& name, Job job);
   void Run();
   // Waits until a second has passed since the last request; false when told to stop.
@@ -79,7 +79,8 @@ class DiscLookup {
   std::map<std::string, DiscAnswer> answers_;
   std::optional<std::chrono::steady_clock::time_point> lastRequest_;
   std::atomic<bool> stop_{false};
-  std::thread thread_;  // started by the first job
+  bool working_ = false;  // the thread is running its jobs; it ends when none is left
+  std::thread thread_;
 };
 
 }  // namespace platform::lookup

@@ -73,20 +73,28 @@ class SndAudioFile final : public AudioFile {
   ~SndAudioFile() override { sf_close(file_); }
   uint64_t Samples() const override { return static_cast<uint64_t>(info_.frames); }
   bool Read(uint64_t at, size_t count, int16_t* out) override {
-    std::memset(out, 0, count * kBytesPerSample);
-    if (at >= Samples()) return false;
-    if (at != next_ && sf_seek(file_, static_cast<sf_count_t>(at), SEEK_SET) < 0) return false;
-    buffer_.resize(count * static_cast<size_t>(info_.channels));
-    sf_count_t got = sf_readf_short(file_, buffer_.data(), static_cast<sf_count_t>(count));
-    next_ = at + static_cast<uint64_t>(std::max<sf_count_t>(got, 0));
-    for (sf_count_t i = 0; i < got; ++i) {
-      out[2 * i] = buffer_[static_cast<size_t>(i * info_.channels)];
-      out[2 * i + 1] = buffer_[static_cast<size_t>(i * info_.channels + info_.channels - 1)];
-    }
-    return static_cast<size_t>(got) == count;
+    size_t got = at < Samples() ? ReadFrom(at, count, out) : 0;
+    std::memset(out + got * kChannels, 0, (count - got) * kBytesPerSample);
+    return got == count;
   }
 
  private:
+  // The samples read from `at` on into out, how many.
+  size_t ReadFrom(uint64_t at, size_t count, int16_t* out) {
+    if (at != next_ && sf_seek(file_, static_cast<sf_count_t>(at), SEEK_SET) < 0) return 0;
+    // A stereo file's samples are laid out as the player's: they are read in place.
+    int16_t* read = out;
+    if (info_.channels != static_cast<int>(kChannels)) {
+      buffer_.resize(count);
+      read = buffer_.data();
+    }
+    sf_count_t got = std::max<sf_count_t>(0, sf_readf_short(file_, read, static_cast<sf_count_t>(count)));
+    next_ = at + static_cast<uint64_t>(got);
+    if (read != out)  // mono: the one channel heard on both sides
+      for (sf_count_t i = 0; i < got; ++i) out[2 * i] = out[2 * i + 1] = buffer_[static_cast<size_t>(i)];
+    return static_cast<size_t>(got);
+  }
+
   SNDFILE* file_;
   SF_INFO info_;
   uint64_t next_ = 0;

@@ -233,7 +233,7 @@ void CdAudioDevice::CatchUp(SoundOutput& output) {
   }
   while (wanted > 0) {
     size_t count = static_cast<size_t>(std::min<uint64_t>(kChunkSamples, wanted));
-    chunk_.assign(count * kChannels, 0);
+    chunk_.resize(count * kChannels);  // the medium writes every sample it says it read
     count = medium_.source->ReadAvailable(handedSample_, count, chunk_.data());
     if (count == 0) {
       // The drive has not read that far yet (spinning up, retrying a scratch): what is heard

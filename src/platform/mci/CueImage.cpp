@@ -37,9 +37,11 @@ class CueImage final : public MediaSource {
  public:
   const DiscToc& Toc() const override { return toc_; }
   bool ReadSamples(uint64_t first, size_t count, int16_t* out) override {
-    std::fill(out, out + count * kChannels, int16_t{0});
-    bool complete = true;
     uint64_t end = first + count;
+    // A file writes every sample it is asked for, so only a stretch some file does not hold
+    // whole (a gap, the disc's edges) needs silence laid down first.
+    if (!WithinOneFile(first, end)) std::fill(out, out + count * kChannels, int16_t{0});
+    bool complete = true;
     for (const Segment& segment : segments_) {
       uint64_t from = std::max(first, segment.discSample);
       uint64_t to = std::min(end, segment.discSample + segment.samples);
@@ -48,6 +50,12 @@ class CueImage final : public MediaSource {
                                      static_cast<size_t>(to - from), out + (from - first) * kChannels);
     }
     return complete;
+  }
+
+  bool WithinOneFile(uint64_t first, uint64_t end) const {
+    return std::any_of(segments_.begin(), segments_.end(), [&](const Segment& segment) {
+      return segment.file && segment.discSample <= first && end <= segment.discSample + segment.samples;
+    });
   }
 
   DiscToc toc_;

@@ -21,9 +21,10 @@ namespace {
 constexpr MCIDEVICEID kFirstDeviceId = 1;
 constexpr MCIDEVICEID kLastDeviceId = 127;
 // In real time the pump hands audio to the output this often: well inside what the sound
-// output keeps queued (the window's tick catches the devices up five times a second too),
-// and seldom enough that a playing player wakes only four more times a second.
-constexpr auto kPumpPeriod = std::chrono::milliseconds(250);
+// output keeps queued (a second), and seldom enough that a playing player wakes only twice more
+// a second. The window's tick catches the devices up five times a second anyway; the pump is
+// what keeps the sound going while the window's thread is held up.
+constexpr auto kPumpPeriod = std::chrono::milliseconds(500);
 // Stopped or paused this long, the output lets its stream go and the pump sleeps until a
 // device plays again: an idle player costs only its tick. Short stops (between two tracks, a
 // quick pause) keep the stream, so the music comes back at once.

@@ -21,9 +21,10 @@ constexpr pa_sample_spec kCdAudio{PA_SAMPLE_S16LE, kSampleRate, kChannels};
 // thousand times a second.
 constexpr double kServerSeconds = 0.5;
 constexpr double kRequestSeconds = 0.125;
-// What the pump keeps queued on our side: the server's next request, and twice as much again
-// to ride out a pump half a second late on a busy machine.
-constexpr size_t kQueueSamples = kSampleRate * 3 / 4;
+// What the pump keeps queued on our side: what the server asks for until the pump's next round
+// (half a second), and as much again to ride out a pump half a second late on a busy machine.
+// Only what waits here is taken back when a play ends early, so its size is never heard.
+constexpr size_t kQueueSamples = kSampleRate;
 // A server that has not answered a connection or a stream in this time is taken to be hung:
 // the output goes silent and tries again in the background.
 constexpr auto kAnswerWait = std::chrono::seconds(2);

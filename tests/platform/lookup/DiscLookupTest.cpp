@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "platform/lookup/DiscLookup.h"
 #include "platform/lookup/LocalHttpServer.h"
@@ -53,6 +55,33 @@ struct Fixture : ::testing::Test {
 };
 
 using DiscLookupTest = Fixture;
+
+size_t ThreadsOfThisProcess() {
+  auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
+}
+
+// Waits for the process to be back to the given number of threads.
+bool BackTo(size_t threads) {
+  auto end = std::chrono::steady_clock::now() + 5s;
+  while (ThreadsOfThisProcess() != threads && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(10ms);
+  return ThreadsOfThisProcess() == threads;
+}
+
+TEST_F(DiscLookupTest, TheThreadEndsWhenItHasNothingLeftToAskAndAnotherStartsForTheNextDisc) {
+  LocalHttpServer server([](const Request& r) { return Reply{200, AnswerFor(IdOf(r)), "", false}; });
+  const size_t before = ThreadsOfThisProcess();
+  DiscLookup lookup(Places(server));
+  lookup.Ask({kDiscId, 1, 1});
+  ASSERT_TRUE(AnswerWithin(lookup, kDiscId));
+  EXPECT_TRUE(BackTo(before)) << "a lookup thread stays with nothing to do";
+  lookup.Ask({kOtherDiscId, 1, 1});
+  auto other = AnswerWithin(lookup, kOtherDiscId);
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->outcome, LookupOutcome::Found);
+  EXPECT_TRUE(BackTo(before));
+}
 
 TEST_F(DiscLookupTest, AskingSendsTheDiscIdAndTheUserAgentOnceARunAndASecondApart) {
   LocalHttpServer server([](const Request& r) { return Reply{200, AnswerFor(IdOf(r)), "", false}; });

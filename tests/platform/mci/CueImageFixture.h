@@ -22,14 +22,16 @@
 
 namespace tarvik::testing {
 
-inline void WriteSound(const std::filesystem::path& path, const std::vector<int16_t>& audio, int format) {
+// `audio` holds `channels` interleaved values a sample.
+inline void WriteSound(const std::filesystem::path& path, const std::vector<int16_t>& audio, int format,
+                       int channels = 2) {
   SF_INFO info{};
   info.samplerate = 44100;
-  info.channels = 2;
+  info.channels = channels;
   info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
-  sf_writef_short(file, audio.data(), static_cast<sf_count_t>(audio.size() / 2));
+  sf_writef_short(file, audio.data(), static_cast<sf_count_t>(audio.size() / static_cast<size_t>(channels)));
   sf_close(file);
 }
 

@@ -77,6 +77,31 @@ TEST_F(CueImageTest, OneWavPerTrackOrOneFlacPerTrackPlaysEachTrackExactly) {
   }
 }
 
+TEST_F(CueImageTest, AMonoFileIsHeardOnBothSidesAndAFileEndingInsideAFramePlaysSilenceToItsEnd) {
+  // Track 1: a mono WAV of 75 frames and 100 samples, so its last frame lies partly past the
+  // file; track 2: a stereo WAV read as it lies in the file.
+  const size_t monoSamples = 75 * kFrame + 100;
+  std::vector<int16_t> mono = Pattern(monoSamples, 21);
+  mono.resize(monoSamples);  // one value a sample
+  WriteSound(Home() / "mono.wav", mono, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1);
+  std::vector<int16_t> stereo = Pattern(2 * 75 * kFrame, 22);
+  WriteSound(Home() / "stereo.wav", stereo, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  UseSheet("mixed.cue",
+           "FILE \"mono.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+           "FILE \"stereo.wav\" WAVE\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n");
+  MCIDEVICEID id = Open(0);
+  ASSERT_EQ(SetFormat(id, MCI_FORMAT_MSF), 0u);
+  EXPECT_EQ(Status(id, MCI_STATUS_LENGTH, MCI_TRACK, 1).second, MCI_MAKE_MSF(0, 1, 1));
+
+  PlayThrough(id, MCI_MAKE_TMSF(1, 0, 0, 0), MCI_MAKE_TMSF(2, 0, 1, 0));
+  std::vector<int16_t> expected;
+  for (int16_t value : mono) expected.insert(expected.end(), {value, value});
+  expected.resize(76 * kFrame * 2, 0);  // the rest of the last frame: silence
+  std::vector<int16_t> second = Slice(stereo, 0, 75);
+  expected.insert(expected.end(), second.begin(), second.end());
+  EXPECT_EQ(ReadWav(output_), expected);
+}
+
 TEST_F(CueImageTest, ThePositionFollowsTheSamplesThatReachedTheOutput) {
   std::vector<int16_t> audio = Pattern(20 * 75 * kFrame, 3);
   WriteRaw(Home() / "disc.bin", audio, false);

@@ -71,6 +71,11 @@ Rect BackingPicture::ScreenPixels(const Rect& screenRect, std::vector<uint8_t>& 
   uint8_t* target = rgb.data();
   for (int sy = covered.top; sy < covered.bottom; ++sy) {
     const uint8_t* row = &rgb_[static_cast<size_t>(sy / zoom_) * width_ * kBytesPerPixel];
+    if (zoom_ == 1) {  // unzoomed, a row of the screen is a run of the picture's
+      const uint8_t* from = row + static_cast<size_t>(covered.left) * kBytesPerPixel;
+      target = std::copy(from, from + static_cast<size_t>(covered.Width()) * kBytesPerPixel, target);
+      continue;
+    }
     for (int sx = covered.left; sx < covered.right; ++sx) {
       const uint8_t* p = row + static_cast<size_t>(sx / zoom_) * kBytesPerPixel;
       target = std::copy(p, p + kBytesPerPixel, target);

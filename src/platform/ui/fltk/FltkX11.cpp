@@ -29,12 +29,18 @@ void OnIoErrorExit(Display*, void*) {
   if (displayLost) displayLost();
 }
 
-// Reads a property of 32-bit items (returned as longs by Xlib); false when it is not there.
 std::vector<StructureWatch*>& Watches() {
   static std::vector<StructureWatch*> watches;
   return watches;
 }
 
+// The property a second start passes its file in. Named once, when the first watch begins: the
+// window's every caption change brings several property events, and looking the name up at
+// each of them (it does not exist until a second start makes it, so Xlib cannot keep it) would
+// cost a round trip to the display each time.
+Atom passedFileProperty = None;
+
+// Reads a property of 32-bit items (returned as longs by Xlib); false when it is not there.
 bool ReadCardinals(::Window window, const char* name, Atom type, long* values, unsigned long count) {
   Atom property = XInternAtom(fl_display, name, True);
   if (property == None) return false;
@@ -130,7 +136,11 @@ StructureWatch::StructureWatch(const Fl_Window& window, std::function<void()> on
       onDestroyed_(std::move(onDestroyed)),
       onFilePassed_(std::move(onFilePassed)) {
   // One filter for all watches: the toolkit removes filters by function, not by data.
-  if (Watches().empty()) Fl::add_system_handler(Filter, nullptr);
+  if (Watches().empty()) {
+    fl_open_display();
+    passedFileProperty = XInternAtom(fl_display, kPassedFileProperty, False);
+    Fl::add_system_handler(Filter, nullptr);
+  }
   Watches().push_back(this);
 }
 
@@ -161,7 +171,7 @@ std::string TakePassedFile(::Window xid, Atom property) {
 int StructureWatch::Filter(void* event, void*) {
   const XEvent* x = static_cast<const XEvent*>(event);
   if (x->type == PropertyNotify && x->xproperty.state == PropertyNewValue) {
-    Atom passed = XInternAtom(fl_display, kPassedFileProperty, True);
+    const Atom passed = passedFileProperty;
     if (passed == None || x->xproperty.atom != passed) return 0;
     std::vector<StructureWatch*> watches = Watches();
     for (StructureWatch* watch : watches) {

@@ -7,29 +7,24 @@
 
 #include "app/PlayerWindow.h"
 #include "config/DriveEntries.h"
-#include "platform/mci/Mci.h"
 
 namespace tarvik {
 namespace {
 constexpr std::string_view kNotWritten = "The image could not be put in the drive: ";
 }
 
-bool PlayerWindow::DoorIsOpen() { return ReadMode() == static_cast<int>(platform::mci::MCI_MODE_OPEN); }
-
 int PlayerWindow::PutImageInDrive(const std::string& path, bool closeDoor) {
-  PlayerState& state = State();
-  bool driveReady = !shell.startupPending && state.currentDisc >= 0 && state.currentDisc < kSlotCount &&
-                    state.deviceOpen[state.currentDisc] && buttons.ejectEnabled;
+  bool driveReady = !shell.startupPending && changer_.IsOpen(changer_.CurrentDisc()) && buttons.ejectEnabled;
   if (!driveReady) {
     Beep();
     return -1;
   }
-  if (!DoorIsOpen()) {
+  if (!changer_.DoorIsOpen()) {
     PressEject();
-    if (!DoorIsOpen()) return -1;  // the door stayed shut; EJECT has said why
+    if (!changer_.DoorIsOpen()) return -1;  // the door stayed shut; EJECT has said why
   }
   std::string failure;
-  bool written = WriteDriveMedium(state.currentDisc, path, failure);
+  bool written = WriteDriveMedium(changer_.CurrentDisc(), path, failure);
   if (!written) ShowMessage(std::string(kNotWritten) + failure);
   // Closed even when the line could not be written: the disc that was in comes back.
   if (closeDoor) PressEject();
