@@ -50,9 +50,11 @@ using discbox::kDiscNumber;
 using discbox::kTrackCount;
 using discbox::kTrackList;
 inline constexpr int kTitle = 1023;
-inline constexpr int kLookup = 1031;       // whether and how the disc was looked up
-inline constexpr int kReleaseList = 1032;  // the releases of the lookup's answer
-inline constexpr int kUseRelease = 1033;   // takes the release chosen in the list
+inline constexpr int kLookup = 1031;           // whether and how the disc was looked up
+inline constexpr int kReleaseList = 1032;      // the releases of the lookup's answer
+inline constexpr int kUseRelease = 1033;       // takes the release chosen in the list
+inline constexpr int kTrackTitle = 1034;       // the title of the track chosen in the list
+inline constexpr int kTrackTitleLabel = 1035;  // names that track
 }  // namespace discinfo
 
 }  // namespace tarvik::resources

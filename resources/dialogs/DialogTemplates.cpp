@@ -132,27 +132,31 @@ DialogTemplate MakeDiscInfo() {
   t.caption = "Disc Info & Title";
   t.fontName = kSansSerif;
   t.pointSize = 10;
-  // The track list across the top, wide enough for the tracks' titles; below it on the left
-  // the labels with their values and the title with its two buttons inside a frame, on the
-  // right, in a frame of their own, what the lookup found and the releases to choose from.
-  t.x = 40, t.y = 20, t.width = 232, t.height = 212;
+  // The track list across the top, wide enough for the tracks' titles, and under it, as wide,
+  // the title of the track chosen in it; below them on the left the labels with their values
+  // (in the columns of the track title's label and field) and the title with its two buttons
+  // inside a frame, on the right, in a frame of their own, what the lookup found and the
+  // releases to choose from.
+  t.x = 40, t.y = 20, t.width = 232, t.height = 228;
   t.controls = {
-      DefaultButton(platform::ui::IDOK, "Save && Quit", 52, 182, 48, 18),
-      Button(platform::ui::IDCANCEL, "Cancel", 12, 182, 36, 18),
-      Control(kTitle, ControlKind::Edit, "", 12, 162, 88, 12, StyleAutoHScroll | StyleTabStop),
+      DefaultButton(platform::ui::IDOK, "Save && Quit", 52, 198, 48, 18),
+      Button(platform::ui::IDCANCEL, "Cancel", 12, 198, 36, 18),
+      Control(kTitle, ControlKind::Edit, "", 12, 178, 88, 12, StyleAutoHScroll | StyleTabStop),
       Control(kTrackList, ControlKind::ListBox, "", 6, 32, 220, 80, StyleTabStop),
-      Control(kLookup, ControlKind::StaticText, "", 116, 126, 104, 20, StyleMultiLine),
-      Control(kReleaseList, ControlKind::ListBox, "", 116, 148, 104, 32, StyleTabStop),
-      Button(kUseRelease, "Use release", 116, 182, 56, 18),
+      Field(kTrackTitleLabel, 6, 116, 54, 10),
+      Control(kTrackTitle, ControlKind::Edit, "", 62, 114, 164, 12, StyleAutoHScroll | StyleTabStop),
+      Control(kLookup, ControlKind::StaticText, "", 116, 142, 104, 20, StyleMultiLine),
+      Control(kReleaseList, ControlKind::ListBox, "", 116, 164, 104, 32, StyleTabStop),
+      Button(kUseRelease, "Use release", 116, 198, 56, 18),
       Field(kDiscNumber, 62, 6, 44, 10),
-      Field(kTrackCount, 62, 118, 44, 10),
-      Field(kDiscLength, 62, 132, 44, 10),
+      Field(kTrackCount, 62, 134, 44, 10),
+      Field(kDiscLength, 62, 148, 44, 10),
       Label("Disc No.", 6, 6, 54, 10),
       Label("DiscNo. track  m:s", 6, 20, 100, 10),
-      Label("Total Time", 6, 132, 54, 10),
-      Label("Total track No.", 6, 118, 54, 10),
-      Frame("Disc Title", 6, 148, 100, 58),
-      Frame("Online lookup", 110, 116, 116, 90),
+      Label("Total Time", 6, 148, 54, 10),
+      Label("Total track No.", 6, 134, 54, 10),
+      Frame("Disc Title", 6, 164, 100, 58),
+      Frame("Online lookup", 110, 132, 116, 90),
   };
   return t;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Host.h"
 #include "resources/dialogs/DialogTemplates.h"
 #include "titles/DiscTitles.h"
+#include "titles/TitleStore.h"
 
 namespace tarvik {
 namespace {
@@ -26,6 +27,16 @@ constexpr int kNameEntryLimit = static_cast<int>(kProgramNameChars) + 1;
 constexpr int kDiscButtonCount = kSlotCount;
 
 std::string LoadedRow(uint8_t disc, uint8_t track) { return Format("%2.2d %2.2d Unknown ", disc, track); }
+
+std::string CurrentDiscKey(const Changer& changer) {
+  return DiscKey(changer.TrackCount(), static_cast<unsigned>(changer.DiscLength().minutes),
+                 static_cast<unsigned>(changer.DiscLength().seconds));
+}
+
+bool HasTitle(const DiscTitleText& titles, unsigned track) {
+  auto found = titles.tracks.find(static_cast<int>(track));
+  return found != titles.tracks.end() && !found->second.title.empty();
+}
 
 // Every row starts with its disc number and track number as its first two words.
 struct RowNumbers {
@@ -86,6 +97,8 @@ bool ProgramDialog::OnInitDialog(Dialog& dialog) {
   FillProgramLists(dialog, false);
   int slot = changer_.CurrentDisc();
   if (slot >= 0 && slot < kDiscButtonCount) dialog.SetChecked(DiscButton(slot), true);
+  open_ = &dialog;
+  watch_.emplace([this] { FollowTitles(); });
   return true;
 }
 
@@ -111,15 +124,18 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
 
   dialog.ResetRows(ids::kTrackList);
   const unsigned trackCount = LowByte(changer_.TrackCount());
-  const DiscTitleText& titles = TitlesOfCurrentDisc(changer_).titles;
   // Discs need not begin with track 1: the rows carry the disc's own track numbers.
   const unsigned firstTrack = changer_.FirstTrack();
+  trackRows_.clear();
   for (unsigned track = firstTrack; track < firstTrack + trackCount; ++track) {
     const device::MsfTime length = changer_.TrackLength(track).value_or(device::MsfTime{});
-    dialog.AddRow(ids::kTrackList,
-                  TitledTrackRow(DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds),
-                                 titles, static_cast<int>(track)));
+    trackRows_.push_back(DiscTrackRow(changer_.CurrentDisc(), track, length.minutes, length.seconds));
   }
+  listedSlot_ = changer_.CurrentDisc();
+  listedKey_ = CurrentDiscKey(changer_);
+  firstTrack_ = firstTrack;
+  titles_ = TitlesOfCurrentDisc(changer_).titles;
+  ShowTrackRows(dialog);
 
   dialog.SetText(ids::kDiscNumber, Format("%d", changer_.CurrentDisc() + 1));
   dialog.SetText(ids::kTrackCount, Format("%d", static_cast<int>(trackCount)));
@@ -128,6 +144,46 @@ void ProgramDialog::FillProgramLists(Dialog& dialog, bool keepProgram) {
   ListStoredNames(dialog);
   dialog.SetText(ids::kLimits,
                  Format("Max:%d track \nMax:%d program", kProgramEntryCapacity, kProgramSlotCount));
+}
+
+void ProgramDialog::ShowTrackRows(Dialog& dialog) {
+  for (size_t i = 0; i < trackRows_.size(); ++i) {
+    std::string row = TitledTrackRow(trackRows_[i], titles_, static_cast<int>(firstTrack_ + i));
+    if (static_cast<int>(i) >= dialog.RowCount(ids::kTrackList))
+      dialog.AddRow(ids::kTrackList, row);
+    else if (dialog.RowText(ids::kTrackList, static_cast<int>(i)) != row)
+      dialog.SetRowText(ids::kTrackList, static_cast<int>(i), row);
+  }
+}
+
+void ProgramDialog::FollowTitles() {
+  if (!open_ || changer_.CurrentDisc() != listedSlot_ || CurrentDiscKey(changer_) != listedKey_) return;
+  titles_ = TitlesOfCurrentDisc(changer_).titles;
+  ShowTrackRows(*open_);
+  for (int row = 0; row < open_->RowCount(ids::kProgramList); ++row) {
+    const std::string text = open_->RowText(ids::kProgramList, row);
+    const RowNumbers entry = ReadRow(text);
+    const std::optional<size_t> listed = ListedRow(entry.disc, entry.track);
+    if (!listed) continue;
+    const bool copied = text.starts_with(trackRows_[*listed]);
+    // Another row of the number (of a disc that was in the slot before) is left as it is.
+    if (!copied && text != LoadedRow(entry.disc, entry.track)) continue;
+    std::string now = EntryRow(entry.disc, entry.track, copied);
+    if (now != text) open_->SetRowText(ids::kProgramList, row, now);
+  }
+}
+
+std::optional<size_t> ProgramDialog::ListedRow(uint8_t disc, uint8_t track) const {
+  if (disc != listedSlot_ + 1 || track < firstTrack_ || track - firstTrack_ >= trackRows_.size())
+    return std::nullopt;
+  return track - firstTrack_;
+}
+
+std::string ProgramDialog::EntryRow(uint8_t disc, uint8_t track, bool copied) const {
+  const std::optional<size_t> listed = ListedRow(disc, track);
+  if (listed && (copied || HasTitle(titles_, track)))
+    return TitledTrackRow(trackRows_[*listed], titles_, static_cast<int>(track));
+  return LoadedRow(disc, track);
 }
 
 void ProgramDialog::ListStoredNames(Dialog& dialog) {
@@ -205,7 +261,7 @@ void ProgramDialog::Load(Dialog& dialog) {
   dialog.ResetRows(ids::kProgramList);
   for (int i = 0; i < count; ++i)
     dialog.AddRow(ids::kProgramList,
-                  LoadedRow(record.disc[static_cast<size_t>(i)], record.track[static_cast<size_t>(i)]));
+                  EntryRow(record.disc[static_cast<size_t>(i)], record.track[static_cast<size_t>(i)], false));
   for (int field : {ids::kDiscNumber, ids::kDiscLength, ids::kTrackCount}) dialog.SetText(field, "unknown");
 }
 

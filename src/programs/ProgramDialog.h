@@ -4,14 +4,18 @@
 // bottom, the program being built in the middle and the stored programs on the right. The
 // program exists only as the rows of the program list; the disc and track numbers are read
 // back out of the rows' text when it is stored or confirmed. OK turns the rows into the
-// engine's play list and switches program play on.
+// engine's play list and switches program play on. The rows of the listed disc's tracks show
+// their titles, also those that a lookup's answer brings while the editor is open.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Dialog.h"
 #include "programs/ProgramMessages.h"
 #include "programs/ProgramStore.h"
+#include "titles/DiscTitles.h"
 
 namespace tarvik {
 
@@ -44,11 +48,32 @@ class ProgramDialog final : public platform::ui::DialogEvents {
 
   // Appends a track row to the program list unless it holds 100 rows; false when it was full.
   bool AppendToProgram(platform::ui::Dialog& dialog, const std::string& row);
+  // The rows of the listed disc's tracks, titled as the titles now are.
+  void ShowTrackRows(platform::ui::Dialog& dialog);
+  // The disc's titles changed while the editor is open: both lists show them, their
+  // selections kept.
+  void FollowTitles();
+  // How the program list shows an entry: as the track list shows its track when it is on the
+  // listed disc and the row was copied from that list or the track has a title; else as a
+  // loaded entry ("01 05 Unknown ").
+  std::string EntryRow(uint8_t disc, uint8_t track, bool copied) const;
+  // The row of the track list that lists this entry's track; nothing for another disc's.
+  std::optional<size_t> ListedRow(uint8_t disc, uint8_t track) const;
   void ListStoredNames(platform::ui::Dialog& dialog);
 
   ProgramMessages& messages_;
   ProgramStore store_;
   Changer& changer_;  // reaches the drives
+  // The disc whose tracks are listed: its slot, its disc key, its rows as measured (without
+  // titles) from its first track on, and its titles.
+  int listedSlot_ = -1;
+  std::string listedKey_;
+  std::vector<std::string> trackRows_;
+  unsigned firstTrack_ = 1;
+  DiscTitleText titles_;
+  // While the editor is open: the dialog, and the watch that tells of new titles.
+  platform::ui::Dialog* open_ = nullptr;
+  std::optional<TitlesWatch> watch_;
 };
 
 }  // namespace tarvik

@@ -38,7 +38,7 @@ constexpr std::string_view kLengthUnknown =
 // Said after a save when the disc the dialog was opened on has left its drive meanwhile, or
 // could not be read at all.
 constexpr const char* kSavedForGoneDisc =
-    "Disc %d can no longer be read. The title was saved for the disc this window was opened on (%s).";
+    "Disc %d can no longer be read. What you typed was saved for the disc this window was opened on (%s).";
 
 // The drive letter of the current slot, when there is one.
 std::optional<char> CurrentDriveLetter(const Changer& changer) {
@@ -59,12 +59,20 @@ TitleRecord CurrentDiscRecord(const Changer& changer) {
 
 }  // namespace
 
-int DiscTitleDialog::DoModal() { return platform::ui::RunDialog(resources::DiscInfoTemplate(), *this); }
+int DiscTitleDialog::DoModal() {
+  int result = platform::ui::RunDialog(resources::DiscInfoTemplate(), *this);
+  watch_.reset();
+  open_ = nullptr;
+  return result;
+}
 
 bool DiscTitleDialog::OnInitDialog(Dialog& dialog) {
   dialog.SetText(ids::kTitle, "");
   dialog.SetEntryLimit(ids::kTitle, kTitleFieldChars);
+  tracks_.Start(dialog);
   FillTitleDialog(dialog);
+  open_ = &dialog;
+  watch_.emplace([this] { FollowTitles(); });
   return true;
 }
 
@@ -78,6 +86,10 @@ void DiscTitleDialog::OnCommand(Dialog& dialog, int id) {
 }
 
 void DiscTitleDialog::OnRightButtonUp(Dialog& dialog, platform::ui::Point) { ShowPlayListView(dialog); }
+
+void DiscTitleDialog::OnRowChosen(Dialog& dialog, int listId) {
+  if (listId == ids::kTrackList) tracks_.Choose(dialog, dialog.CurrentSelection(listId));
+}
 
 void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   // What a save stores under, whatever the engine plays by then: without a readable disc,
@@ -118,37 +130,75 @@ void DiscTitleDialog::FillTitleDialog(Dialog& dialog) {
   }
   dialog.SetText(ids::kDiscLength, DiscLengthText(length->minutes, length->seconds));
 
-  const CurrentDiscTitles& shown = TitlesOfCurrentDisc(changer_);
-  for (size_t i = 0; i < rows.size(); ++i)
-    dialog.AddRow(ids::kTrackList, TitledTrackRow(rows[i], shown.titles, firstTrack + static_cast<int>(i)));
-  ShowLookup(dialog, shown);
-
   shownDisc_ = CurrentDiscRecord(changer_);
+  ShowTitles(dialog, rows, firstTrack);
+}
+
+void DiscTitleDialog::ShowTitles(Dialog& dialog, const std::vector<std::string>& rows, int firstTrack) {
+  const CurrentDiscTitles& shown = TitlesOfCurrentDisc(changer_);
+  tracks_.Show(dialog, shown.sources, rows, firstTrack, static_cast<int>(State().currentTrack));
+  ShowLookup(dialog, shown);
+  titleFilled_ = TitleFieldFill(shown);
+  dialog.SetText(ids::kTitle, titleFilled_);
+}
+
+void DiscTitleDialog::FollowTitles() {
+  if (!open_ || !ShowsCurrentDisc()) return;
+  const CurrentDiscTitles& shown = TitlesOfCurrentDisc(changer_);
+  tracks_.Retitle(*open_, shown.sources);
+  ShowLookup(*open_, shown);
+  // The field follows the titles until the user types into it.
+  if (std::string fill = TitleFieldFill(shown);
+      open_->Text(ids::kTitle) == titleFilled_ && fill != titleFilled_) {
+    titleFilled_ = std::move(fill);
+    open_->SetText(ids::kTitle, titleFilled_);
+  }
+}
+
+std::string DiscTitleDialog::TitleFieldFill(const CurrentDiscTitles& shown) const {
   TitleRecord record = shownDisc_;
   ReadDiscTitle(record, [&] { return TitleFieldText(shown.titles); });
-  dialog.SetText(ids::kTitle, record.title);
+  return record.title;
+}
+
+bool DiscTitleDialog::ShowsCurrentDisc() const {
+  return !lengthUnknown_ && changer_.CurrentDisc() == shownSlot_ &&
+         DiscKey(CurrentDiscRecord(changer_)) == DiscKey(shownDisc_);
 }
 
 void DiscTitleDialog::ShowLookup(Dialog& dialog, const CurrentDiscTitles& shown) {
   dialog.SetText(ids::kLookup, shown.lookup);
+  std::vector<std::string> listed;
+  for (int row = 0; row < dialog.RowCount(ids::kReleaseList); ++row)
+    listed.push_back(dialog.RowText(ids::kReleaseList, row));
+  if (listed == shown.releases) return;
+  // The release the user picked stays picked where it moved; else the one in use, first.
+  const int picked = dialog.CurrentSelection(ids::kReleaseList);
+  auto kept = picked < 0 ? shown.releases.end()
+                         : std::find(shown.releases.begin(), shown.releases.end(),
+                                     listed[static_cast<size_t>(picked)]);
   dialog.ResetRows(ids::kReleaseList);
   for (const std::string& release : shown.releases) dialog.AddRow(ids::kReleaseList, release);
-  if (!shown.releases.empty()) dialog.SetCurrentSelection(ids::kReleaseList, 0);
+  if (!shown.releases.empty())
+    dialog.SetCurrentSelection(ids::kReleaseList, kept == shown.releases.end()
+                                                      ? 0
+                                                      : static_cast<int>(kept - shown.releases.begin()));
 }
 
 void DiscTitleDialog::UseRelease(Dialog& dialog) {
   const int row = dialog.CurrentSelection(ids::kReleaseList);
-  if (row < 0) {
+  // The list is of the disc the dialog shows; another disc's answer is not chosen from it.
+  if (row < 0 || !ShowsCurrentDisc()) {
     CurrentHost().Beep();
     return;
   }
-  ChooseRelease(changer_, static_cast<size_t>(row));
-  FillTitleDialog(dialog);
+  ChooseRelease(changer_, static_cast<size_t>(row));  // the watch shows its titles
 }
 
 void DiscTitleDialog::ShowPlayListView(Dialog& dialog) {
   const PlayerState& state = State();
   dialog.ResetRows(ids::kTrackList);
+  tracks_.ListReplaced();
   const int count = std::min(std::max(state.playCount, 0), kPlayListCapacity);
   for (int i = 0; i < count; ++i)
     dialog.AddRow(ids::kTrackList,
@@ -163,25 +213,36 @@ void DiscTitleDialog::SaveAndQuit(Dialog& dialog) {
     return;
   }
   // The key of the disc the user saw and titled: all-disc or program play may have moved to
-  // another disc meanwhile, whose title must not be overwritten.
+  // another disc meanwhile, whose titles must not be overwritten.
   TitleRecord record = shownDisc_;
   std::string text(platform::sys::Utf8PrefixChars(dialog.Text(ids::kTitle), kTitleMaxChars));
-  if (text.empty()) {
+  // Track titles typed alone leave the disc's title as it was: a title offered from the disc
+  // or the lookup is not made the user's own (cut to the field), nor is a question asked of it.
+  const bool titleToStore = !tracks_.AnyTyped(dialog) || dialog.Text(ids::kTitle) != titleFilled_;
+  if (titleToStore && text.empty()) {
     ShowMessage(MessageInForce(MsgNeedName));
     return;
   }
-  if (std::string_view problem = TitleProblem(text); !problem.empty()) {
+  if (std::string problem = titleToStore ? TitleProblem(text) : ""; !problem.empty()) {
     ShowMessage(problem);
     return;
   }
-  record.title = std::move(text);
-  // A declined overwrite closes the dialog as a save does; a failed write leaves it open so
-  // that the typed title is not lost.
-  if (StoreDiscTitle(record)) {
-    ForgetDiscTitles();  // the media controls show the new title
-    if (!changer_.SlotHoldsDisc(shownSlot_))
-      ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
+  if (std::string problem = tracks_.Problem(dialog); !problem.empty()) {
+    ShowMessage(problem);
+    return;
   }
+  // The track titles first, asked about by no one: the question that follows is of the
+  // disc's title alone, and declining it keeps them. A failed write leaves the dialog open so
+  // that nothing typed is lost.
+  if (!tracks_.Store(dialog, DiscKey(record))) return;
+  record.title = std::move(text);
+  if (titleToStore)
+    StoreDiscTitle(record);
+  else
+    record.outcome = TitleOutcome::Stored;
+  ReadTypedTitlesAgain(changer_);  // the media controls and the lists show the new titles
+  if (record.outcome == TitleOutcome::Stored && !changer_.SlotHoldsDisc(shownSlot_))
+    ShowMessage(Format(kSavedForGoneDisc, shownSlot_ + 1, DiscKey(record).c_str()));
   if (record.outcome == TitleOutcome::Stored || record.outcome == TitleOutcome::Declined)
     dialog.EndDialog(platform::ui::IDOK);
 }

@@ -105,6 +105,9 @@ std::string OutcomeLine(const lookup::DiscAnswer& answer) {
   return "";
 }
 
+// The watches alive, in the order they were made.
+std::vector<TitlesWatch*> watches;
+
 // Everything known of the disc that is current, kept until another disc is.
 struct DiscRecord {
   std::string key;  // the slot and the disc key
@@ -130,6 +133,7 @@ std::optional<lookup::DiscIdentity> IdentityOf(const platform::mci::DiscToc& toc
 void Compose() {
   CurrentDiscTitles& shown = current.shown;
   current.sources.lookup = current.chosen ? current.chosen->titles : DiscTitleText{};
+  shown.sources = current.sources;
   shown.titles = MergeTitles(current.sources);
   shown.coverUrl = FileUrl(current.imageCover);
   if (shown.coverUrl.empty() && current.chosen && current.chosen->hasCover && Service()) {
@@ -148,19 +152,25 @@ void Take(const lookup::Release& release) {
   StoreAnswer(current.discKey, *current.chosen);
 }
 
-void ReadDisc(const Changer& changer, const std::string& discKey) {
-  const int slot = changer.CurrentDisc();
-  current = DiscRecord{};
-  current.discKey = discKey;
-  const char letter = device::DriveLetterOfSlot(slot);
-  current.sources.medium = MediumTitles(platform::mci::ReadMediumTexts(letter));
+// What the user stored for the disc: its title ("no title" is none) and its track titles.
+void ReadTypedTitles(const Changer& changer) {
   TitleRecord record;
   record.trackCount = static_cast<uint8_t>(changer.TrackCount());
   record.minutes = static_cast<uint8_t>(changer.DiscLength().minutes);
   record.seconds = static_cast<uint8_t>(changer.DiscLength().seconds);
   ReadDiscTitle(record);
   // A title typed into the profile by hand may be in the Windows code page, as sheets are.
-  if (record.title != kNoTitle) current.sources.typedTitle = platform::mci::AsUtf8(record.title);
+  current.sources.typedTitle = record.title != kNoTitle ? platform::mci::AsUtf8(record.title) : "";
+  current.sources.typedTracks = ReadTrackTitles(current.discKey);
+}
+
+void ReadDisc(const Changer& changer, const std::string& discKey) {
+  const int slot = changer.CurrentDisc();
+  current = DiscRecord{};
+  current.discKey = discKey;
+  const char letter = device::DriveLetterOfSlot(slot);
+  current.sources.medium = MediumTitles(platform::mci::ReadMediumTexts(letter));
+  ReadTypedTitles(changer);
 
   std::optional<platform::mci::MediumFacts> facts = platform::mci::ReadMediumFacts(letter);
   if (facts) {
@@ -200,6 +210,8 @@ bool DiscReady(const Changer& changer) {
 
 }  // namespace
 
+void TellTitlesWatches();
+
 const CurrentDiscTitles& TitlesOfCurrentDisc(const Changer& changer) {
   static const CurrentDiscTitles kNone;
   if (!DiscReady(changer)) {
@@ -215,13 +227,15 @@ const CurrentDiscTitles& TitlesOfCurrentDisc(const Changer& changer) {
     ReadDisc(changer, discKey);
     current.key = key;
   }
+  bool answered = false;
   if (current.waiting && Service()) {
     TakeAnswer();
-    changed |= !current.waiting;
+    answered = !current.waiting;
   }
   // A cover on its way shows once it is in the cache.
   bool coverDue = current.shown.coverUrl.empty() && current.chosen && current.chosen->hasCover && Service();
-  if (changed || coverDue) Compose();
+  if (changed || answered || coverDue) Compose();
+  if (answered && !changed) TellTitlesWatches();
   return current.shown;
 }
 
@@ -233,9 +247,30 @@ void ChooseRelease(const Changer& changer, size_t index) {
   std::rotate(current.answer->releases.begin(), current.answer->releases.begin() + static_cast<long>(index),
               current.answer->releases.begin() + static_cast<long>(index) + 1);
   Compose();
+  TellTitlesWatches();
 }
 
-void ForgetDiscTitles() { current.key.clear(); }
+void ReadTypedTitlesAgain(const Changer& changer) {
+  const std::string before = current.key;
+  TitlesOfCurrentDisc(changer);  // a disc that became current meanwhile is read whole, typed titles too
+  if (current.key.empty() || current.key != before) return;
+  ReadTypedTitles(changer);
+  Compose();
+  TellTitlesWatches();
+}
+
+TitlesWatch::TitlesWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+  watches.push_back(this);
+}
+
+TitlesWatch::~TitlesWatch() { std::erase(watches, this); }
+
+void TellTitlesWatches() {
+  // A watch may end while another is told (a dialog that closes): only live ones are told.
+  const std::vector<TitlesWatch*> told = watches;
+  for (TitlesWatch* watch : told)
+    if (std::find(watches.begin(), watches.end(), watch) != watches.end()) watch->changed_();
+}
 
 void StopLookups() {
   service.reset();

@@ -21,10 +21,22 @@ DiscTitleText MergeTitles(const TitleSources& sources) {
     track.title = FirstKnown(own.title, track.title);
     track.artist = FirstKnown(own.artist, track.artist);
   }
+  for (const auto& [number, title] : sources.typedTracks)
+    if (!title.empty()) merged.tracks[number].title = title;
   // A track artist equal to the disc's says nothing more.
   for (auto& [number, track] : merged.tracks)
     if (track.artist == merged.artist) track.artist.clear();
   return merged;
+}
+
+TitleSources WithTypedTracks(TitleSources sources, const std::map<int, std::string>& typed) {
+  for (const auto& [number, title] : typed) {
+    if (title.empty())
+      sources.typedTracks.erase(number);
+    else
+      sources.typedTracks[number] = title;
+  }
+  return sources;
 }
 
 std::string TitleFieldText(const DiscTitleText& titles) {

@@ -16,8 +16,10 @@ PROGRAM_DIALOG = {"caption": "Program ", "size": (340, 164), "disc 1": (108, 144
                   "disc 2": (128, 144, 18, 10), "add all": (100, 86, 40, 14), "name": (246, 28, 70, 12),
                   "load": (246, 46, 84, 14), "save": (246, 64, 84, 14), "OK": (246, 140, 40, 18),
                   "first track": (8, 37, 68, 6), "first program row": (152, 37, 68, 6)}
-DISC_INFO_DIALOG = {"caption": "Disc Info & Title", "size": (232, 212), "title": (12, 162, 88, 12),
-                    "save": (52, 182, 48, 18)}
+DISC_INFO_DIALOG = {"caption": "Disc Info & Title", "size": (232, 228), "title": (12, 178, 88, 12),
+                    "save": (52, 198, 48, 18), "tracks": (6, 32, 220, 80), "first track": (8, 33, 100, 6),
+                    "track title": (62, 114, 164, 12),
+                    "lookup": (116, 142, 104, 20)}
 
 
 class Dialog:

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Discs looked up on a web service of MusicBrainz's shape that runs on 127.0.0.1 (never the
 internet): the titles and the cover in the media controls (a private session bus, playerctl)
-and in the disc information dialog, what the player asked and how often, and the answer kept
-for a restart with the server gone. lookup/SOURCES.md names where the answer comes from."""
+and in the disc information dialog, what the player asked and how often, the answer kept for a
+restart with the server gone, and a track title typed over the answer's while it comes.
+lookup/SOURCES.md names where the answer comes from."""
 
 import http.server
 import os
@@ -30,7 +31,6 @@ DISC_PATH = f"/ws/2/discid/{DISC_ID}?inc=artist-credits+recordings&fmt=json"
 COVER_PATH = f"/release/{RELEASE}/front-250"
 USER_AGENT = re.compile(r"tarvik/\d+\.\d+\.\d+ \( developers@tarvik\.org \)")
 SECTOR_BYTES = 2352
-DISC_INFO = dict(DISC_INFO_DIALOG, tracks=(6, 32, 220, 80))
 
 
 def msf(frames):
@@ -63,11 +63,14 @@ def small_jpeg(path):
 
 class LookupServer:
     """The web service and the cover archive in one, on a free port of 127.0.0.1. hang: it
-    takes each request and never answers."""
+    takes each request and never answers. hold: it answers once answer_now is set."""
 
-    def __init__(self, cover, hang=False):
+    def __init__(self, cover, hang=False, hold=False):
         self.requests = []
         self.released = threading.Event()
+        self.answer_now = threading.Event()
+        if not hold:
+            self.answer_now.set()
         server = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -76,6 +79,7 @@ class LookupServer:
                 if hang:
                     server.released.wait()
                     return
+                server.answer_now.wait()
                 path = urllib.parse.urlsplit(self.path).path
                 if path == f"/ws/2/discid/{DISC_ID}":
                     with open(os.path.join(FIXTURES, f"discid-{DISC_ID}.json"), "rb") as f:
@@ -103,6 +107,7 @@ class LookupServer:
 
     def close(self):
         self.released.set()
+        self.answer_now.set()
         self.httpd.shutdown()
         self.httpd.server_close()
 
@@ -131,8 +136,10 @@ class DiscLookupTest(PanelTest):
         wait_until(lambda: self.metadata(key) == value, f"{key} to read {value!r} (it reads {self.metadata(key)!r})")
 
     def track_list(self):
+        """The track list as the disc information dialog shows it, its first row chosen."""
         self.click("LCD", clicks=2)
-        dialog = Dialog(self, DISC_INFO)
+        dialog = Dialog(self, DISC_INFO_DIALOG)
+        dialog.click("first track")
         shown = dialog.region("tracks")
         self.session.key("Escape")
         dialog.wait_closed()
@@ -201,6 +208,39 @@ class DiscLookupTest(PanelTest):
         self.home.write("TARVIK.INI", "[Lookup]\nServer=\n")  # an empty value turns lookups off
         self.start_player()
         self.assertEqual(self.track_list(), untitled)
+        self.assertEqual(len(server.requests), 1)
+        self.close_player()
+
+
+    def test_a_track_title_typed_while_the_answer_comes_wins_over_it_and_reaches_the_media_controls(self):
+        server = self.serve(hold=True)
+        self.start_player()
+        self.bus.wait_for_player()
+        wait_until(lambda: server.requests, "the player to ask the server")
+        self.click("LCD", clicks=2)
+        dialog = Dialog(self, DISC_INFO_DIALOG)
+        untitled, asking = dialog.region("tracks"), dialog.region("lookup")
+        dialog.type_into("track title", "Stay the Night (my mix)")  # the first track is chosen
+        server.answer_now.set()
+        # The open dialog shows the answer's titles and its line, and keeps what was typed.
+        wait_until(lambda: dialog.region("lookup") != asking, "the dialog to show the lookup's answer")
+        wait_until(lambda: dialog.region("tracks") != untitled, "the track list to show the answer's titles")
+        self.session.xdotool("type", "--delay", "20", "!")
+        dialog.click("save")
+        dialog.wait_closed()
+        ini = self.home.read("TARVIK.INI")
+        self.assertRegex(ini, r"(?m)^trackTitle1=Stay the Night \(my mix\)!$")
+        self.assertRegex(ini, r"(?m)^lookupTrack1=Stay the Night$")  # the answer is kept beside it
+        self.wait_metadata("xesam:title", "Stay the Night (my mix)!")
+        self.assertEqual(self.metadata("xesam:album"), ALBUM)
+
+        server.close()
+        self.restart_player()
+        self.bus.wait_for_player()
+        self.wait_metadata("xesam:title", "Stay the Night (my mix)!")
+        self.assertEqual(self.metadata("xesam:artist"), "Benjamin Orr")  # the track's credit stays
+        self.bus.playerctl("next")
+        self.wait_metadata("xesam:title", "In Circles")
         self.assertEqual(len(server.requests), 1)
         self.close_player()
 

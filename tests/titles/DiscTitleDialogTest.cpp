@@ -183,6 +183,91 @@ TEST_F(DiscTitleDialogTest, TitlesThatCannotBeStoredAsTheyStandAreRefusedAndTheD
   EXPECT_EQ(ReadFile(Home() / "TARVIK.INI"), before);
 }
 
+TEST_F(DiscTitleDialogTest, TrackTitlesAreTypedOverEachChosenRowAndStoredWithSaveAndQuit) {
+  State().currentTrack = 2;
+  Run([](HeadlessDialog& d) {
+    // The track that plays is chosen as the dialog opens.
+    EXPECT_EQ(d.CurrentSelection(ids::kTrackList), 1);
+    EXPECT_EQ(d.Text(ids::kTrackTitleLabel), "Track 2 title");
+    EXPECT_EQ(d.Text(ids::kTrackTitle), "");
+    EXPECT_EQ(d.EntryLimit(ids::kTrackTitle), 127);
+    d.ClickRow(ids::kTrackList, 2);
+    EXPECT_EQ(d.Text(ids::kTrackTitleLabel), "Track 3 title");
+    d.Type(ids::kTrackTitle, "So What");
+    d.ClickRow(ids::kTrackList, 0);  // the list shows what was typed as soon as another row is chosen
+    EXPECT_EQ(d.Rows(ids::kTrackList)[2], " 1 03  03:45 So What");
+    d.Type(ids::kTrackTitle, "Freddie Freeloader");
+    d.ClickRow(ids::kTrackList, 2);
+    EXPECT_EQ(d.Text(ids::kTrackTitle), "So What");
+    d.PressEnter();  // Enter in the field is Save && Quit
+    EXPECT_TRUE(d.Ended());
+  });
+  const std::string ini = ReadFile(Home() / "TARVIK.INI");
+  EXPECT_NE(ini.find("trackTitle1=Freddie Freeloader\n"), std::string::npos);
+  EXPECT_NE(ini.find("trackTitle3=So What\n"), std::string::npos);
+  // The disc's title was not touched: it is not stored for the user, and nothing is asked.
+  EXPECT_EQ(StoredTitle("12:45:03"), "");
+  EXPECT_TRUE(host.Messages().empty());
+
+  Run([](HeadlessDialog& d) {
+    EXPECT_EQ(d.Rows(ids::kTrackList)[0], " 1 01  03:45 Freddie Freeloader");
+    d.ClickRow(ids::kTrackList, 2);
+    EXPECT_EQ(d.Text(ids::kTrackTitle), "So What");
+    d.Type(ids::kTrackTitle, "");  // an emptied field takes the typed title back
+    d.Type(ids::kTitle, "Kind of Blue");
+    d.PressEnter();
+  });
+  EXPECT_EQ(ReadFile(Home() / "TARVIK.INI").find("trackTitle3"), std::string::npos);
+  EXPECT_EQ(StoredTitle("12:45:03"), "Kind of Blue");
+}
+
+TEST_F(DiscTitleDialogTest, DecliningToReplaceTheDiscsTitleKeepsTheTrackTitlesTyped) {
+  Store("12:45:03", "Kind of Blue");
+  host.AnswerNextMessageBox(IDCANCEL);
+  EXPECT_EQ(Run([](HeadlessDialog& d) {
+              d.Type(ids::kTrackTitle, "So What");
+              d.Type(ids::kTitle, "Blue Train");
+              d.PressEnter();
+            }),
+            IDOK);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "Found a same time. Over write ? ");
+  EXPECT_EQ(StoredTitle("12:45:03"), "Kind of Blue");
+  EXPECT_EQ(platform::profile::GetPrivateProfileString("12:45:03", "trackTitle1", "", "TARVIK.INI"),
+            "So What");
+}
+
+TEST_F(DiscTitleDialogTest, ATrackTitleThatCannotBeStoredKeepsTheDialogOpenOnItsTrack) {
+  const std::string before = ReadFile(Home() / "TARVIK.INI");
+  Run([&](HeadlessDialog& d) {
+    d.ClickRow(ids::kTrackList, 4);
+    d.Type(ids::kTrackTitle, "two\nlines");
+    d.ClickRow(ids::kTrackList, 0);
+    d.Type(ids::kTrackTitle, "Fine");
+    d.PressEnter();
+    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(d.CurrentSelection(ids::kTrackList), 4);
+    EXPECT_EQ(d.Text(ids::kTrackTitle), "two\nlines");
+    // A write that fails keeps the dialog open with all that was typed.
+    d.Type(ids::kTrackTitle, "Mended");
+    platform::profile::testing::SetWriteFault([](platform::profile::testing::WriteStep step) {
+      return step == platform::profile::testing::WriteStep::WriteData;
+    });
+    d.PressEnter();
+    EXPECT_FALSE(d.Ended());
+    platform::profile::testing::SetWriteFault(nullptr);
+    d.PressEnter();
+    EXPECT_TRUE(d.Ended());
+  });
+  ASSERT_EQ(host.Messages().size(), 2u);
+  EXPECT_EQ(host.Messages()[0].text.rfind("The title of track 5 may not hold a line break", 0), 0u);
+  EXPECT_EQ(host.Messages()[1].text.rfind("The track titles were not saved.", 0), 0u);
+  EXPECT_NE(before, ReadFile(Home() / "TARVIK.INI"));
+  EXPECT_EQ(platform::profile::GetPrivateProfileString("12:45:03", "trackTitle5", "", "TARVIK.INI"),
+            "Mended");
+  EXPECT_EQ(platform::profile::GetPrivateProfileString("12:45:03", "trackTitle1", "", "TARVIK.INI"), "Fine");
+}
+
 TEST_F(DiscTitleDialogTest, ARightClickShowsThePlayListAndASaveStillUsesTheDiscKey) {
   for (int i = 0; i < 12; ++i) {
     State().playList[i].disc = 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A disc image in drive D looked up on a server on 127.0.0.1, on the headless player: the
-// merged titles in the disc information dialog and the program editor, the choice of another
-// release, and the order of typed, sheet and looked-up titles.
+// merged titles in the disc information dialog and the program editor, also when the answer
+// comes while they are open, the choice of another release, and the order of typed, sheet and
+// looked-up titles.
 
 #include <gtest/gtest.h>
 
@@ -57,13 +58,18 @@ std::string IdOf(const Request& request) {
 
 class LookedUpTitlesTest : public ::testing::Test {
  protected:
-  LookedUpTitlesTest() : server([](const Request& r) { return Reply{200, AnswerFor(IdOf(r)), "", false}; }) {
+  LookedUpTitlesTest()
+      : server([this](const Request& r) {
+          while (!answerNow) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          return Reply{200, AnswerFor(IdOf(r)), "", false};
+        }) {
     platform::sys::testing::OverrideMachineCdDevices(std::vector<std::string>{});
     WritePrivateProfileString("Audio", "Output", "null", "system.ini");
     WritePrivateProfileString("Lookup", "Server", server.Url(), "TARVIK.INI");
     WritePrivateProfileString("Lookup", "CoverArt", "", "TARVIK.INI");
   }
   ~LookedUpTitlesTest() override {
+    answerNow = true;
     host.Destroy();
     platform::mci::testing::Reset();
     platform::sys::testing::OverrideMachineCdDevices(std::nullopt);
@@ -89,11 +95,20 @@ class LookedUpTitlesTest : public ::testing::Test {
     }
     return false;
   }
+  // The question is on its way (and held, while answerNow is false).
+  bool TickUntilAsked() {
+    for (int i = 0; i < 500 && server.Requests().empty(); ++i) {
+      host.Tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !server.Requests().empty();
+  }
   void InDiscInfo(platform::ui::DialogScript script) {
     host.QueueDialogScript(std::move(script));
     RunDiscTitleDialog(changer);
   }
 
+  std::atomic<bool> answerNow{true};  // the server answers; false holds its answer back
   LocalHttpServer server;
   platform::ui::HeadlessHost host;
   tarvik::Changer changer;
@@ -143,6 +158,103 @@ TEST_F(LookedUpTitlesTest, TheTypedTitleAndTheSheetsTitlesComeBeforeTheLookups) 
     EXPECT_EQ(d.Text(ids::kTitle), "My copy");
     EXPECT_EQ(d.Rows(ids::kTrackList).front(), " 1 01  00:04 From the sheet");
   });
+}
+
+TEST_F(LookedUpTitlesTest, AnAnswerThatComesWhileTheDialogIsOpenShowsThereAndWhatWasTypedStays) {
+  answerNow = false;
+  StartWithImage();
+  ASSERT_TRUE(TickUntilAsked());
+  InDiscInfo([&](HeadlessDialog& d) {
+    EXPECT_EQ(d.Text(ids::kLookup), "Looking up...");
+    EXPECT_EQ(d.Rows(ids::kTrackList),
+              (std::vector<std::string>{" 1 01  00:04 ", " 1 02  00:04 ", " 1 03  00:04 "}));
+    d.ClickRow(ids::kTrackList, 2);
+    d.Type(ids::kTrackTitle, "Overs, my take");  // typing, when the answer comes
+    answerNow = true;
+    ASSERT_TRUE(TickUntilLookedUp());
+    EXPECT_EQ(d.Text(ids::kLookup), "Looked up: 2 releases");
+    EXPECT_EQ(d.Rows(ids::kTrackList),
+              (std::vector<std::string>{" 1 01  00:04 Save the Life of My Child", " 1 02  00:04 ",
+                                        " 1 03  00:04 Overs, my take"}));
+    EXPECT_EQ(d.CurrentSelection(ids::kTrackList), 2);
+    EXPECT_EQ(d.Text(ids::kTrackTitle), "Overs, my take");
+    EXPECT_EQ(d.Rows(ids::kReleaseList).size(), 2u);
+    EXPECT_EQ(d.CurrentSelection(ids::kReleaseList), 0);
+    // The title field, untouched, offers the answer's album; another track shows its title.
+    EXPECT_EQ(d.Text(ids::kTitle), "Simon & Garfunkel - Bookends");
+    d.ClickRow(ids::kTrackList, 0);
+    EXPECT_EQ(d.Text(ids::kTrackTitle), "Save the Life of My Child");
+    d.Type(ids::kTrackTitle, "Save the Life");
+    // Another release: its titles show; what was typed stays over them.
+    d.ClickRow(ids::kReleaseList, 1);
+    d.Click(ids::kUseRelease);
+    EXPECT_EQ(d.Text(ids::kTitle), "Simon & Garfunkel - Bookends (Remaster)");
+    EXPECT_EQ(d.Rows(ids::kTrackList)[0], " 1 01  00:04 Save the Life");
+    EXPECT_EQ(d.CurrentSelection(ids::kReleaseList), 0);  // the one in use, first
+    d.PressEnter();
+  });
+  // Only the tracks were typed: the disc keeps the title the answer gives it.
+  const DiscTitleText& titles = TitlesOfCurrentDisc(changer).titles;
+  EXPECT_EQ(titles.album, "Bookends (Remaster)");
+  EXPECT_EQ(titles.tracks.at(1).title, "Save the Life");
+  EXPECT_EQ(titles.tracks.at(3).title, "Overs, my take");
+  EXPECT_EQ(titles.tracks.at(3).artist, "Paul Simon");  // the answer's credit stays
+  const std::string ini = ReadFile(Home() / "TARVIK.INI");
+  EXPECT_NE(ini.find("trackTitle3=Overs, my take\n"), std::string::npos);
+  EXPECT_NE(ini.find("lookupTrack3=Overs\n"), std::string::npos);
+  EXPECT_EQ(ini.find("\ntitle="), std::string::npos);
+
+  host.QueueDialogScript([](HeadlessDialog& d) {
+    EXPECT_EQ(d.Rows(resources::program::kTrackList).back(), " 1 03  00:04 Overs, my take");
+    d.PressEscape();
+  });
+  RunProgramDialog(changer);
+}
+
+TEST_F(LookedUpTitlesTest, TheProgramEditorShowsTitlesThatComeWhileItIsOpenAndThoseOfALoadedProgram) {
+  namespace program = resources::program;
+  WritePrivateProfileString("ProgramTrack", "pTitle0", "Party", "TARVIK.INI");
+  WritePrivateProfileString("Party", "discNo", "1 1 1 2 ", "TARVIK.INI");
+  WritePrivateProfileString("Party", "trackNo", "3 2 1 1 ", "TARVIK.INI");
+  answerNow = false;
+  StartWithImage();
+  ASSERT_TRUE(TickUntilAsked());
+  const std::vector<std::string> loaded = {"01 03 Unknown ", "01 02 Unknown ", "01 01 Unknown ",
+                                           "02 01 Unknown "};
+  host.QueueDialogScript([&](HeadlessDialog& d) {
+    d.Type(program::kProgramName, "Party");
+    d.Click(program::kLoad);
+    EXPECT_EQ(d.Rows(program::kProgramList), loaded);
+    d.Click(program::kAddAll);
+    d.ClickRow(program::kTrackList, 1);
+    d.ClickRow(program::kProgramList, 5);
+    answerNow = true;
+    ASSERT_TRUE(TickUntilLookedUp());
+    EXPECT_EQ(d.Rows(program::kTrackList), (std::vector<std::string>{" 1 01  00:04 Save the Life of My Child",
+                                                                     " 1 02  00:04 ", " 1 03  00:04 Overs"}));
+    // Rows copied from the track list and loaded ones of this disc take the titles; another
+    // disc's entry and an untitled track stay as loaded.
+    EXPECT_EQ(d.Rows(program::kProgramList),
+              (std::vector<std::string>{" 1 03  00:04 Overs", "01 02 Unknown ",
+                                        " 1 01  00:04 Save the Life of My Child", "02 01 Unknown ",
+                                        " 1 01  00:04 Save the Life of My Child", " 1 02  00:04 ",
+                                        " 1 03  00:04 Overs"}));
+    EXPECT_EQ(d.SelectedRows(program::kTrackList), (std::vector<int>{1}));
+    EXPECT_EQ(d.SelectedRows(program::kProgramList), (std::vector<int>{5}));
+    d.PressEscape();
+  });
+  RunProgramDialog(changer);
+
+  // Loaded once the titles are known.
+  host.QueueDialogScript([&](HeadlessDialog& d) {
+    d.Type(program::kProgramName, "Party");
+    d.Click(program::kLoad);
+    EXPECT_EQ(d.Rows(program::kProgramList),
+              (std::vector<std::string>{" 1 03  00:04 Overs", "01 02 Unknown ",
+                                        " 1 01  00:04 Save the Life of My Child", "02 01 Unknown "}));
+    d.PressEscape();
+  });
+  RunProgramDialog(changer);
 }
 
 }  // namespace

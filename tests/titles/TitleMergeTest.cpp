@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one order of the disc's titles: typed, then the medium's, then the lookup's.
+// The one order of the disc's titles: typed, then the medium's, then the lookup's, for the
+// disc's title and each track's.
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,28 @@ TEST(TitleMergeTest, EachFieldComesFromTheFirstPlaceThatKnowsIt) {
                                                     {4, {"", "Art"}}};
   const Case cases[] = {
       {"nothing known", {}, {}},
-      {"the lookup alone", {"", {}, lookup}, lookup},
+      {"the lookup alone", {"", {}, lookup, {}}, lookup},
       {"the sheet over the lookup, field by field",
-       {"", sheet, lookup},
+       {"", sheet, lookup, {}},
        {"BOOKENDS (sheet)", "S&G", 1968, bothTracks}},
       {"the typed title over both, for the album only",
-       {"My copy", sheet, lookup},
+       {"My copy", sheet, lookup, {}},
        {"My copy", "S&G", 1968, bothTracks}},
+      {"a typed track title over the sheet's and the lookup's, the artist kept",
+       {"", sheet, lookup, {{2, "Mine"}, {3, "Overs, live"}}},
+       {"BOOKENDS (sheet)",
+        "S&G",
+        1968,
+        {{1, {"Save the Life of My Child", ""}},
+         {2, {"Mine", ""}},
+         {3, {"Overs, live", "Paul Simon"}},
+         {4, {"", "Art"}}}}},
+      {"a typed title for a track no other place knows",
+       {"", {}, {}, {{5, "Hidden track"}}},
+       {"", "", 0, {{5, {"Hidden track", ""}}}}},
+      {"an empty typed track title says nothing", {"", {}, lookup, {{1, ""}}}, lookup},
       {"a track artist that is the disc's says nothing more",
-       {"", {}, {"Album", "Paul Simon", 0, {{3, {"Overs", "Paul Simon"}}}}},
+       {"", {}, {"Album", "Paul Simon", 0, {{3, {"Overs", "Paul Simon"}}}}, {}},
        {"Album", "Paul Simon", 0, {{3, {"Overs", ""}}}}},
   };
   for (const Case& c : cases) {
@@ -46,6 +60,29 @@ TEST(TitleMergeTest, EachFieldComesFromTheFirstPlaceThatKnowsIt) {
     EXPECT_EQ(merged.artist, c.merged.artist);
     EXPECT_EQ(merged.year, c.merged.year);
     EXPECT_EQ(merged.tracks, c.merged.tracks);
+  }
+}
+
+TEST(TitleMergeTest, TitlesTypedInTheDialogReplaceOrTakeBackTheStoredOnes) {
+  const TitleSources stored{
+      "", {}, {"Bookends", "", 0, {{1, {"Save the Life", ""}}}}, {{1, "Mine"}, {2, "Two"}}};
+  struct Typed {
+    const char* name;
+    std::map<int, std::string> typed;
+    std::map<int, std::string> typedTracks;  // what the sources then hold
+    std::string firstTrack;                  // and what track 1 is called
+  };
+  const Typed cases[] = {
+      {"nothing typed", {}, {{1, "Mine"}, {2, "Two"}}, "Mine"},
+      {"a new title over a stored one", {{1, "Ours"}}, {{1, "Ours"}, {2, "Two"}}, "Ours"},
+      {"an empty title takes the stored one back", {{1, ""}}, {{2, "Two"}}, "Save the Life"},
+      {"a title for a track without one", {{3, "Three"}}, {{1, "Mine"}, {2, "Two"}, {3, "Three"}}, "Mine"},
+  };
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitleSources sources = WithTypedTracks(stored, c.typed);
+    EXPECT_EQ(sources.typedTracks, c.typedTracks);
+    EXPECT_EQ(MergeTitles(sources).tracks.at(1).title, c.firstTrack);
   }
 }
 

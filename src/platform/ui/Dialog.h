@@ -98,6 +98,8 @@ class Dialog {
   virtual void ResetRows(int id) = 0;
   virtual int RowCount(int id) const = 0;
   virtual std::string RowText(int id, int row) const = 0;
+  // Replaces the text of a row in place: its selection, and where the list is scrolled, stay.
+  virtual void SetRowText(int id, int row, std::string_view text) = 0;
   // Multiple-selection list boxes: whether a row is selected; row -1 stands for every row.
   virtual bool IsRowSelected(int id, int row) const = 0;
   virtual void SetRowSelected(int id, int row, bool selected) = 0;
@@ -129,6 +131,9 @@ class DialogEvents {
   // The right button was released over the dialog's own surface (a frame or label counts as
   // surface; buttons, lists and text fields keep their clicks). p in dialog units.
   virtual void OnRightButtonUp(Dialog& dialog, Point p) {}
+  // The user made another row current in a single-selection list box (a click, an arrow key);
+  // rows made current by the logic itself are not told.
+  virtual void OnRowChosen(Dialog& dialog, int listId) {}
 };
 
 }  // namespace platform::ui

@@ -16,6 +16,7 @@ constexpr int kOtherGroupRadio = 20;
 constexpr int kList = 30;
 constexpr int kCombo = 31;
 constexpr int kEdit = 32;
+constexpr int kChoice = 33;
 constexpr int kApply = 40;
 
 DialogTemplate SmallTemplate() {
@@ -35,6 +36,7 @@ DialogTemplate SmallTemplate() {
       {kList, ControlKind::ListBox, "", 5, 5, 60, 60, StyleMultipleSelection, 0},
       {kCombo, ControlKind::DropDownCombo, "", 70, 5, 60, 50, StyleAutoHScroll, 0},
       {kEdit, ControlKind::Edit, "", 70, 60, 60, 12, StyleAutoHScroll, 0},
+      {kChoice, ControlKind::ListBox, "", 150, 65, 40, 30, StyleNone, 0},
       {kStaticControlId, ControlKind::GroupBox, "Frame", 0, 0, 140, 75, StyleNone, 0},
   };
   return t;
@@ -44,11 +46,15 @@ DialogTemplate SmallTemplate() {
 struct Recorder : DialogEvents {
   std::vector<int> commands;
   std::vector<Point> rightClicks;
+  std::vector<int> chosenRows;  // the current row of kChoice as each choice was told
   void OnCommand(Dialog& dialog, int id) override {
     commands.push_back(id);
     DialogEvents::OnCommand(dialog, id);
   }
   void OnRightButtonUp(Dialog&, Point p) override { rightClicks.push_back(p); }
+  void OnRowChosen(Dialog& dialog, int id) override {
+    if (id == kChoice) chosenRows.push_back(dialog.CurrentSelection(id));
+  }
 };
 
 class HeadlessDialogTest : public ::testing::Test {
@@ -131,6 +137,21 @@ TEST_F(HeadlessDialogTest, AClickTogglesOneRowOfAMultipleSelectionList) {
     d.SetRowSelected(kList, -1, false);
     EXPECT_TRUE(d.SelectedRows(kList).empty());
   });
+}
+
+TEST_F(HeadlessDialogTest, ChoosingAnotherRowIsToldAndARowsTextChangesInPlace) {
+  Run([](HeadlessDialog& d) {
+    for (const char* row : {"r0", "r1", "r2"}) d.AddRow(kChoice, row);
+    d.ClickRow(kChoice, 1);
+    d.ClickRow(kChoice, 1);             // the row that is current already: nothing to tell
+    d.SetCurrentSelection(kChoice, 2);  // the logic's own choice is not told back
+    d.ClickRow(kChoice, 0);
+    d.SetRowText(kChoice, 0, "r0 retitled");
+    d.SetRowText(kChoice, 3, "past the end");
+    EXPECT_EQ(d.Rows(kChoice), (std::vector<std::string>{"r0 retitled", "r1", "r2"}));
+    EXPECT_EQ(d.CurrentSelection(kChoice), 0);
+  });
+  EXPECT_EQ(events.chosenRows, (std::vector<int>{1, 0}));
 }
 
 TEST_F(HeadlessDialogTest, PickingAComboRowShowsItAndTypingLeavesNoRowCurrent) {

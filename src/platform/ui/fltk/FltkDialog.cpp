@@ -80,6 +80,7 @@ class FltkDialog final : public Dialog {
   void ResetRows(int id) override;
   int RowCount(int id) const override;
   std::string RowText(int id, int row) const override;
+  void SetRowText(int id, int row, std::string_view text) override;
   bool IsRowSelected(int id, int row) const override;
   void SetRowSelected(int id, int row, bool selected) override;
   int CurrentSelection(int id) const override;
@@ -91,6 +92,7 @@ class FltkDialog final : public Dialog {
 
   void Command(int id);
   void Clicked(Control& control);
+  void RowChosen(Control& list);
   // The right button over the dialog's own surface; false when a control keeps the click.
   bool RightButtonUp(int x, int y);
 
@@ -128,6 +130,11 @@ int DialogWindow::handle(int event) {
 void OnWidget(Fl_Widget*, void* data) {
   auto* control = static_cast<Control*>(data);
   control->dialog->Clicked(*control);
+}
+
+void OnRowChosen(Fl_Widget*, void* data) {
+  auto* control = static_cast<Control*>(data);
+  control->dialog->RowChosen(*control);
 }
 
 void OnWindow(Fl_Widget*, void* data) {
@@ -217,9 +224,14 @@ Fl_Widget* FltkDialog::MakeWidget(Control& control) {
     case ControlKind::DefaultPushButton: widget = new fltk::DefaultButton(x, y, w, h, font_.zoom); break;
     case ControlKind::AutoRadioButton: widget = new Fl_Round_Button(x, y, w, h); break;
     case ControlKind::ListBox: {
-      Fl_Browser* list = (s.style & StyleMultipleSelection)
-                             ? static_cast<Fl_Browser*>(new fltk::ToggleBrowser(x, y, w, h))
-                             : new Fl_Hold_Browser(x, y, w, h);
+      Fl_Browser* list = nullptr;
+      if (s.style & StyleMultipleSelection) {
+        list = new fltk::ToggleBrowser(x, y, w, h);
+      } else {
+        list = new Fl_Hold_Browser(x, y, w, h);
+        list->when(FL_WHEN_CHANGED);  // told as the current row moves, by the mouse or the keys
+        list->callback(OnRowChosen, &control);
+      }
       list->format_char(0);  // rows are shown as they stand
       list->textfont(font_.face);
       list->textsize(font_.size);
@@ -329,6 +341,7 @@ void FltkDialog::SetText(int id, std::string_view text) {
   if (Fl_Input* input = TextField(id)) {
     input->value(copy.c_str());
     input->position(0);  // a text longer than the field shows its start, not its end
+    input->redraw();     // whole, as after typing: the old text's descenders reach below the line
   } else {
     c->widget->copy_label(copy.c_str());
     if (c->spec->kind == ControlKind::StaticText) FitOneLine(*c);
@@ -420,6 +433,13 @@ std::string FltkDialog::RowText(int id, int row) const {
   return c && row >= 0 && row < static_cast<int>(c->rows.size()) ? c->rows[static_cast<size_t>(row)] : "";
 }
 
+void FltkDialog::SetRowText(int id, int row, std::string_view text) {
+  Fl_Browser* list = Browser(id);
+  if (!list || row < 0 || row >= list->size()) return;
+  std::string copy(text);
+  list->text(row + 1, copy.c_str());
+}
+
 bool FltkDialog::IsRowSelected(int id, int row) const {
   Fl_Browser* list = Browser(id);
   return list && row >= 0 && row < list->size() && list->selected(row + 1);
@@ -484,6 +504,12 @@ void FltkDialog::Clicked(Control& control) {
       static_cast<Fl_Button*>(controls_[member]->widget)->value(member == control.index ? 1 : 0);
   }
   Command(control.spec->id);
+}
+
+void FltkDialog::RowChosen(Control& list) {
+  if (ended_) return;
+  events_.OnRowChosen(*this, list.spec->id);
+  if (ended_) window_->hide();
 }
 
 bool FltkDialog::RightButtonUp(int x, int y) {

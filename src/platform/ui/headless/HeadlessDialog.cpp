@@ -81,6 +81,11 @@ std::string HeadlessDialog::RowText(int id, int row) const {
   return c->rows[static_cast<size_t>(row)].text;
 }
 
+void HeadlessDialog::SetRowText(int id, int row, std::string_view text) {
+  Control* c = Find(id);
+  if (c && row >= 0 && row < static_cast<int>(c->rows.size())) c->rows[static_cast<size_t>(row)].text = text;
+}
+
 bool HeadlessDialog::IsRowSelected(int id, int row) const {
   const Control* c = Find(id);
   if (!c || row < 0 || row >= static_cast<int>(c->rows.size())) return false;
@@ -161,7 +166,9 @@ bool HeadlessDialog::ClickRow(int id, int row) {
     Row& r = c->rows[static_cast<size_t>(row)];
     r.selected = !r.selected;
   } else {
+    const bool moved = c->current != row;
     SetCurrentSelection(id, row);
+    if (moved && c->spec->kind == ControlKind::ListBox) events_.OnRowChosen(*this, id);
   }
   return true;
 }

@@ -30,6 +30,7 @@ class HeadlessDialog final : public Dialog {
   void ResetRows(int id) override;
   int RowCount(int id) const override;
   std::string RowText(int id, int row) const override;
+  void SetRowText(int id, int row, std::string_view text) override;
   bool IsRowSelected(int id, int row) const override;
   void SetRowSelected(int id, int row, bool selected) override;
   int CurrentSelection(int id) const override;
@@ -46,7 +47,7 @@ class HeadlessDialog final : public Dialog {
   // as the entry limit lets it in; false when there is no such field.
   bool Type(int id, std::string_view text);
   // A click on a row: toggles it in a multiple-selection list, makes it current otherwise (a
-  // combo's text then shows the row).
+  // combo's text then shows the row; a list box tells the logic).
   bool ClickRow(int id, int row);
   void PressEnter();  // the default button
   void PressEscape();
