@@ -32,8 +32,12 @@ SIZES = {
     'single': lambda last: last + 20 * 75,  # the last track of a one-file rip: 20 s
 }
 
+# Sheets a ripping tool wrote in the Windows code page of its system, read here with Python's
+# own codecs (not the iconv the player uses).
+CODE_PAGES = {'whipper-kings-separate.cp1251.cue': 'cp1251', 'whipper-kings-separate.cp932.cue': 'cp932'}
+
 def parse(path):
-    text = open(path, 'rb').read().decode('utf-8').replace('\r\n', '\n')
+    text = open(path, 'rb').read().decode(CODE_PAGES.get(os.path.basename(path), 'utf-8')).replace('\r\n', '\n')
     tracks, files, disc = [], [], {}
     for line in text.split('\n'):
         words = line.split()
