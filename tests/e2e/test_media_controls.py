@@ -112,13 +112,24 @@ class MediaControlsTest(PanelTest):
     def wait_until_metadata(self, key, value):
         wait_until(lambda: self.metadata(key) == value, f"{key} to read {value}")
 
-    def test_position_set_and_seek_move_in_the_track_and_are_announced(self):
-        self.start_on_bus()
+    def watch_seeked(self):
+        """A dbus-monitor that records the Seeked signals the player sends from now on."""
         monitor = subprocess.Popen(
             ["dbus-monitor", "--session", f"type='signal',interface='{PLAYER_INTERFACE}',member='Seeked'"],
             env=self.bus.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(monitor.wait)
         self.addCleanup(monitor.terminate)
+        return monitor
+
+    @staticmethod
+    def seeked_positions(monitor):
+        """Ends the monitor and gives the lines of the positions the Seeked signals carried."""
+        monitor.terminate()
+        return [line for line in monitor.communicate()[0].splitlines() if "int64" in line]
+
+    def test_position_set_and_seek_move_in_the_track_and_are_announced(self):
+        self.start_on_bus()
+        monitor = self.watch_seeked()
         self.ctl("play")
         self.wait_playing(1, 1)
 
@@ -134,25 +145,19 @@ class MediaControlsTest(PanelTest):
         self.press("FF")  # a search held on the panel is announced as well
         self.settle(ticks=2)
         self.release()
-        monitor.terminate()
-        seeked = [line for line in monitor.communicate()[0].splitlines() if "int64" in line]
+        seeked = self.seeked_positions(monitor)
         self.assertGreaterEqual(len(seeked), 3, seeked)
         self.assertEqual(seeked[0].split()[-1], str(12 * MICROSECONDS))
         self.close_player()
 
     def test_the_disc_playing_on_into_the_next_track_is_a_new_track_at_its_start_not_a_seek(self):
         self.start_on_bus(tracks=(3, TRACK_S))
-        monitor = subprocess.Popen(
-            ["dbus-monitor", "--session", f"type='signal',interface='{PLAYER_INTERFACE}',member='Seeked'"],
-            env=self.bus.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.addCleanup(monitor.wait)
-        self.addCleanup(monitor.terminate)
+        monitor = self.watch_seeked()
         self.ctl("play")
         self.wait_until_metadata("xesam:trackNumber", "2")
         self.assertLess(float(self.ctl("position")), 1.0, "the new track is told as it starts")
         self.assertEqual(self.ctl("status"), "Playing")
-        monitor.terminate()
-        seeked = [line for line in monitor.communicate()[0].splitlines() if "int64" in line]
+        seeked = self.seeked_positions(monitor)
         self.assertEqual(seeked, [], "a track that follows the one before is no seek")
         self.close_player()
 
