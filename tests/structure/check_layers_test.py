@@ -19,6 +19,9 @@ KEPT = {
     "device/DeviceCommands.cpp": '#include "device/DeviceCommands.h"\nint f() { return mciSendCommand(0, 0, 0, 0); }\n',
     "platform/mci/Mci.h": "int mciSendCommand(int, int, int, void*);\n",
     "main.cpp": '#include "app/PlayerWindow.h"\n#include <FL/Fl.H>\n',
+    "platform/lookup/FetchProtocol.h": "struct FetchRequest;\n",
+    "fetch/main.cpp": '#include "fetch/CurlGet.h"\n#include <curl/curl.h>\n',
+    "fetch/CurlGet.h": '#include "platform/lookup/FetchProtocol.h"\n',
 }
 
 BROKEN = [
@@ -28,6 +31,11 @@ BROKEN = [
     ("device/Door.cpp", '#include "app/PlayerWindow.h"\n', "the changer includes app/PlayerWindow.h"),
     ("engine/Transport.cpp", "void Stop() { mciSendCommand(1, 2, 0, 0); }\n", "only the changer sends device commands"),
     ("app/PlayerWindow.cpp", '#include "device/DeviceCommands.h"\n', "only the changer sends device commands"),
+    ("fetch/CurlGet.cpp", '#include "engine/PlayerState.h"\n', "the fetching helper includes engine/PlayerState.h"),
+    ("fetch/CurlGet.cpp", '#include "platform/ui/Window.h"\n', "the fetching helper includes platform/ui/Window.h"),
+    ("platform/lookup/HttpGet.cpp", "#include <curl/curl.h>\n", "only the fetching helper includes libcurl's"),
+    ("titles/Lookup.cpp", "#include <curl/curl.h>\n", "only the fetching helper includes libcurl's"),
+    ("platform/lookup/HttpGet.cpp", '#include "fetch/CurlGet.h"\n', "only the fetching helper includes its own"),
 ]
 
 

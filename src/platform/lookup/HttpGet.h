@@ -33,8 +33,9 @@ struct HttpReply {
 };
 
 // GETs a URL (http or https only; proxies as the environment names them), asking for the
-// media type accept. stop ends the transfer early when it turns true. The first call loads
-// libcurl; without it every call is NoAnswer.
+// media type accept. stop ends the transfer early when it turns true. The GET is done by the
+// fetching helper (tarvik-fetch) in a process of its own, so that this process never loads
+// libcurl; without the helper every call is NoAnswer.
 HttpReply HttpGet(const std::string& url, const std::string& userAgent, std::string_view accept,
                   const HttpLimits& limits, const std::atomic<bool>& stop);
 

@@ -16,6 +16,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/system/ExecutableFolder.h"
+
 namespace platform::sys {
 namespace {
 
@@ -27,12 +29,6 @@ constexpr int kNoMethodStatus = 3;
 
 std::vector<fs::path> folderOverride;
 std::string viewerOverride;
-
-fs::path ExecutableFolder() {
-  std::error_code error;
-  fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : exe.parent_path();
-}
 
 // The program's full path: as given when it holds a slash, else the first executable of that
 // name in PATH. Resolved before the fork, so the child only has to exec.
