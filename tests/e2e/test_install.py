@@ -12,9 +12,12 @@ import tempfile
 import unittest
 
 from player import CAPTION, PANEL_SIZE, PlayerHome, stop, wait_for_exit
-from xsession import XSession
+from test_disc_lookup import DISC_PATH, LookupServer, make_disc
+from xsession import XSession, wait_until
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# The lookup's helper, which the player alone runs: out of the PATH.
+FETCH_HELPER = "libexec/tarvik/tarvik-fetch"
 
 
 def owning_package(path):
@@ -41,7 +44,8 @@ class InstallTest(unittest.TestCase):
         return os.path.join(self.prefix, path)
 
     def test_puts_every_file_in_its_place_and_the_desktop_entry_starts_the_player(self):
-        self.assertTrue(os.access(self.installed("bin/tarvik"), os.X_OK))
+        for program in ("bin/tarvik", FETCH_HELPER):
+            self.assertTrue(os.access(self.installed(program), os.X_OK), program)
         for path in ["share/doc/tarvik/manual.html", "share/doc/tarvik/panel-legend.png",
                      "share/applications/tarvik.desktop",
                      "share/man/man1/tarvik.1.gz",
@@ -64,7 +68,12 @@ class InstallTest(unittest.TestCase):
         self.addCleanup(session.close)
         home = PlayerHome()
         self.addCleanup(home.remove)
-        home.write("SYSTEM.INI", "[Audio]\nOutput=null\n")
+        # A disc to look up on a server of our own: the installed player finds its installed
+        # helper (nothing of the build lies beside it).
+        server = LookupServer(cover=b"")
+        self.addCleanup(server.close)
+        home.write("SYSTEM.INI", f"[Drives]\nD={make_disc(home.windows_dir)}\n[Audio]\nOutput=null\n")
+        home.write("TARVIK.INI", f"[Lookup]\nServer={server.url}\nCoverArt=\n")
         # The desktop finds the command on the PATH, where the prefix's bin now is.
         env = dict(session.env, TARVIK_HOME=home.windows_dir, XDG_RUNTIME_DIR=home.runtime_dir,
                    PATH=self.installed("bin") + os.pathsep + os.environ.get("PATH", ""))
@@ -81,6 +90,8 @@ class InstallTest(unittest.TestCase):
         # Task bars group the window under the entry by its class.
         wm_class = entry["StartupWMClass"]
         self.assertEqual(session.property(window, "WM_CLASS"), f'"{wm_class}", "{wm_class}"')
+        wait_until(lambda: [path for path, _ in server.requests] == [DISC_PATH], "the installed player to look its disc up")
+        wait_until(lambda: "lookupDisc=" in home.read("TARVIK.INI"), "the answer to be kept")
         session.focus(window)
         session.key("alt+F4")
         self.assertEqual(wait_for_exit(process), 0)
@@ -92,16 +103,28 @@ class InstallTest(unittest.TestCase):
         self.assertIn("License: GPL-3.0-or-later", copyright_text)
         # The libraries the dynamic linker loads for the executable, and the Debian package of
         # each, found by the same tools dpkg-shlibdeps uses; each must be listed with its licence.
-        linked = subprocess.run(["ldd", self.installed("bin/tarvik")], check=True,
-                                capture_output=True, text=True).stdout
-        needed = subprocess.run(["objdump", "-p", self.installed("bin/tarvik")], check=True,
-                                capture_output=True, text=True).stdout
-        names = [line.split()[1] for line in needed.splitlines() if "NEEDED" in line]
-        for name in names:
-            path = next(line.split("=>")[1].split()[0] for line in linked.splitlines()
-                        if line.strip().startswith(name + " "))
-            package = owning_package(os.path.realpath(path))
-            self.assertRegex(copyright_text, rf"(?m)^ (.*, )?{re.escape(package)}(, .*)?: \S", name)
+        for program in ("bin/tarvik", FETCH_HELPER):
+            linked = subprocess.run(["ldd", self.installed(program)], check=True,
+                                    capture_output=True, text=True).stdout
+            needed = subprocess.run(["objdump", "-p", self.installed(program)], check=True,
+                                    capture_output=True, text=True).stdout
+            names = [line.split()[1] for line in needed.splitlines() if "NEEDED" in line]
+            for name in names:
+                path = next(line.split("=>")[1].split()[0] for line in linked.splitlines()
+                            if line.strip().startswith(name + " "))
+                package = owning_package(os.path.realpath(path))
+                self.assertRegex(copyright_text, rf"(?m)^ (.*, )?{re.escape(package)}(, .*)?: \S",
+                                 f"{program}: {name}")
+
+    def test_the_player_links_no_http_library_and_its_helper_links_that_alone(self):
+        def needed(program):
+            dump = subprocess.run(["objdump", "-p", self.installed(program)], check=True,
+                                  capture_output=True, text=True).stdout
+            return {line.split()[1] for line in dump.splitlines() if "NEEDED" in line}
+        self.assertEqual({name for name in needed("bin/tarvik") if "curl" in name}, set())
+        self.assertIn("libcurl.so.4", needed(FETCH_HELPER))
+        self.assertEqual({name for name in needed(FETCH_HELPER) if re.match(r"lib(fltk|X|pulse|asound|cdio)", name)},
+                         set())
 
     def test_the_desktop_entry_passes_the_desktop_file_validator(self):
         checked = subprocess.run(["desktop-file-validate", self.installed("share/applications/tarvik.desktop")],
@@ -119,7 +142,15 @@ class PackageTest(unittest.TestCase):
                        check=True, capture_output=True, cwd=folder)
         packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
         self.assertEqual(len(packages), 1, packages)
-        checked = subprocess.run(["lintian", "--display-info", "--pedantic", os.path.join(folder, packages[0])],
+        package = os.path.join(folder, packages[0])
+        contents = subprocess.run(["dpkg-deb", "--contents", package], check=True, capture_output=True,
+                                  text=True).stdout
+        self.assertRegex(contents, r"(?m)^-rwxr-xr-x .* \./usr/libexec/tarvik/tarvik-fetch$")
+        # The helper's libcurl is found by dpkg-shlibdeps, as the player's libraries are.
+        depends = subprocess.run(["dpkg-deb", "--field", package, "Depends"], check=True, capture_output=True,
+                                 text=True).stdout
+        self.assertRegex(depends, r"(^|, )libcurl4 ")
+        checked = subprocess.run(["lintian", "--display-info", "--pedantic", package],
                                  capture_output=True, text=True)
         findings = [line for line in checked.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
         self.assertEqual([line for line in findings if line[0] in "EW"], [], checked.stdout)
