@@ -15,12 +15,21 @@ namespace {
 
 constexpr pa_sample_spec kCdAudio{PA_SAMPLE_S16LE, kSampleRate, kChannels};
 // What the server keeps queued for the stream, and how much of it it asks for at a time: a
-// CD player needs no low latency, and every request wakes the client and the server. The
-// server sets its sound device to play what is queued less two requests, halved: with
+// CD player needs no low latency, and every request wakes the client and the server (a
+// request of a quarter second costs both about a third less than one of an eighth). The
+// server sets its sound device to play what is queued less two requests, halved: here an
+// eighth of a second, all that still sounds after a pause or a stop flushes the rest. With
 // requests too large for the queue, it sets the device's smallest latency and wakes two
 // thousand times a second.
-constexpr double kServerSeconds = 0.5;
-constexpr double kRequestSeconds = 0.125;
+constexpr double kServerSeconds = 0.75;
+constexpr double kRequestSeconds = 0.25;
+// What a stream holds before it starts to play: a request's worth, far less than the music
+// the first write brings, so that the start is not delayed.
+constexpr size_t kStartSamples = static_cast<size_t>(kRequestSeconds * kSampleRate);
+constexpr size_t kServerSamples = static_cast<size_t>(kServerSeconds * kSampleRate);
+// Without music the stream is kept holding two requests' worth: after the next request's
+// worth has played, what is left still covers what its sound device takes ahead.
+constexpr size_t kKeptSamples = kStartSamples * 2;
 // What the pump keeps queued on our side: what the server asks for until the pump's next round
 // (half a second), and as much again to ride out a pump half a second late on a busy machine.
 // Only what waits here is taken back when a play ends early, so its size is never heard.
@@ -161,6 +170,7 @@ void PulseOutput::OpenStream() {
   if (!stream_) return;
   streamLink_ = Link::Connecting;
   flowing_ = false;
+  musicSinceStart_ = 0;
   streamSamples_ = 0;
   {
     std::lock_guard lock(handing_);
@@ -174,7 +184,7 @@ void PulseOutput::OpenStream() {
   // Play from the first sample written; after the music runs out (a track's end, the
   // player stopped) the server waits for the next sample instead of playing silence and
   // dropping what comes late.
-  buffer.prebuf = BytesOf(kRequestSeconds);  // less than the first music the pump writes
+  buffer.prebuf = kStartSamples * kBytesPerSample;
   buffer.minreq = BytesOf(kRequestSeconds);
   buffer.fragsize = static_cast<uint32_t>(-1);
   auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
@@ -241,7 +251,7 @@ size_t PulseOutput::Accepts(size_t dueByClock) {
     if (now - streamSince_ >= kAnswerWait) waitedOut_ = true;
     return waitedOut_ ? Silence(dueByClock) : Wait();
   }
-  if (now - lastRequest_ >= kAnswerWait) {
+  if (flowing_ && now - lastRequest_ >= kAnswerWait) {
     // The server stopped asking for more (stopped, or hung): the music goes on silently, and
     // what waited for the server is dropped rather than heard late when it comes back.
     waitedOut_ = true;
@@ -251,15 +261,25 @@ size_t PulseOutput::Accepts(size_t dueByClock) {
     return Silence(dueByClock);
   }
   waitedOut_ = silent_ = false;
+  if (!flowing_ && musicSinceStart_ > 0 && queue_.Queued() == 0) {
+    // The play gave the stream less than it starts on, and all of it: it starts now.
+    if (pa_operation* operation = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(operation);
+    StartFlowing();
+  }
   return queue_.Room();
+}
+
+void PulseOutput::StartFlowing() {
+  flowing_ = true;
+  lastRequest_ = Clock::now();  // a stream waiting to start has asked for nothing meanwhile
 }
 
 void PulseOutput::Write(const int16_t* samples, size_t count) {
   if (silent_) return;
   queue_.Write(samples, count);
-  // The first music of a stream goes to the server at once, not at its next request (a stream
-  // just opened waits for it); after that the server's requests take it from the queue, so
-  // that a write wakes no thread.
+  // The first music of a stream goes to the server at once, not at its next request: a stream
+  // just opened asks for nothing more until it holds what it starts on. After that the
+  // server's requests take the music from the queue, so that a write wakes no thread.
   LoopLock lock(loop_);
   if (streamLink_ != Link::Up || flowing_) return;
   size_t room = pa_stream_writable_size(stream_);
@@ -288,7 +308,7 @@ size_t PulseOutput::Discard() {
 size_t PulseOutput::TakeBackFromServer() {
   {
     LoopLock lock(loop_);
-    if (!stream_ || streamLink_ != Link::Up || !flowing_) return 0;
+    if (!stream_ || streamLink_ != Link::Up || (!flowing_ && musicSinceStart_ == 0)) return 0;
     // The flush drops what the server holds and has not given its sound device; what the
     // device has is heard to its end (a fraction of the server's queue), and the timing that
     // follows says how much of the stream that was. The stream flows on with silence, so that
@@ -331,15 +351,24 @@ void PulseOutput::Flushed(pa_stream* stream, int success, void* self) {
 void PulseOutput::Requested(pa_stream* stream, size_t bytes, void* self) {
   auto* output = static_cast<PulseOutput*>(self);
   output->lastRequest_ = Clock::now();
-  // Once music has come, the stream never runs dry while it is open: what the queue lacks is
-  // sent as silence, so the server never meets an underrun, whose recovery could drop the
-  // music that follows. Before, nothing is sent: silence first would delay the music.
+  // Once the stream plays, it never runs dry while it is open: what the queue lacks is sent as
+  // silence, so the server never meets an underrun, whose recovery could drop the music that
+  // follows. Before, nothing is sent: silence first would delay the music.
   output->Feed(stream, bytes, output->flowing_);
 }
 
 void PulseOutput::Feed(pa_stream* stream, size_t bytes, bool padWithSilence) {
   size_t count = bytes / kBytesPerSample;
-  if (!padWithSilence) count = std::min(count, queue_.Queued());
+  const size_t queued = queue_.Queued();
+  if (!padWithSilence) {
+    count = std::min(count, queued);
+  } else if (queued < count) {
+    // Silence only as much as keeps the stream from running dry before the next request:
+    // music that comes after it (a play after a pause or a stop) is heard after that little
+    // silence, not after a full server's worth.
+    const size_t held = kServerSamples - std::min(kServerSamples, count);
+    count = std::max(queued, kKeptSamples - std::min(kKeptSamples, held));
+  }
   if (count == 0) return;
   bytes = count * kBytesPerSample;
   void* buffer = nullptr;
@@ -356,7 +385,8 @@ void PulseOutput::Feed(pa_stream* stream, size_t bytes, bool padWithSilence) {
     inFlight_.Handed(Now() + static_cast<double>(latency) / PA_USEC_PER_SEC, taken, streamSamples_);
     streamSamples_ += count;
     std::memset(out + taken * kChannels, 0, (count - taken) * kBytesPerSample);
-    flowing_ = flowing_ || taken > 0;
+    musicSinceStart_ += taken;
+    if (!flowing_ && musicSinceStart_ >= kStartSamples) StartFlowing();
   }
   pa_stream_write(stream, out, count * kBytesPerSample, nullptr, 0, PA_SEEK_RELATIVE);
 }
