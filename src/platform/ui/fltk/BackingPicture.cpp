@@ -19,12 +19,20 @@ void BackingPicture::Resize(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   rgb_.assign(static_cast<size_t>(width_) * height_ * kBytesPerPixel, 0);
+  placed_.clear();
 }
 
 Rect BackingPicture::CopyBitmap(int x, int y, const BitmapResource& bitmap) {
   // Only the pixels that really change count: the LCD is drawn again at every tick, mostly
   // with what it already shows, and what did not change need not go to the screen.
-  Rect clipped = Intersect({x, y, x + bitmap.width, y + bitmap.height}, {0, 0, width_, height_});
+  const Rect area{x, y, x + bitmap.width, y + bitmap.height};
+  auto same = [&](const Placed& p) {
+    return p.area == area && p.pixels == bitmap.pixels && p.palette == bitmap.palette;
+  };
+  if (std::any_of(placed_.begin(), placed_.end(), same)) return {};
+  std::erase_if(placed_, [&](const Placed& p) { return Intersect(p.area, area).Width() > 0; });
+  placed_.push_back({area, bitmap.pixels, bitmap.palette});
+  Rect clipped = Intersect(area, {0, 0, width_, height_});
   Rect changed{clipped.right, clipped.bottom, clipped.left, clipped.top};
   for (int py = clipped.top; py < clipped.bottom; ++py) {
     const uint8_t* source = bitmap.pixels + static_cast<size_t>(py - y) * bitmap.width;

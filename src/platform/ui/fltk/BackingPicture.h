@@ -42,6 +42,14 @@ class BackingPicture {
   int height_ = 0;
   int zoom_ = 1;
   std::vector<uint8_t> rgb_;  // width_ * height_ pixels at 1x
+  // Where a bitmap was copied and is still whole: copying it there again changes nothing, and
+  // the LCD draws the same digits at every tick while the player stands still.
+  struct Placed {
+    Rect area;
+    const uint8_t* pixels;
+    const uint32_t* palette;
+  };
+  std::vector<Placed> placed_;
 };
 
 }  // namespace platform::ui

@@ -52,6 +52,21 @@ TEST(BackingPictureTest, OnlyPixelsThatChangeAreReported) {
   EXPECT_EQ(picture.CopyBitmap(2, 1, bitmap.resource), (Rect{2, 1, 5, 3}));
 }
 
+TEST(BackingPictureTest, ABitmapDrawnAgainWhereAnotherCoveredItPartlyIsWholeAgain) {
+  BackingPicture picture;
+  picture.Resize(10, 4);
+  SmallBitmap first, other;
+  other.pixels = {0, 0, 0, 0, 0, 0};  // black: covers part of the first
+  picture.CopyBitmap(1, 1, first.resource);
+  picture.CopyBitmap(3, 0, other.resource);
+  EXPECT_EQ(picture.CopyBitmap(1, 1, first.resource), (Rect{3, 1, 4, 2}));
+  for (int y = 1; y < 3; ++y)
+    for (int x = 1; x < 4; ++x)
+      EXPECT_EQ(picture.PixelAt(x, y), kPalette[first.pixels[(y - 1) * 3 + (x - 1)]]);
+  picture.Resize(10, 4);  // cleared: the bitmap is there no more
+  EXPECT_EQ(picture.CopyBitmap(1, 1, first.resource), (Rect{1, 1, 4, 3}));
+}
+
 TEST(BackingPictureTest, ZoomEnlargesThePictureWholePixelsAndMapsPointsBack) {
   BackingPicture picture;
   picture.Resize(3, 2);
