@@ -108,8 +108,17 @@ std::string OutcomeLine(const lookup::DiscAnswer& answer) {
 // The watches alive, in the order they were made.
 std::vector<TitlesWatch*> watches;
 
+// The slot and what the disc key is made of: asked at every tick, compared without making the
+// key's text.
+struct DiscPlace {
+  int slot = -1;
+  unsigned trackCount = 0, minutes = 0, seconds = 0;
+  bool operator==(const DiscPlace&) const = default;
+};
+
 // Everything known of the disc that is current, kept until another disc is.
 struct DiscRecord {
+  DiscPlace place;
   std::string key;  // the slot and the disc key
   std::string discKey;
   std::string imageCover;
@@ -218,14 +227,15 @@ const CurrentDiscTitles& TitlesOfCurrentDisc(const Changer& changer) {
     current = DiscRecord{};  // the disc that comes next is read afresh, though it has the same key
     return kNone;
   }
-  const std::string discKey =
-      DiscKey(changer.TrackCount(), static_cast<unsigned>(changer.DiscLength().minutes),
-              static_cast<unsigned>(changer.DiscLength().seconds));
-  const std::string key = std::to_string(changer.CurrentDisc()) + " " + discKey;
-  bool changed = key != current.key;
+  const DiscPlace place{changer.CurrentDisc(), changer.TrackCount(),
+                        static_cast<unsigned>(changer.DiscLength().minutes),
+                        static_cast<unsigned>(changer.DiscLength().seconds)};
+  bool changed = current.key.empty() || place != current.place;
   if (changed) {
+    const std::string discKey = DiscKey(place.trackCount, place.minutes, place.seconds);
     ReadDisc(changer, discKey);
-    current.key = key;
+    current.key = std::to_string(place.slot) + " " + discKey;
+    current.place = place;
   }
   bool answered = false;
   if (current.waiting && Service()) {
