@@ -26,7 +26,9 @@ function wrap(words, lead, more,   n, parts, i, line) {
 function close_entry(   command, stamp) {
   flush()
   if (entry_open) {
-    command = "date -u -R -d " day
+    # Releases of one day follow each other a minute apart, the newest last, as Debian wants
+    # every entry later than the one before it.
+    command = "date -u -R -d '" day " 12:00:00 UTC - " same_day[day]++ " minutes'"
     command | getline stamp
     close(command)
     printf "%s%s (%s) unstable; urgency=medium\n\n%s\n -- %s  %s\n", separator, package, version, body, maintainer, stamp
