@@ -206,6 +206,18 @@ class SoundServerTest(SoundServerCase):
         self.assert_heard(heard[0], (1, 2), (1, 3))
         self.close_player()
 
+    def test_a_play_shorter_than_the_stream_holds_is_heard_whole(self):
+        # The last track lasts ten frames, less than the server asks for at a time.
+        self.use_noise_images([3 * 75 + 17, 10])
+        self.start_player()
+        self.type_digits(2)
+        self.click("PLAY")
+        self.wait_heard_to(1, 2)
+        heard = self.heard_pieces()
+        self.assertEqual(len(heard), 1, describe([p for piece in heard for p in piece]))
+        self.assert_heard(heard[0], (1, 2), (1, 2))
+        self.close_player()
+
     def test_after_a_disc_change_the_other_disc_plays_whole(self):
         self.use_noise_images(TRACK_FRAMES, OTHER_TRACK_FRAMES)
         self.start_player()

@@ -23,13 +23,11 @@ constexpr pa_sample_spec kCdAudio{PA_SAMPLE_S16LE, kSampleRate, kChannels};
 // thousand times a second.
 constexpr double kServerSeconds = 0.75;
 constexpr double kRequestSeconds = 0.25;
-// What a stream holds before it starts to play: a request's worth, far less than the music
-// the first write brings, so that the start is not delayed.
-constexpr size_t kStartSamples = static_cast<size_t>(kRequestSeconds * kSampleRate);
+constexpr size_t kRequestSamples = static_cast<size_t>(kRequestSeconds * kSampleRate);
 constexpr size_t kServerSamples = static_cast<size_t>(kServerSeconds * kSampleRate);
 // Without music the stream is kept holding two requests' worth: after the next request's
 // worth has played, what is left still covers what its sound device takes ahead.
-constexpr size_t kKeptSamples = kStartSamples * 2;
+constexpr size_t kKeptSamples = kRequestSamples * 2;
 // What the pump keeps queued on our side: what the server asks for until the pump's next round
 // (half a second), and as much again to ride out a pump half a second late on a busy machine.
 // Only what waits here is taken back when a play ends early, so its size is never heard.
@@ -169,8 +167,7 @@ void PulseOutput::OpenStream() {
   stream_ = pa_stream_new(context_, "CD audio", &kCdAudio, nullptr);
   if (!stream_) return;
   streamLink_ = Link::Connecting;
-  flowing_ = false;
-  musicSinceStart_ = 0;
+  flowing_ = started_ = false;
   streamSamples_ = 0;
   {
     std::lock_guard lock(handing_);
@@ -181,10 +178,9 @@ void PulseOutput::OpenStream() {
   pa_buffer_attr buffer{};
   buffer.maxlength = static_cast<uint32_t>(-1);
   buffer.tlength = BytesOf(kServerSeconds);
-  // Play from the first sample written; after the music runs out (a track's end, the
-  // player stopped) the server waits for the next sample instead of playing silence and
-  // dropping what comes late.
-  buffer.prebuf = kStartSamples * kBytesPerSample;
+  // The stream is started by hand on its first music. Should it ever run dry, the server
+  // waits for a request's worth instead of playing silence and dropping what comes late.
+  buffer.prebuf = BytesOf(kRequestSeconds);
   buffer.minreq = BytesOf(kRequestSeconds);
   buffer.fragsize = static_cast<uint32_t>(-1);
   auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
@@ -261,29 +257,31 @@ size_t PulseOutput::Accepts(size_t dueByClock) {
     return Silence(dueByClock);
   }
   waitedOut_ = silent_ = false;
-  if (!flowing_ && musicSinceStart_ > 0 && queue_.Queued() == 0) {
-    // The play gave the stream less than it starts on, and all of it: it starts now.
-    if (pa_operation* operation = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(operation);
-    StartFlowing();
+  if (started_ && !flowing_) {
+    // The first round of music has been handed over whole: from now on the server's requests
+    // take it, and the stream never runs dry.
+    flowing_ = true;
+    lastRequest_ = now;  // a stream that was starting has asked for little meanwhile
   }
   return queue_.Room();
-}
-
-void PulseOutput::StartFlowing() {
-  flowing_ = true;
-  lastRequest_ = Clock::now();  // a stream waiting to start has asked for nothing meanwhile
 }
 
 void PulseOutput::Write(const int16_t* samples, size_t count) {
   if (silent_) return;
   queue_.Write(samples, count);
-  // The first music of a stream goes to the server at once, not at its next request: a stream
-  // just opened asks for nothing more until it holds what it starts on. After that the
-  // server's requests take the music from the queue, so that a write wakes no thread.
+  // The first round of music of a stream goes to the server at once, as it is written, and the
+  // stream starts on its first piece: waiting for the server's requests, or for the stream to
+  // fill, would delay it, and a play shorter than what a stream starts on would never start.
+  // After that the server's requests take the music from the queue, so that a write wakes no
+  // thread.
   LoopLock lock(loop_);
   if (streamLink_ != Link::Up || flowing_) return;
   size_t room = pa_stream_writable_size(stream_);
   if (room > 0 && room != static_cast<size_t>(-1)) Feed(stream_, room, false);
+  if (!started_ && streamSamples_ > 0) {
+    if (pa_operation* operation = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(operation);
+    started_ = true;
+  }
 }
 
 double PulseOutput::Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
@@ -308,7 +306,7 @@ size_t PulseOutput::Discard() {
 size_t PulseOutput::TakeBackFromServer() {
   {
     LoopLock lock(loop_);
-    if (!stream_ || streamLink_ != Link::Up || (!flowing_ && musicSinceStart_ == 0)) return 0;
+    if (!stream_ || streamLink_ != Link::Up || streamSamples_ == 0) return 0;
     // The flush drops what the server holds and has not given its sound device; what the
     // device has is heard to its end (a fraction of the server's queue), and the timing that
     // follows says how much of the stream that was. The stream flows on with silence, so that
@@ -385,8 +383,6 @@ void PulseOutput::Feed(pa_stream* stream, size_t bytes, bool padWithSilence) {
     inFlight_.Handed(Now() + static_cast<double>(latency) / PA_USEC_PER_SEC, taken, streamSamples_);
     streamSamples_ += count;
     std::memset(out + taken * kChannels, 0, (count - taken) * kBytesPerSample);
-    musicSinceStart_ += taken;
-    if (!flowing_ && musicSinceStart_ >= kStartSamples) StartFlowing();
   }
   pa_stream_write(stream, out, count * kBytesPerSample, nullptr, 0, PA_SEEK_RELATIVE);
 }

@@ -57,7 +57,6 @@ class PulseOutput final : public SoundOutput {
   // of that goes back to the device, which goes on from the last sample heard.
   size_t TakeBackFromServer();
   size_t Wait();
-  void StartFlowing();
   // Sends the stream up to `bytes` from the queue, and, if asked, silence for what it lacks
   // to hold enough to play until the server's next request.
   void Feed(pa_stream* stream, size_t bytes, bool padWithSilence);
@@ -80,9 +79,9 @@ class PulseOutput final : public SoundOutput {
   // instead of holding the position at every new attempt.
   bool waitedOut_ = false;
   bool silent_ = true;
-  // The stream plays: it holds what it starts on, and from now on it never runs dry.
+  bool started_ = false;  // the stream has its first music and was started on it
+  // The first round of music was handed over: from now on the stream never runs dry.
   bool flowing_ = false;
-  size_t musicSinceStart_ = 0;  // given to the stream since it was opened
   uint64_t streamSamples_ = 0;  // written to the stream: where the next sample lies in it
   // After a flush: how many samples of the stream the server played, once it has said so.
   std::optional<uint64_t> playedBeforeFlush_;
