@@ -109,7 +109,7 @@ std::string OutcomeLine(const lookup::DiscAnswer& answer) {
 std::vector<TitlesWatch*> watches;
 
 // The slot and what the disc key is made of: asked at every tick, compared without making the
-// key's text.
+// key's text. No slot (-1) until a disc is read.
 struct DiscPlace {
   int slot = -1;
   unsigned trackCount = 0, minutes = 0, seconds = 0;
@@ -119,7 +119,6 @@ struct DiscPlace {
 // Everything known of the disc that is current, kept until another disc is.
 struct DiscRecord {
   DiscPlace place;
-  std::string key;  // the slot and the disc key
   std::string discKey;
   std::string imageCover;
   TitleSources sources;
@@ -230,11 +229,10 @@ const CurrentDiscTitles& TitlesOfCurrentDisc(const Changer& changer) {
   const DiscPlace place{changer.CurrentDisc(), changer.TrackCount(),
                         static_cast<unsigned>(changer.DiscLength().minutes),
                         static_cast<unsigned>(changer.DiscLength().seconds)};
-  bool changed = current.key.empty() || place != current.place;
+  bool changed = current.place.slot < 0 || place != current.place;
   if (changed) {
     const std::string discKey = DiscKey(place.trackCount, place.minutes, place.seconds);
     ReadDisc(changer, discKey);
-    current.key = std::to_string(place.slot) + " " + discKey;
     current.place = place;
   }
   bool answered = false;
@@ -261,9 +259,9 @@ void ChooseRelease(const Changer& changer, size_t index) {
 }
 
 void ReadTypedTitlesAgain(const Changer& changer) {
-  const std::string before = current.key;
+  const DiscPlace before = current.place;
   TitlesOfCurrentDisc(changer);  // a disc that became current meanwhile is read whole, typed titles too
-  if (current.key.empty() || current.key != before) return;
+  if (current.place.slot < 0 || current.place != before) return;
   ReadTypedTitles(changer);
   Compose();
   TellTitlesWatches();

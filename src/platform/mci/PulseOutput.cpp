@@ -23,8 +23,9 @@ constexpr pa_sample_spec kCdAudio{PA_SAMPLE_S16LE, kSampleRate, kChannels};
 // thousand times a second.
 constexpr double kServerSeconds = 0.75;
 constexpr double kRequestSeconds = 0.25;
-constexpr size_t kRequestSamples = static_cast<size_t>(kRequestSeconds * kSampleRate);
-constexpr size_t kServerSamples = static_cast<size_t>(kServerSeconds * kSampleRate);
+constexpr size_t SamplesOf(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
+constexpr size_t kRequestSamples = SamplesOf(kRequestSeconds);
+constexpr size_t kServerSamples = SamplesOf(kServerSeconds);
 // Without music the stream is kept holding two requests' worth: after the next request's
 // worth has played, what is left still covers what its sound device takes ahead.
 constexpr size_t kKeptSamples = kRequestSamples * 2;
@@ -46,7 +47,7 @@ constexpr auto kFlushAnswerWait = std::chrono::milliseconds(250);
 // while something plays.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
 
-uint32_t BytesOf(double seconds) { return static_cast<uint32_t>(seconds * kSampleRate) * kBytesPerSample; }
+uint32_t BytesOf(double seconds) { return static_cast<uint32_t>(SamplesOf(seconds) * kBytesPerSample); }
 
 class LoopLock {
  public:
